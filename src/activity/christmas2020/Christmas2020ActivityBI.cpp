@@ -5,6 +5,7 @@
 
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/seasonal/SeasonalHubBI.h"
 #include "analytics/BIManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
@@ -66,16 +67,8 @@ int Christmas2020ActivityBI::RoundCount() {
 
 void Christmas2020ActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1,
                                         const std::string& data2, const std::string& data3, int round) {
-  BiEventRM9::OpsEvent event;
-  event.set_event_id(M().ActivityId);
-  event.set_event_type(As<BiEventRM9::OpsEventType>(kEventType));
-  event.set_event_action(As<BiEventRM9::OpsEventAction>(eventAction));
-  event.set_is_auto(isAuto);
-  event.set_round(static_cast<uint32_t>(round == 0 ? RoundCount() : round));
-  event.set_data1(data1);
-  event.set_data2(data2);
-  event.set_data3(data3);
-  RMBI::SendEvent(event);
+  SeasonalHubBI::SendOpsEvent(M().ActivityId, kEventType, eventAction, isAuto, round == 0 ? RoundCount() : round,
+                              data1, data2, data3);
 }
 
 void Christmas2020ActivityBI::Guide(int step) {
@@ -215,15 +208,11 @@ RMBI::ItemChangeReasonArgs Christmas2020ActivityBI::RedeemCardItemChangeReason(i
 }
 
 BIIAPExtra Christmas2020ActivityBI::ClickBuyGoldenTicketMonetization() {
-  BIIAPExtra extra;
-  extra.placement = As<BIIAPExtra::Placement>(46);
-  return extra;
+  return SeasonalHubBI::PurchasePlacement(46);
 }
 
 BIIAPExtra Christmas2020ActivityBI::ClickBuyLevelBundleMonetization() {
-  BIIAPExtra extra;
-  extra.placement = As<BIIAPExtra::Placement>(47);
-  return extra;
+  return SeasonalHubBI::PurchasePlacement(47);
 }
 
 }  // namespace Corvane

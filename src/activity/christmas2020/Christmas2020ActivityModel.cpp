@@ -14,6 +14,7 @@
 #include "activity/config/LuckyDaysWindows.h"
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
+#include "activity/seasonal/SeasonalHubModel.h"
 #include "analytics/GameBIManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -62,19 +63,12 @@ using LevelEventRules::Clamp32;
 // The analytics reason of the streak rewards.
 constexpr int kWinStreakReason = 60;
 
-std::function<int64_t()>& DeviceClock() {
-  static std::function<int64_t()> clock;
-  return clock;
-}
+using Clock = SeasonalHub::DeviceClock<Christmas2020ActivityModel>;
 
 template <class F, class... A>
 bool Window(const F& hook, const char* name, A&&... args) {
-  if (hook) {
-    hook(std::forward<A>(args)...);
-    return true;
-  }
-  engine::WarnSeamUnfilled(std::string("Christmas2020Windows::") + name, "the Christmas window does not open");
-  return false;
+  return SeasonalHub::CallWindow(hook, "Christmas2020Windows", name, "the Christmas window does not open",
+                                 std::forward<A>(args)...);
 }
 
 RMBI::ItemChangeReasonArgs Reason(int reason) {
@@ -105,13 +99,9 @@ Christmas2020ActivityModel::Christmas2020ActivityModel()
   activityName = kFolder;
 }
 
-void Christmas2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { DeviceClock() = std::move(clock); }
+void Christmas2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { Clock::Set(std::move(clock)); }
 
-int64_t Christmas2020ActivityModel::DeviceNowMs() {
-  if (DeviceClock()) return DeviceClock()();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
+int64_t Christmas2020ActivityModel::DeviceNowMs() { return Clock::NowMs(); }
 
 // ---- entry and state -------------------------------------------------------------------------
 
@@ -119,40 +109,19 @@ void Christmas2020ActivityModel::InitFromServerData(const std::string& activityI
                                                     uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
                                                     bool manualEnd, const std::string& configJson,
                                                     const std::string& activitySubType) {
-  const bool ended = manualEnd || rewardEndTime < Now();
-  if (ended && activityId != ActivityId) {
-    LogWarning("Ignore server activity data, type [{0}], id [{1}], sub [{2}], manualEnd [{3}]", activityType,
-               activityId, activitySubType, manualEnd);
-    return;
-  }
   std::string subType = activitySubType;
-  if (!LevelEventRules::IsPlainName(subType)) {
-    LogError("Christmas2020: sub type [{0}] is no folder name; the event's own folder is used", subType);
-    subType.clear();
-  }
+  if (!SeasonalHub::AcceptEntry(*this, "Christmas2020", activityId, activityType, rewardEndTime, manualEnd, Now(),
+                                subType))
+    return;
   ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
                                      configJson, subType);
   Sheets().InitConfigs(configJson);
   if (!mapLevels_.MapConfigs()) mapLevels_.InitConfigs();
   // The world's maps are read once; a missing world file is tried again at the next entry.
   if (!worldMapsRead_) worldMapsRead_ = mapLevels_.InitWorldMaps();
-  AvatarNames.clear();
-  for (const auto& row : Sheets().NPCNames()) {
-    if (!row) continue;
-    AvatarNames.push_back(row->NpcNameList());
-    AvatarConfig::InitActivity(kTypeName, row->NpcNameList());
-  }
-  GalleryActivityConfig = nullptr;
-  for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)
-    if (row && row->ActivityType() == kTypeName) {
-      GalleryActivityConfig = row;
-      break;
-    }
-  try {
-    InitResPool();
-  } catch (const std::exception& e) {
-    LogError(std::string("InitResPool error : ") + e.what());
-  }
+  SeasonalHub::TakeAvatarNames(Sheets().NPCNames(), kTypeName, AvatarNames);
+  GalleryActivityConfig = SeasonalHub::AlbumRowOf(kTypeName);
+  SeasonalHub::InitPoolLogged([this] { InitResPool(); }, [this](const std::string& text) { LogError(text); });
   // The main window's first middle cells are made now, ahead of its opening.
   PreloadResources();
   InitializeConfig(configJson);
@@ -170,13 +139,11 @@ void Christmas2020ActivityModel::InitializeConfig(const std::string& json) {
     if (next >= cards.size()) break;
     row->freeReward = cards[next++]->CardID();
   }
-  auto row = config().activity;
-  ResetLuckyDays(row && !row->luckyDaysOpenTime().empty() && !row->luckyDaysTime().empty());
-  maxLevel_ = row ? row->maxLevel() : 1;
-  m_goldenTicket = GameConfigManager::Instance()->GetShopConfig(row ? row->goldenTicketShopItem() : 0);
-  m_shuffleCards.assign(cards.begin(), cards.end());
-  std::shuffle(m_shuffleCards.begin(), m_shuffleCards.end(),
-               std::minstd_rand(static_cast<uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max()))));
+  const auto settings = SeasonalHub::TrackSettingsOf(config().activity);
+  ResetLuckyDays(settings.luckyDays);
+  maxLevel_ = settings.maxLevel;
+  m_goldenTicket = settings.goldenTicket;
+  SeasonalHub::ShuffleCards(cards, m_shuffleCards);
   CheckConstantWinsNum();
 }
 
@@ -185,33 +152,14 @@ void Christmas2020ActivityModel::Update() {
   UpdateLuckyDaysState();
 }
 
+// Any valid mark but 0 lets a record in.
 bool Christmas2020ActivityModel::CheckCondition() {
-  auto row = config().activity;
-  if (!row) return false;
-  auto r = GetStorage();
-  if (r && r->Valid() != 0) return true;
-  const uint64_t now = Now();
-  if (now < StartTime || now >= EndTime) return false;
-  if (!ActivityModel::Instance()->CheckOpenType(row->openType(), row->openTypeParam(),
-                                                "Christmas2020" + std::to_string(row->id()), false))
-    return false;
-  if (r) r->Valid = 1;
-  return true;
+  return SeasonalHub::CheckTrackCondition(*this, "Christmas2020", Now(), true);
 }
 
+// Coming into the running or reward time also makes the album cell pool.
 void Christmas2020ActivityModel::OnActivityStateUpdate(int oldState) {
-  UpdateLuckyDaysState();
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<BaseEvent>(EVENT_STATE_UPDATE, std::vector<std::any>{oldState}));
-  const bool live = state() == 1 || state() == 2;
-  if (live) ApplyPendingPurchases();
-  // Once the event runs (its resources on the device: on a first entry they
-  // are only known downloaded after it), the album cell pool and the main
-  // window's first middle cells are made ahead of its opening.
-  if (live && oldState != 1 && oldState != 2) {
-    InitResPool();
-    PreloadResources();
-  }
+  SeasonalHub::OnTrackStateUpdate(*this, oldState, EVENT_STATE_UPDATE);
 }
 
 std::shared_ptr<ActivityConfig> Christmas2020ActivityModel::EventConfig() const {
@@ -219,10 +167,7 @@ std::shared_ptr<ActivityConfig> Christmas2020ActivityModel::EventConfig() const 
 }
 
 bool Christmas2020ActivityModel::IsActivityAvailable() {
-  auto cfg = EventConfig();
-  if (!cfg) return false;
-  return ActivityModel::Instance()->CheckOpenType(cfg->OpenType(), cfg->OpenTypeParam(), "Christmas2020" + ActivityId,
-                                                  true);
+  return SeasonalHub::OpenTypeMet(EventConfig(), "Christmas2020" + ActivityId);
 }
 
 bool Christmas2020ActivityModel::IsActivityOpened() {
@@ -305,17 +250,7 @@ bool Christmas2020ActivityModel::IsNormalExitLevel() {
   return r && r->IsNormalExitLevel();
 }
 
-void Christmas2020ActivityModel::SaveResult(LevelCollection& lc) {
-  if (!(IsActivityOpened() || IsActivityInReward())) return;
-  if (lc.ActivityType != ActivityType) return;
-  const int base = lc.GetCurrentActivityCount(ActivityType);
-  const int rate = luckyDaysActived_ ? std::max(1, luckyDaysRewardRate()) : 1;
-  const int reward = Clamp32(static_cast<int64_t>(base) * rate);
-  AddCoin(reward, false, true, lc.ActivityLevelId);
-  if (auto r = GetStorage()) r->FinishedLevelId = lc.ActivityLevelId;
-  LogWarning("Base reward: [{0}], final reward: [{1}], double: [{2}], rate: [{3}]", base, reward, luckyDaysActived_,
-             rate);
-}
+void Christmas2020ActivityModel::SaveResult(LevelCollection& lc) { SeasonalHub::BookWonLevel(*this, lc, true); }
 
 // ---- track and coins -------------------------------------------------------------------------
 
@@ -333,49 +268,10 @@ int Christmas2020ActivityModel::GetLevelUpCoins(int level) const {
   return found ? std::max(0, found->coins()) : 0;
 }
 
+// A negative count gives levels back, never below level 0.
 int Christmas2020ActivityModel::AddCoin(int count, bool simulate, bool forceAdd, int fromLevel) {
-  if (count == 0) return 0;
-  if (!(state() == 1 || (state() == 2 && forceAdd))) return 0;
-  auto r = GetStorage();
-  if (!r) return 0;
-  const int start = r->Level();
-  if (count > 0 && start >= maxLevel_) {
-    // At the top the coins keep counting; the progress shows above full.
-    if (simulate) return 0;
-    r->TotalCoins = Clamp32(static_cast<int64_t>(r->TotalCoins()) + count);
-    r->Coins = Clamp32(static_cast<int64_t>(r->Coins()) + count);
-    Christmas2020ActivityBI::GetPoint(count, fromLevel);
-    return 0;
-  }
-  if (!simulate) LogWarning("Christmas2020: add {0} coins at level {1}", count, start);
-  int level = start;
-  int64_t coins = static_cast<int64_t>(r->Coins()) + count;
-  int64_t need = GetLevelUpCoins(level);
-  while (coins >= need && level < maxLevel_) {
-    ++level;
-    coins -= need;
-    need = GetLevelUpCoins(level);
-  }
-  // A negative count gives levels back, never below level 0.
-  while (coins < 0 && level > 0) {
-    --level;
-    coins += GetLevelUpCoins(level);
-  }
-  if (simulate) return level - start;
-
-  const float progressBefore = levelProgress();
-  r->TotalCoins = std::max(0, Clamp32(static_cast<int64_t>(r->TotalCoins()) + count));
-  r->Coins = Clamp32(std::max<int64_t>(coins, 0));
-  r->Level = level;
-  Christmas2020ActivityBI::GetPoint(count, fromLevel);
-  if (level != start) Christmas2020ActivityBI::LevelUp();
-  if (level > start) {
-    // A level-up animation still waiting from further down stays; else this one waits.
-    int cachedLevel = 0;
-    float cachedProgress = 0;
-    if (!(GetLevelupCache(cachedLevel, cachedProgress) && cachedLevel < start)) SetLevelupCache(start, progressBefore);
-  }
-  return level - start;
+  return SeasonalHub::AddTrackCoins<Christmas2020ActivityBI>(*this, "Christmas2020", maxLevel_, 0, count, simulate,
+                                                             forceAdd, fromLevel);
 }
 
 int Christmas2020ActivityModel::CalculateLevelUpCount(int coins) {
@@ -385,13 +281,7 @@ int Christmas2020ActivityModel::CalculateLevelUpCount(int coins) {
 }
 
 int Christmas2020ActivityModel::GetRewardState(int level, bool gold, int current) {
-  if (gold && !goldenTicketState()) return 0;
-  if (current == -1) current = currentLevel();
-  if (level < 0 || level > current || level > maxLevel_) return 1;
-  auto r = GetStorage();
-  if (!r) return 1;
-  const auto& claimed = gold ? r->ClaimedGoldenRewards : r->ClaimedRewards;
-  return claimed.Contains(level) ? 3 : 2;
+  return SeasonalHub::TrackRewardState(*this, maxLevel_, level, gold, current);
 }
 
 std::map<int, int> Christmas2020ActivityModel::GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const {

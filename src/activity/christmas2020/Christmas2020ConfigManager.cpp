@@ -1,38 +1,18 @@
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "engine/Log.h"
 
 namespace Corvane {
 
-namespace {
-
-template <class T>
-Config::Rows<T> Sheet(const Config::Json& root, const char* name, bool ignoreCase = false) {
-  auto rows = Config::ReadSharedTable<T>(root, name, ignoreCase);
-  return rows ? std::move(*rows) : Config::Rows<T>{};
-}
-
-template <class T>
-void SortByLevel(Config::Rows<T>& rows) {
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-    return (a ? a->level() : 0) < (b ? b->level() : 0);
-  });
-}
-
-}  // namespace
+using SeasonalHubSheets::Sheet;
+using SeasonalHubSheets::SortByLevel;
 
 bool Christmas2020ConfigManager::Initialize(const std::string& json) {
-  if (json.find_first_not_of(" \t\r\n") == std::string::npos) {
-    engine::Debug::LogError("Christmas2020ConfigManager: Initialize failed, json source is empty.");
-    return false;
-  }
-  const Config::Json root = Config::Json::parse(json, nullptr, false);
-  if (!root.is_object()) {
-    engine::Debug::LogError("Christmas2020ConfigManager: Initialize failed, exception occured. (not a JSON object)");
-    return false;
-  }
+  const std::optional<Config::Json> parsed = SeasonalHubSheets::Parse(json, "Christmas2020ConfigManager");
+  if (!parsed) return false;
+  const Config::Json& root = *parsed;
   // Every sheet is read first and all replace the old ones together.
   auto newActivities = Sheet<Christmas2020Config>(root, "activityconfig", true);
   auto newTokenBundle = Sheet<Christmas2020TokenBundleConfig>(root, "tokenbundle");

@@ -11,30 +11,16 @@
 
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/level/LevelEventTrackRows.h"
+#include "activity/seasonal/SeasonalHubConfig.h"
 #include "config/ConfigRecord.h"
 #include "config/GameTables.h"
 
 namespace Corvane {
 
-class Christmas2020Config : public Config::ConfigRecord<Christmas2020Config> {
+class Christmas2020Config : public SeasonalHubConfigRow<Christmas2020Config> {
  public:
-  Config::Column<int> id{this, "id"};
-  Config::Column<std::vector<int>> openType{this, "openType"};
-  Config::Column<std::vector<int>> openTypeParam{this, "openTypeParam"};
-  Config::Column<int> isOpenTokenBundle{this, "isOpenTokenBundle"};
-  // Seconds after the start.
-  Config::Column<int> tokenBundleOpenTime{this, "tokenBundleOpenTime"};
-  Config::Column<int> maxLevel{this, "maxLevel"};
-  // Start (seconds after the event's start) and length of each lucky period.
-  Config::Column<std::vector<int>> luckyDaysOpenTime{this, "luckyDaysOpenTime"};
-  Config::Column<std::vector<int>> luckyDaysTime{this, "luckyDaysTime"};
-  Config::Column<int> luckyDaysRewardsRate{this, "luckyDaysRewardsRate"};
-  Config::Column<int> goldenTicketShopItem{this, "goldenTicketShopItem"};
   // The golden ticket's extras by index 0 to 2.
   Config::Column<std::vector<int>> goldenTicketBundle{this, "goldenTicketBundle"};
-  Config::Column<int> addLifeCost{this, "addLifeCost"};
-  Config::Column<int> addLifeTimes{this, "addLifeTimes"};
-  Config::Column<int> addLifeTime{this, "addLifeTime"};
 };
 
 class Christmas2020TokenBundleConfig : public LevelEventTokenBundleRow<Christmas2020TokenBundleConfig> {};
@@ -81,16 +67,7 @@ class Christmas2020WinStreakLevelRewardConfig
 class Christmas2020ConstsConfig : public LevelEventConstRow<Christmas2020ConstsConfig> {};
 
 // A level-pass bonus row of the level-event family; no sheet of this event fills it.
-class Christmas2020LevelPassBonusConfig : public Config::ConfigRecord<Christmas2020LevelPassBonusConfig> {
- public:
-  Config::Column<int> Id{this, "Id"};
-  Config::Column<int> UnlockActivityLevelId{this, "UnlockActivityLevelId"};
-  Config::Column<std::string> RewardToken{this, "RewardToken"};
-  Config::Column<int> RewardTokenCount{this, "RewardTokenCount"};
-  Config::Column<std::vector<int>> RewardType{this, "RewardType"};
-  Config::Column<std::vector<int>> RewardCount{this, "RewardCount"};
-  Config::Column<int> RewardCard{this, "RewardCard"};
-};
+class Christmas2020LevelPassBonusConfig : public SeasonalLevelPassBonusRow<Christmas2020LevelPassBonusConfig> {};
 
 class Christmas2020ConfigManager : public ActivityBaseConfigManager<Christmas2020ConfigManager> {
  public:

@@ -15,6 +15,7 @@
 #include "activity/christmas2020/Christmas2020MainWindow.h"
 #include "activity/christmas2020/Christmas2020LobbyButton.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalHubModelStore.h"
 #include "app/EventDispatcher.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigRecords.h"
@@ -50,16 +51,6 @@ constexpr EActivityType kType = static_cast<EActivityType>(Christmas2020Activity
 using ButtonType = MainUICommonButtonListController::ButtonType;
 
 Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
-
-void DeliverTicket(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
-  M().OnBuyGoldenTicket(shopConfig, extra.transactionId);
-}
-void TicketFailed(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
-  M().OnBuyGoldenTicketFailed(shopConfig, extra.transactionId);
-}
-void DeliverBundle(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
-  M().OnBuyLevelBundle(shopConfig, extra.transactionId);
-}
 
 // A newly saved card of this event's album (its type and puzzle type) is reported by this event.
 bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward) {
@@ -119,12 +110,7 @@ void InstallChristmas2020() {
   });
   EventLevelEntry::SetCountHook(Christmas2020ActivityModel::kTypeNumber,
                                 [](int activityLevelId) { return M().GetEnterLevelTimes(activityLevelId); });
-  auto* store = StoreUIModel::Instance();
-  store->AddOnGetIPARewardCallback(kTicketCallback, &DeliverTicket, static_cast<int>(StoreUIModel::ProductType::Gold));
-  store->AddOnIPARewardFailedCallback(kTicketCallback, &TicketFailed,
-                                      static_cast<int>(StoreUIModel::ProductType::Gold));
-  store->AddOnGetIPARewardCallback(kBundleCallback, &DeliverBundle,
-                                   static_cast<int>(StoreUIModel::ProductType::ActivityToken));
+  SeasonalHub::TrackPurchases<Christmas2020ActivityModel>::Register(kTicketCallback, kBundleCallback);
   LobbyFeatureChecks::Register(kReturnCheck, &ReturnCheck);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, std::make_shared<Christmas2020LevelEvent>());
   Christmas2020LevelWindows::Install();

@@ -39,9 +39,6 @@ std::optional<std::vector<std::string>> Christmas2020LevelSource::AllResInMap() 
 CorvaneKit::Storage::EActivityType Christmas2020LevelEvent::ActivityType() const {
   return static_cast<CorvaneKit::Storage::EActivityType>(Christmas2020ActivityModel::kTypeNumber);
 }
-bool Christmas2020LevelEvent::IsActivityOpened() const { return M().IsActivityOpened(); }
-bool Christmas2020LevelEvent::IsInRewardPeriod() const { return M().IsActivityInReward(); }
-ActivityModelInterface* Christmas2020LevelEvent::Model() { return &M(); }
 ActivityConfigManagerInterface* Christmas2020LevelEvent::ConfigManager() { return &M().Sheets(); }
 std::vector<std::string> Christmas2020LevelEvent::AvatarNames() const { return M().AvatarNames; }
 std::string Christmas2020LevelEvent::GetResFolder() const { return M().GetResFolder(); }

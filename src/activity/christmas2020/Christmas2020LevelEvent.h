@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalLevelEvent.h"
 
 namespace Corvane {
 
@@ -22,12 +23,11 @@ class Christmas2020LevelSource final : public IActivityLevelSource {
   std::optional<std::vector<std::string>> AllResInMap() override;
 };
 
-class Christmas2020LevelEvent final : public IActivityLevelEvent {
+class Christmas2020ActivityModel;
+
+class Christmas2020LevelEvent final : public SeasonalLevelEvent<Christmas2020ActivityModel> {
  public:
   CorvaneKit::Storage::EActivityType ActivityType() const override;
-  bool IsActivityOpened() const override;
-  bool IsInRewardPeriod() const override;
-  ActivityModelInterface* Model() override;
   ActivityConfigManagerInterface* ConfigManager() override;
   std::vector<std::string> AvatarNames() const override;
   std::string GetResFolder() const override;

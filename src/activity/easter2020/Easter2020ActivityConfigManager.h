@@ -12,21 +12,13 @@
 #include "activity/ActivityModelInterface.h"
 #include "activity/config/ActivityConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
+#include "activity/seasonal/SeasonalHubConfig.h"
 #include "config/ConfigRecord.h"
 
 namespace Corvane {
 
 // One egg: reached at UnlockActivityLevelId won event levels, claimed in Id order.
-class Easter2020LevelPassBonusConfig : public Config::ConfigRecord<Easter2020LevelPassBonusConfig> {
- public:
-  Config::Column<int> Id{this, "Id"};
-  Config::Column<int> UnlockActivityLevelId{this, "UnlockActivityLevelId"};
-  Config::Column<std::string> RewardToken{this, "RewardToken"};
-  Config::Column<int> RewardTokenCount{this, "RewardTokenCount"};
-  Config::Column<std::vector<int>> RewardType{this, "RewardType"};
-  Config::Column<std::vector<int>> RewardCount{this, "RewardCount"};
-  Config::Column<int> RewardCard{this, "RewardCard"};
-};
+class Easter2020LevelPassBonusConfig : public SeasonalLevelPassBonusRow<Easter2020LevelPassBonusConfig> {};
 
 class Easter2020ActivityConfigManager : public ActivityConfigManagerInterface {
  public:

@@ -12,6 +12,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/level/ActivityLevelConfig.h"
+#include "activity/seasonal/SeasonalHubModel.h"
 #include "app/ObjectPoolManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -51,10 +52,7 @@ constexpr int64_t kDayMs = 86'400'000;
 // Coupons delivered before their event's entry arrived: shop ids joined with ",".
 constexpr const char* kPendingCouponKey = "Easter2020PendingGoldenCoupons";
 
-std::function<int64_t()>& DeviceClock() {
-  static std::function<int64_t()> clock;
-  return clock;
-}
+using Clock = SeasonalHub::DeviceClock<Easter2020ActivityModel>;
 
 std::function<void()>& PoolSeam() {
   static std::function<void()> seam;
@@ -63,8 +61,7 @@ std::function<void()>& PoolSeam() {
 
 template <class F, class... A>
 void Window(const F& hook, const char* name, A&&... args) {
-  if (hook) hook(std::forward<A>(args)...);
-  else engine::WarnSeamUnfilled(std::string("Easter2020Windows::") + name, "the Easter window does not open");
+  SeasonalHub::CallWindow(hook, "Easter2020Windows", name, "the Easter window does not open", std::forward<A>(args)...);
 }
 
 std::shared_ptr<Config::RewardsConfig> RewardRow(int rewardId) {
@@ -105,13 +102,9 @@ Easter2020Windows& Easter2020Windows::Instance() {
 
 Easter2020ActivityModel::Easter2020ActivityModel() { activityName = kFolder; }
 
-void Easter2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { DeviceClock() = std::move(clock); }
+void Easter2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { Clock::Set(std::move(clock)); }
 
-int64_t Easter2020ActivityModel::DeviceNowMs() {
-  if (DeviceClock()) return DeviceClock()();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
+int64_t Easter2020ActivityModel::DeviceNowMs() { return Clock::NowMs(); }
 
 // ---- entry and state -------------------------------------------------------------------------
 
@@ -123,23 +116,10 @@ void Easter2020ActivityModel::InitFromServerData(const std::string& activityId, 
                                      configJson, activitySubType);
   Config().InitConfigs(configJson);
   LevelConfig().InitConfigs();
-  AvatarNames.clear();
-  for (const auto& npc : Config().NPCNames()) {
-    if (!npc) continue;
-    AvatarNames.push_back(npc->NpcNameList());
-    AvatarConfig::InitActivity(activityType, npc->NpcNameList());
-  }
-  GalleryActivityConfig = nullptr;
-  for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)
-    if (row && row->ActivityType() == kTypeName) {
-      GalleryActivityConfig = row;
-      break;
-    }
-  try {
-    InitResPool();
-  } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("InitResPool error : ") + e.what());
-  }
+  SeasonalHub::TakeAvatarNames(Config().NPCNames(), activityType, AvatarNames);
+  GalleryActivityConfig = SeasonalHub::AlbumRowOf(kTypeName);
+  SeasonalHub::InitPoolLogged([this] { InitResPool(); },
+                              [](const std::string& text) { engine::Debug::LogError(text); });
   ApplyPendingCoupon();
 }
 
@@ -155,10 +135,7 @@ void Easter2020ActivityModel::CreateGalleryCellPool() { ObjectPoolManager::Creat
 void Easter2020ActivityModel::SetPoolSeam(std::function<void()> seam) { PoolSeam() = std::move(seam); }
 
 bool Easter2020ActivityModel::IsActivityAvailable() {
-  auto cfg = EventConfig();
-  if (!cfg) return false;
-  return ActivityModel::Instance()->CheckOpenType(cfg->OpenType(), cfg->OpenTypeParam(), "Easter2020" + ActivityId,
-                                                  true);
+  return SeasonalHub::OpenTypeMet(EventConfig(), "Easter2020" + ActivityId);
 }
 
 bool Easter2020ActivityModel::IsFinished() {

@@ -5,16 +5,9 @@
 
 namespace Corvane {
 
-namespace {
-Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
-}  // namespace
-
 CorvaneKit::Storage::EActivityType Easter2020LevelEvent::ActivityType() const {
   return static_cast<CorvaneKit::Storage::EActivityType>(25);
 }
-bool Easter2020LevelEvent::IsActivityOpened() const { return M().IsActivityOpened(); }
-bool Easter2020LevelEvent::IsInRewardPeriod() const { return M().IsActivityInReward(); }
-ActivityModelInterface* Easter2020LevelEvent::Model() { return &M(); }
 ActivityConfigManagerInterface* Easter2020LevelEvent::ConfigManager() { return &M().Config(); }
 std::vector<std::string> Easter2020LevelEvent::AvatarNames() const { return M().AvatarNames; }
 std::string Easter2020LevelEvent::GetResFolder() const { return M().GetResFolder(); }

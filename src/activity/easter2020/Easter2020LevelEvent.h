@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalLevelEvent.h"
 
 namespace Corvane {
 
-class Easter2020LevelEvent final : public IActivityLevelEvent {
+class Easter2020ActivityModel;
+
+class Easter2020LevelEvent final : public SeasonalLevelEvent<Easter2020ActivityModel> {
  public:
   CorvaneKit::Storage::EActivityType ActivityType() const override;
-  bool IsActivityOpened() const override;
-  bool IsInRewardPeriod() const override;
-  ActivityModelInterface* Model() override;
   ActivityConfigManagerInterface* ConfigManager() override;
   std::vector<std::string> AvatarNames() const override;
   std::string GetResFolder() const override;

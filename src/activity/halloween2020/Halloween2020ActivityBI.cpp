@@ -5,6 +5,7 @@
 #include "activity/ActivityCardAnalytics.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/seasonal/SeasonalHubBI.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
@@ -65,16 +66,7 @@ void Halloween2020ActivityBI::SendEvent(int eventAction, bool isAuto, const std:
 void Halloween2020ActivityBI::SendEventAs(const std::string& eventId, int eventAction, bool isAuto,
                                           const std::string& data1, const std::string& data2,
                                           const std::string& data3) {
-  BiEventRM9::OpsEvent event;
-  event.set_event_id(eventId);
-  event.set_event_type(As<BiEventRM9::OpsEventType>(kEventType));
-  event.set_event_action(As<BiEventRM9::OpsEventAction>(eventAction));
-  event.set_is_auto(isAuto);
-  event.set_round(static_cast<uint32_t>(RoundCount()));
-  event.set_data1(data1);
-  event.set_data2(data2);
-  event.set_data3(data3);
-  RMBI::SendEvent(event);
+  SeasonalHubBI::SendOpsEvent(eventId, kEventType, eventAction, isAuto, RoundCount(), data1, data2, data3);
 }
 
 void Halloween2020ActivityBI::Guide(int step) {
@@ -137,15 +129,11 @@ RMBI::ItemChangeReasonArgs Halloween2020ActivityBI::RedeemCardItemChangeReason(i
 }
 
 BIIAPExtra Halloween2020ActivityBI::ClickBuyGoldenTicketMonetization() {
-  BIIAPExtra extra;
-  extra.placement = As<BIIAPExtra::Placement>(43);
-  return extra;
+  return SeasonalHubBI::PurchasePlacement(43);
 }
 
 BIIAPExtra Halloween2020ActivityBI::ClickBuyLevelBundleMonetization() {
-  BIIAPExtra extra;
-  extra.placement = As<BIIAPExtra::Placement>(44);
-  return extra;
+  return SeasonalHubBI::PurchasePlacement(44);
 }
 
 RMBI::ItemChangeReasonArgs Halloween2020ActivityBI::ClaimRewards(int level, bool gold) {

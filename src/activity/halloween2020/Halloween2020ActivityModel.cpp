@@ -14,6 +14,7 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
+#include "activity/seasonal/SeasonalHubModel.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/ObjectPoolManager.h"
 #include "app/BaseEvent.h"
@@ -56,19 +57,12 @@ using State = Halloween2020ActivityModelHelper::ActivityState;
 
 using LevelEventRules::Clamp32;
 
-std::function<int64_t()>& DeviceClock() {
-  static std::function<int64_t()> clock;
-  return clock;
-}
+using Clock = SeasonalHub::DeviceClock<Halloween2020ActivityModel>;
 
 template <class F, class... A>
 bool Window(const F& hook, const char* name, A&&... args) {
-  if (hook) {
-    hook(std::forward<A>(args)...);
-    return true;
-  }
-  engine::WarnSeamUnfilled(std::string("Halloween2020Windows::") + name, "the Halloween window does not open");
-  return false;
+  return SeasonalHub::CallWindow(hook, "Halloween2020Windows", name, "the Halloween window does not open",
+                                 std::forward<A>(args)...);
 }
 
 }  // namespace
@@ -82,13 +76,9 @@ Halloween2020Windows& Halloween2020Windows::Instance() {
 
 Halloween2020ActivityModel::Halloween2020ActivityModel() { activityName = kFolder; }
 
-void Halloween2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { DeviceClock() = std::move(clock); }
+void Halloween2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { Clock::Set(std::move(clock)); }
 
-int64_t Halloween2020ActivityModel::DeviceNowMs() {
-  if (DeviceClock()) return DeviceClock()();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
+int64_t Halloween2020ActivityModel::DeviceNowMs() { return Clock::NowMs(); }
 
 // ---- entry and state -------------------------------------------------------------------------
 
@@ -96,34 +86,18 @@ void Halloween2020ActivityModel::InitFromServerData(const std::string& activityI
                                                     uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
                                                     bool manualEnd, const std::string& configJson,
                                                     const std::string& activitySubType) {
-  const bool ended = manualEnd || rewardEndTime < Now();
-  if (ended && activityId != ActivityId) {
-    LogWarning("Ignore server activity data, type [{0}], id [{1}], sub [{2}], manualEnd [{3}]", activityType,
-               activityId, activitySubType, manualEnd);
-    return;
-  }
   std::string subType = activitySubType;
-  if (!LevelEventRules::IsPlainName(subType)) {
-    LogError("Halloween2020: sub type [{0}] is no folder name; the event's own folder is used", subType);
-    subType.clear();
-  }
+  if (!SeasonalHub::AcceptEntry(*this, "Halloween2020", activityId, activityType, rewardEndTime, manualEnd, Now(),
+                                subType))
+    return;
   ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
                                      configJson, subType);
   Sheets().InitConfigs(configJson);
   LevelConfigs().InitConfigs();
   // The event's customers are drawn from the ghost avatars.
   AvatarConfig::InitActivity(kTypeName, Halloween2020LevelConfigManager::AvatarName);
-  GalleryActivityConfig = nullptr;
-  for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)
-    if (row && row->ActivityType() == kTypeName) {
-      GalleryActivityConfig = row;
-      break;
-    }
-  try {
-    InitResPool();
-  } catch (const std::exception& e) {
-    LogError(std::string("InitResPool error : ") + e.what());
-  }
+  GalleryActivityConfig = SeasonalHub::AlbumRowOf(kTypeName);
+  SeasonalHub::InitPoolLogged([this] { InitResPool(); }, [this](const std::string& text) { LogError(text); });
   InitializeConfig(configJson);
   ApplyPendingPurchases();
 }
@@ -140,18 +114,11 @@ void Halloween2020ActivityModel::InitFromServerData(const ActivityReceiver::Entr
 
 void Halloween2020ActivityModel::InitializeConfig(const std::string& json) {
   config().Initialize(json);
-  if (auto row = config().activity) {
-    ResetLuckyDays(!row->luckyDaysOpenTime().empty() && !row->luckyDaysTime().empty());
-    maxLevel_ = row->maxLevel();
-  } else {
-    ResetLuckyDays(false);
-    maxLevel_ = 1;
-  }
-  const int ticketId = config().activity ? config().activity->goldenTicketShopItem() : 0;
-  m_goldenTicket = GameConfigManager::Instance()->GetShopConfig(ticketId);
-  m_shuffleCards.assign(Sheets().Cards().begin(), Sheets().Cards().end());
-  std::shuffle(m_shuffleCards.begin(), m_shuffleCards.end(),
-               std::minstd_rand(static_cast<uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max()))));
+  const auto settings = SeasonalHub::TrackSettingsOf(config().activity);
+  ResetLuckyDays(settings.luckyDays);
+  maxLevel_ = settings.maxLevel;
+  m_goldenTicket = settings.goldenTicket;
+  SeasonalHub::ShuffleCards(Sheets().Cards(), m_shuffleCards);
 }
 
 void Halloween2020ActivityModel::Update() {
@@ -159,40 +126,18 @@ void Halloween2020ActivityModel::Update() {
   UpdateLuckyDaysState();
 }
 
+// Only a valid mark of 1 lets a record in.
 bool Halloween2020ActivityModel::CheckCondition() {
-  auto row = config().activity;
-  if (!row) return false;
-  auto r = GetStorage();
-  if (r && r->Valid() == 1) return true;
-  const uint64_t now = Now();
-  if (now < StartTime || now >= EndTime) return false;
-  if (!ActivityModel::Instance()->CheckOpenType(row->openType(), row->openTypeParam(),
-                                                "Halloween2020" + std::to_string(row->id()), false))
-    return false;
-  if (r) r->Valid = 1;
-  return true;
+  return SeasonalHub::CheckTrackCondition(*this, "Halloween2020", Now(), false);
 }
 
+// Coming into the running or reward time also makes the card pool.
 void Halloween2020ActivityModel::OnActivityStateUpdate(int oldState) {
-  UpdateLuckyDaysState();
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<BaseEvent>(EVENT_STATE_UPDATE, std::vector<std::any>{oldState}));
-  const bool live = state() == 1 || state() == 2;
-  if (live) ApplyPendingPurchases();
-  // Once the event runs (its resources on the device: on a first entry they
-  // are only known downloaded after it), the card pool and the main window's
-  // first middle cells are made ahead of its opening.
-  if (live && oldState != 1 && oldState != 2) {
-    InitResPool();
-    PreloadResources();
-  }
+  SeasonalHub::OnTrackStateUpdate(*this, oldState, EVENT_STATE_UPDATE);
 }
 
 bool Halloween2020ActivityModel::IsActivityAvailable() {
-  auto cfg = EventConfig();
-  if (!cfg) return false;
-  return ActivityModel::Instance()->CheckOpenType(cfg->OpenType(), cfg->OpenTypeParam(), "Halloween2020" + ActivityId,
-                                                  true);
+  return SeasonalHub::OpenTypeMet(EventConfig(), "Halloween2020" + ActivityId);
 }
 
 bool Halloween2020ActivityModel::IsActivityOpened() {
@@ -234,46 +179,10 @@ int Halloween2020ActivityModel::GetLevelUpCoins(int level) const {
   return found ? std::max(0, found->coins()) : 0;
 }
 
+// A negative count gives levels back, never below level 1.
 int Halloween2020ActivityModel::AddCoin(int count, bool simulate, bool forceAdd, int fromLevel) {
-  if (count == 0) return 0;
-  if (!(state() == 1 || (state() == 2 && forceAdd))) return 0;
-  auto r = GetStorage();
-  if (!r) return 0;
-  const int start = r->Level();
-  if (count > 0 && start >= maxLevel_) {
-    if (simulate) return 0;
-    r->TotalCoins = Clamp32(static_cast<int64_t>(r->TotalCoins()) + count);
-    r->Coins = Clamp32(static_cast<int64_t>(r->Coins()) + count);
-    Halloween2020ActivityBI::GetPoint(count, fromLevel);
-    return 0;
-  }
-  if (!simulate) LogWarning("Halloween2020: add {0} coins at level {1}", count, start);
-  int level = start;
-  int64_t coins = static_cast<int64_t>(r->Coins()) + count;
-  while (level < maxLevel_ && coins >= GetLevelUpCoins(level)) {
-    coins -= GetLevelUpCoins(level);
-    ++level;
-  }
-  while (coins < 0 && level > 1) {
-    --level;
-    coins += GetLevelUpCoins(level);
-  }
-  if (coins < 0) coins = 0;
-  if (simulate) return level - start;
-
-  const float progressBefore = levelProgress();
-  r->TotalCoins = std::max(0, Clamp32(static_cast<int64_t>(r->TotalCoins()) + count));
-  r->Coins = Clamp32(coins);
-  r->Level = level;
-  Halloween2020ActivityBI::GetPoint(count, fromLevel);
-  if (level != start) Halloween2020ActivityBI::LevelUp();
-  if (level > start) {
-    // A level-up animation still waiting from further down stays; else this one waits.
-    int cachedLevel = 0;
-    float cachedProgress = 0;
-    if (!(GetLevelupCache(cachedLevel, cachedProgress) && cachedLevel < start)) SetLevelupCache(start, progressBefore);
-  }
-  return level - start;
+  return SeasonalHub::AddTrackCoins<Halloween2020ActivityBI>(*this, "Halloween2020", maxLevel_, 1, count, simulate,
+                                                             forceAdd, fromLevel);
 }
 
 int Halloween2020ActivityModel::CalculateLevelUpCount(int coins) {
@@ -337,25 +246,12 @@ std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GenerateLevelConfig(int
   return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
-void Halloween2020ActivityModel::SaveResult(LevelCollection& lc) {
-  if (!(IsActivityOpened() || IsActivityInReward())) return;
-  if (lc.ActivityType != ActivityType) return;
-  const int count = lc.GetCurrentActivityCount(ActivityType);
-  const int rate = luckyDaysActived_ ? std::max(1, luckyDaysRewardRate()) : 1;
-  AddCoin(Clamp32(static_cast<int64_t>(count) * rate), false, true, lc.ActivityLevelId);
-  if (auto r = GetStorage()) r->FinishedLevelId = lc.ActivityLevelId;
-}
+void Halloween2020ActivityModel::SaveResult(LevelCollection& lc) { SeasonalHub::BookWonLevel(*this, lc, false); }
 
 // ---- rewards ---------------------------------------------------------------------------------
 
 int Halloween2020ActivityModel::GetRewardState(int level, bool gold, int current) {
-  if (current < 0) current = currentLevel();
-  if (gold && !goldenTicketState()) return 0;
-  if (level < 0 || level > current || level > maxLevel_) return 1;
-  auto r = GetStorage();
-  if (!r) return 1;
-  const auto& claimed = gold ? r->ClaimedGoldenRewards : r->ClaimedRewards;
-  return claimed.Contains(level) ? 3 : 2;
+  return SeasonalHub::TrackRewardState(*this, maxLevel_, level, gold, current);
 }
 
 bool Halloween2020ActivityModel::ClaimRewards(const std::shared_ptr<Halloween2020RewardsConfig>& row, bool gold) {

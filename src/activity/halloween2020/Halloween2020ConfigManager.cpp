@@ -1,6 +1,6 @@
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "config/ConfigText.h"
 #include "config/MapConfig.h"
@@ -9,31 +9,13 @@
 
 namespace Corvane {
 
-namespace {
-
-template <class T>
-Config::Rows<T> Sheet(const Config::Json& root, const char* name, bool ignoreCase = false) {
-  auto rows = Config::ReadSharedTable<T>(root, name, ignoreCase);
-  return rows ? std::move(*rows) : Config::Rows<T>{};
-}
-
-template <class T>
-void SortByLevel(Config::Rows<T>& rows) {
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->level() < b->level(); });
-}
-
-}  // namespace
+using SeasonalHubSheets::Sheet;
+using SeasonalHubSheets::SortByLevel;
 
 bool Halloween2020ConfigManager::Initialize(const std::string& json) {
-  if (json.find_first_not_of(" \t\r\n") == std::string::npos) {
-    engine::Debug::LogError("Halloween2020ConfigManager: Initialize failed, json source is empty.");
-    return false;
-  }
-  const Config::Json root = Config::Json::parse(json, nullptr, false);
-  if (!root.is_object()) {
-    engine::Debug::LogError("Halloween2020ConfigManager: Initialize failed, exception occured. (not a JSON object)");
-    return false;
-  }
+  const std::optional<Config::Json> parsed = SeasonalHubSheets::Parse(json, "Halloween2020ConfigManager");
+  if (!parsed) return false;
+  const Config::Json& root = *parsed;
   activities = Sheet<Halloween2020Config>(root, "activityconfig", true);
   tokenBundle = Sheet<Halloween2020TokenBundleConfig>(root, "tokenbundle");
   levelUpCoins = Sheet<Halloween2020LevelUpCoinsConfig>(root, "levelupcoins");

@@ -15,6 +15,7 @@
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/level/LevelEventTrackRows.h"
+#include "activity/seasonal/SeasonalHubConfig.h"
 #include "config/ConfigRecord.h"
 
 namespace Corvane {
@@ -24,25 +25,7 @@ class WorldConfig;
 }
 class MapConfigSet;
 
-class Halloween2020Config : public Config::ConfigRecord<Halloween2020Config> {
- public:
-  Config::Column<int> id{this, "id"};
-  Config::Column<std::vector<int>> openType{this, "openType"};
-  Config::Column<std::vector<int>> openTypeParam{this, "openTypeParam"};
-  Config::Column<int> isOpenTokenBundle{this, "isOpenTokenBundle"};
-  // Seconds after the start.
-  Config::Column<int> tokenBundleOpenTime{this, "tokenBundleOpenTime"};
-  Config::Column<int> maxLevel{this, "maxLevel"};
-  // Start (seconds after the event's start) and length of each lucky period.
-  Config::Column<std::vector<int>> luckyDaysOpenTime{this, "luckyDaysOpenTime"};
-  Config::Column<std::vector<int>> luckyDaysTime{this, "luckyDaysTime"};
-  Config::Column<int> luckyDaysRewardsRate{this, "luckyDaysRewardsRate"};
-  Config::Column<int> goldenTicketShopItem{this, "goldenTicketShopItem"};
-  // The ghost sub-level's extra time: diamonds, offers per sub-level (negative: any), seconds.
-  Config::Column<int> addLifeCost{this, "addLifeCost"};
-  Config::Column<int> addLifeTimes{this, "addLifeTimes"};
-  Config::Column<int> addLifeTime{this, "addLifeTime"};
-};
+class Halloween2020Config : public SeasonalHubConfigRow<Halloween2020Config> {};
 
 class Halloween2020TokenBundleConfig : public LevelEventTokenBundleRow<Halloween2020TokenBundleConfig> {};
 
@@ -66,16 +49,7 @@ class Halloween2020ConstsConfig : public LevelEventConstRow<Halloween2020ConstsC
 
 // A level's pass bonus as the event family declares it; this event reads no
 // sheet into it.
-class Halloween2020LevelPassBonusConfig : public Config::ConfigRecord<Halloween2020LevelPassBonusConfig> {
- public:
-  Config::Column<int> Id{this, "Id"};
-  Config::Column<int> UnlockActivityLevelId{this, "UnlockActivityLevelId"};
-  Config::Column<std::string> RewardToken{this, "RewardToken"};
-  Config::Column<int> RewardTokenCount{this, "RewardTokenCount"};
-  Config::Column<std::vector<int>> RewardType{this, "RewardType"};
-  Config::Column<std::vector<int>> RewardCount{this, "RewardCount"};
-  Config::Column<int> RewardCard{this, "RewardCard"};
-};
+class Halloween2020LevelPassBonusConfig : public SeasonalLevelPassBonusRow<Halloween2020LevelPassBonusConfig> {};
 
 // The single instance is made on first use (ActivityBaseConfigManager).
 class Halloween2020ConfigManager : public ActivityBaseConfigManager<Halloween2020ConfigManager> {

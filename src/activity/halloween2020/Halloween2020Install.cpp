@@ -15,6 +15,7 @@
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalHubModelStore.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/CommonUtilsRewards.h"
@@ -46,16 +47,6 @@ bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool is
   const auto& album = M().GalleryActivityConfig;
   if (!album || row.GalleryPuzzleType() != album->GalleryPuzzleType()) return true;
   return Halloween2020ActivityBI::SaveCard(row.ActivityType(), cardId, isReward);
-}
-
-void DeliverTicket(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
-  M().OnBuyGoldenTicket(shopConfig, extra.transactionId);
-}
-void TicketFailed(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
-  M().OnBuyGoldenTicketFailed(shopConfig, extra.transactionId);
-}
-void DeliverBundle(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
-  M().OnBuyLevelBundle(shopConfig, extra.transactionId);
 }
 
 // The level-up step clears the world check first, so that the start window
@@ -101,12 +92,7 @@ void InstallHalloween2020() {
   AlbumBI::SetEventAnalytics(Halloween2020ActivityBI::kAlbumType,
                              {&Halloween2020ActivityBI::OpenGallery, &Halloween2020ActivityBI::ViewCards,
                               &Halloween2020ActivityBI::ShareGallery});
-  auto* store = StoreUIModel::Instance();
-  store->AddOnGetIPARewardCallback(kTicketCallback, &DeliverTicket, static_cast<int>(StoreUIModel::ProductType::Gold));
-  store->AddOnIPARewardFailedCallback(kTicketCallback, &TicketFailed,
-                                      static_cast<int>(StoreUIModel::ProductType::Gold));
-  store->AddOnGetIPARewardCallback(kBundleCallback, &DeliverBundle,
-                                   static_cast<int>(StoreUIModel::ProductType::ActivityToken));
+  SeasonalHub::TrackPurchases<Halloween2020ActivityModel>::Register(kTicketCallback, kBundleCallback);
   // The lobby: the level-up animation after an event level, then the notices
   // or, back from an event level, its start window again.
   LobbyFeatureChecks::Register(kReopenCheck, &LevelUpCheck);

@@ -41,35 +41,12 @@ Halloween2020LevelWindowHooks& Halloween2020LevelWindowHooks::Instance() {
 CorvaneKit::Storage::EActivityType Halloween2020LevelEvent::ActivityType() const {
   return static_cast<CorvaneKit::Storage::EActivityType>(34);
 }
-bool Halloween2020LevelEvent::IsActivityOpened() const { return M().IsActivityOpened(); }
-bool Halloween2020LevelEvent::IsInRewardPeriod() const { return M().IsActivityInReward(); }
-ActivityModelInterface* Halloween2020LevelEvent::Model() { return &M(); }
 ActivityConfigManagerInterface* Halloween2020LevelEvent::ConfigManager() { return &M().Sheets(); }
 std::string Halloween2020LevelEvent::GetResFolder() const { return M().GetResFolder(); }
 std::string Halloween2020LevelEvent::GetLoadingResPath() const { return M().GetLoadingResPath(); }
 
-bool Halloween2020LevelEvent::OpenLevelWindow(ActivityLevelWindow window, LevelCollection* lc) {
-  const auto& hook = Halloween2020LevelWindowHooks::Instance().open;
-  return hook && hook(window, lc);
-}
-
-engine::GameObject* Halloween2020LevelEvent::CreateLevelObject(ActivityLevelObject kind, const std::string& path,
-                                                              LevelCollection* lc, engine::GameObject* parent) {
-  if (const auto& hook = Halloween2020LevelWindowHooks::Instance().create)
-    if (engine::GameObject* own = hook(kind, path, lc, parent)) return own;
-  return IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
-}
-
 std::optional<SubLevelContinueConfig> Halloween2020LevelEvent::SubLevelContinue() {
-  auto row = M().config().activity;
-  if (!row) return std::nullopt;
-  return SubLevelContinueConfig{row->addLifeTimes(), row->addLifeCost(), row->addLifeTime()};
-}
-
-bool Halloween2020LevelEvent::OpenSubLevelMoreguest(const SubLevelContinueConfig& cfg, std::function<void()> okAction,
-                                                   std::function<void()> exitAction, LevelCollection* lc) {
-  const auto& hook = Halloween2020LevelWindowHooks::Instance().openMoreguest;
-  return hook && hook(cfg, std::move(okAction), std::move(exitAction), lc);
+  return ContinueOf(M().config().activity);
 }
 
 ActivityLevelAnalytics Halloween2020LevelEvent::LevelAnalytics(LevelCollection* /*lc*/) {

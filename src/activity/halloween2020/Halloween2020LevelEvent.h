@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalLevelEvent.h"
 
 namespace Corvane {
 
@@ -26,31 +27,20 @@ class Halloween2020LevelSource final : public IActivityLevelSource {
 };
 
 // The windows over the event's levels (filled by the level windows; unset: the common window).
-struct Halloween2020LevelWindowHooks {
-  std::function<bool(ActivityLevelWindow, LevelCollection*)> open;
-  std::function<engine::GameObject*(ActivityLevelObject, const std::string&, LevelCollection*, engine::GameObject*)>
-      create;
-  std::function<bool(const SubLevelContinueConfig&, std::function<void()>, std::function<void()>, LevelCollection*)>
-      openMoreguest;
+struct Halloween2020LevelWindowHooks : SeasonalLevelWindowHooks {
   static Halloween2020LevelWindowHooks& Instance();
 };
 
-class Halloween2020LevelEvent final : public IActivityLevelEvent {
+class Halloween2020ActivityModel;
+
+class Halloween2020LevelEvent final : public SeasonalHookedLevelEvent<Halloween2020ActivityModel, Halloween2020LevelWindowHooks> {
  public:
   CorvaneKit::Storage::EActivityType ActivityType() const override;
-  bool IsActivityOpened() const override;
-  bool IsInRewardPeriod() const override;
-  ActivityModelInterface* Model() override;
   ActivityConfigManagerInterface* ConfigManager() override;
   std::string GetResFolder() const override;
   IActivityLevelSource* LevelSource() override { return &source_; }
   std::string GetLoadingResPath() const override;
-  bool OpenLevelWindow(ActivityLevelWindow window, LevelCollection* lc) override;
-  engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
-                                        engine::GameObject* parent) override;
   std::optional<SubLevelContinueConfig> SubLevelContinue() override;
-  bool OpenSubLevelMoreguest(const SubLevelContinueConfig& cfg, std::function<void()> okAction,
-                             std::function<void()> exitAction, LevelCollection* lc) override;
   ActivityLevelAnalytics LevelAnalytics(LevelCollection* lc) override;
 
  private:

@@ -3,6 +3,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/seasonal/SeasonalHubBI.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
@@ -57,16 +58,7 @@ int Halloween2021ActivityBI::RoundCount() {
 
 void Halloween2021ActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1,
                                         const std::string& data2, const std::string& data3) {
-  BiEventRM9::OpsEvent event;
-  event.set_event_id(M().ActivityId);
-  event.set_event_type(As<BiEventRM9::OpsEventType>(kEventType));
-  event.set_event_action(As<BiEventRM9::OpsEventAction>(eventAction));
-  event.set_is_auto(isAuto);
-  event.set_round(static_cast<uint32_t>(RoundCount()));
-  event.set_data1(data1);
-  event.set_data2(data2);
-  event.set_data3(data3);
-  RMBI::SendEvent(event);
+  SeasonalHubBI::SendOpsEvent(M().ActivityId, kEventType, eventAction, isAuto, RoundCount(), data1, data2, data3);
 }
 
 void Halloween2021ActivityBI::ShowButton() { SendEvent(0, true, M().ActivityId); }
@@ -113,9 +105,7 @@ RMBI::ItemChangeReasonArgs Halloween2021ActivityBI::BIClaimRewards(const std::st
 }
 
 BIIAPExtra Halloween2021ActivityBI::ClickBuyControldiceBundleMonetization() {
-  BIIAPExtra extra;
-  extra.placement = As<BIIAPExtra::Placement>(44);
-  return extra;
+  return SeasonalHubBI::PurchasePlacement(44);
 }
 
 void Halloween2021ActivityBI::OpenGallery() {

@@ -58,34 +58,11 @@ Halloween2021LevelWindowHooks& Halloween2021LevelWindowHooks::Instance() {
 CorvaneKit::Storage::EActivityType Halloween2021LevelEvent::ActivityType() const {
   return static_cast<CorvaneKit::Storage::EActivityType>(Halloween2021Model::kType);
 }
-bool Halloween2021LevelEvent::IsActivityOpened() const { return M().IsActivityOpened(); }
-bool Halloween2021LevelEvent::IsInRewardPeriod() const { return M().IsActivityInReward(); }
-ActivityModelInterface* Halloween2021LevelEvent::Model() { return &M(); }
 ActivityConfigManagerInterface* Halloween2021LevelEvent::ConfigManager() { return &M().ConfigManager(); }
 std::string Halloween2021LevelEvent::GetLoadingResPath() const { return Halloween2021Define::PATH_LOADING; }
 
-bool Halloween2021LevelEvent::OpenLevelWindow(ActivityLevelWindow window, LevelCollection* lc) {
-  const auto& hook = Halloween2021LevelWindowHooks::Instance().open;
-  return hook && hook(window, lc);
-}
-
-engine::GameObject* Halloween2021LevelEvent::CreateLevelObject(ActivityLevelObject kind, const std::string& path,
-                                                              LevelCollection* lc, engine::GameObject* parent) {
-  if (const auto& hook = Halloween2021LevelWindowHooks::Instance().create)
-    if (engine::GameObject* own = hook(kind, path, lc, parent)) return own;
-  return IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
-}
-
 std::optional<SubLevelContinueConfig> Halloween2021LevelEvent::SubLevelContinue() {
-  auto row = M().ConfigManager().actConfig();
-  if (!row) return std::nullopt;
-  return SubLevelContinueConfig{row->addLifeTimes(), row->addLifeCost(), row->addLifeTime()};
-}
-
-bool Halloween2021LevelEvent::OpenSubLevelMoreguest(const SubLevelContinueConfig& cfg, std::function<void()> okAction,
-                                                   std::function<void()> exitAction, LevelCollection* lc) {
-  const auto& hook = Halloween2021LevelWindowHooks::Instance().openMoreguest;
-  return hook && hook(cfg, std::move(okAction), std::move(exitAction), lc);
+  return ContinueOf(M().ConfigManager().actConfig());
 }
 
 void Halloween2021LevelEvent::AddCurLvRewardNum(int num) { M().AddCurLvRewardNum(num); }

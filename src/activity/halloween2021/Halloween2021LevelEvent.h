@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalLevelEvent.h"
 
 namespace Corvane {
 
@@ -30,31 +31,20 @@ class Halloween2021LevelSource final : public IActivityLevelSource {
 };
 
 // The windows over the event's levels (filled by the level windows; unset: the common window).
-struct Halloween2021LevelWindowHooks {
-  std::function<bool(ActivityLevelWindow, LevelCollection*)> open;
-  std::function<engine::GameObject*(ActivityLevelObject, const std::string&, LevelCollection*, engine::GameObject*)>
-      create;
-  std::function<bool(const SubLevelContinueConfig&, std::function<void()>, std::function<void()>, LevelCollection*)>
-      openMoreguest;
+struct Halloween2021LevelWindowHooks : SeasonalLevelWindowHooks {
   static Halloween2021LevelWindowHooks& Instance();
 };
 
-class Halloween2021LevelEvent final : public IActivityLevelEvent {
+class Halloween2021Model;
+
+class Halloween2021LevelEvent final : public SeasonalHookedLevelEvent<Halloween2021Model, Halloween2021LevelWindowHooks> {
  public:
   CorvaneKit::Storage::EActivityType ActivityType() const override;
-  bool IsActivityOpened() const override;
-  bool IsInRewardPeriod() const override;
-  ActivityModelInterface* Model() override;
   ActivityConfigManagerInterface* ConfigManager() override;
   std::string GetResFolder() const override { return "Activities/Halloween2021"; }
   IActivityLevelSource* LevelSource() override { return &source_; }
   std::string GetLoadingResPath() const override;
-  bool OpenLevelWindow(ActivityLevelWindow window, LevelCollection* lc) override;
-  engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
-                                        engine::GameObject* parent) override;
   std::optional<SubLevelContinueConfig> SubLevelContinue() override;
-  bool OpenSubLevelMoreguest(const SubLevelContinueConfig& cfg, std::function<void()> okAction,
-                             std::function<void()> exitAction, LevelCollection* lc) override;
   void AddCurLvRewardNum(int num) override;
   ActivityLevelAnalytics LevelAnalytics(LevelCollection* lc) override;
 

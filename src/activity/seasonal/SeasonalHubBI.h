@@ -1,0 +1,21 @@
+#pragma once
+// Analytics pieces the seasonal hubs' BI units build alike.
+#include <string>
+
+#include "economy/store/PurchaseExtra.h"
+
+namespace Corvane::SeasonalHubBI {
+
+// The purchase extra of a hub's store button: only its placement number set.
+inline BIIAPExtra PurchasePlacement(int placement) {
+  BIIAPExtra extra;
+  extra.placement = static_cast<BIIAPExtra::Placement>(placement);
+  return extra;
+}
+
+// Sends one ops event of a hub: the entry `eventId`, the hub's `eventType`,
+// the action, whether it came up on its own, the round and three data texts.
+void SendOpsEvent(const std::string& eventId, int eventType, int eventAction, bool isAuto, int round,
+                  const std::string& data1, const std::string& data2, const std::string& data3);
+
+}  // namespace Corvane::SeasonalHubBI
