@@ -44,16 +44,6 @@ bool Below(int index, const std::vector<T>& list) {
 
 }  // namespace
 
-void PiggyBank2022ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                    uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                    bool manualEnd, const std::string& configJson,
-                                                    const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
-                                     activitySubType);
-  Configs().SetEventKey(StorageKey());
-  Configs().InitConfigs(configJson);
-}
-
 void PiggyBank2022ActivityModel::OnDestroy() { RemoveEventListener(); }
 
 std::shared_ptr<PiggyBank2022ActivityModel::Record> PiggyBank2022ActivityModel::Stored() const {

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/offerevents/OfferEventBase.h"
 #include "activity/piggybank/PiggyBank2022Config.h"
 #include "engine/Object.h"
 
@@ -38,16 +39,14 @@ struct BIIAPExtra;
 class PiggyBank2022MainUIController;
 class PiggyBank2022WarningController;
 
-class PiggyBank2022ActivityModel : public ActivityEntityBaseModel<PiggyBank2022ActivityModel> {
+class PiggyBank2022ActivityModel
+    : public ConfiguredEventModel<PiggyBank2022ActivityModel, PiggyBank2022ActivityConfigManager> {
  public:
   using Record = CorvaneKit::Storage::StorageCookPiggyBank2022Activity;
   using OneData = CorvaneKit::Storage::StorageCookPiggyBankOneData;
 
   PiggyBank2022ActivityModel() { activityName = "PiggyBank2022"; }
 
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
   bool IsActivityOpened() override;
   bool IsActivityInReward() override;
 

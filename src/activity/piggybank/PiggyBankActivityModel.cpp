@@ -42,16 +42,6 @@ std::mt19937& Generator() {
 
 }  // namespace
 
-void PiggyBankActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                bool manualEnd, const std::string& configJson,
-                                                const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
-                                     activitySubType);
-  Configs().SetEventKey(StorageKey());
-  Configs().InitConfigs(configJson);
-}
-
 std::shared_ptr<PiggyBankActivityModel::Record> PiggyBankActivityModel::Stored() const {
   return piggychain::StoredRecord(*this);
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/offerevents/OfferEventBase.h"
 #include "activity/piggybank/PiggyBankConfig.h"
 #include "engine/Object.h"
 
@@ -31,7 +32,7 @@ struct BIIAPExtra;
 class PiggyBankMainUIController;
 class PiggyBankWarningController;
 
-class PiggyBankActivityModel : public ActivityEntityBaseModel<PiggyBankActivityModel> {
+class PiggyBankActivityModel : public ConfiguredEventModel<PiggyBankActivityModel, PiggyBankActivityConfigManager> {
  public:
   using Record = CorvaneKit::Storage::StorageCookPiggyBankActivity;
   using OneData = CorvaneKit::Storage::StorageCookPiggyBankOneData;
@@ -47,9 +48,6 @@ class PiggyBankActivityModel : public ActivityEntityBaseModel<PiggyBankActivityM
 
   PiggyBankActivityModel() { activityName = kFolder; }
 
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
   bool IsActivityOpened() override;
   bool IsActivityInReward() override;
 
