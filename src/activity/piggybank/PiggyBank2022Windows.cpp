@@ -459,15 +459,6 @@ int PiggyBank2022RewardController::ShownExtra() {
 
 // ---- lobby button ----
 
-PiggyBank2022ButtonController* PiggyBank2022ButtonController::Create(engine::Transform* parent) {
-  PiggyBank2022ActivityModel* model = Model();
-  if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
-  return piggyparts::CreateButton<PiggyBank2022ButtonController>(Define::LAYOUT_BUTTON, parent,
-                                                                 "PiggyBank2022ButtonController");
-}
-
-PiggyBank2022ActivityModel* PiggyBank2022ButtonController::Model() { return PiggyBank2022ActivityModel::Instance(); }
-
 void PiggyBank2022ButtonController::OnEnable() {
   if (Model()->IsActivityOpened()) PiggyBank2022BI::ShowLobby();
 }

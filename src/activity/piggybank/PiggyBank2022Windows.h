@@ -226,10 +226,8 @@ class PiggyBank2022ButtonController
   static constexpr auto kSlot = MainUIActivityButtonListController::ButtonType::PiggyBank2022;
   static constexpr bool kTickBelowZero = true;
   static constexpr bool kStopOnArrival = false;
-  static PiggyBank2022ActivityModel* Model();
-
-  // None unless the event is open or in its reward period.
-  static PiggyBank2022ButtonController* Create(engine::Transform* parent);
+  static constexpr const char* kLayout = PiggyBank2022Define::LAYOUT_BUTTON;
+  static constexpr const char* kName = "PiggyBank2022ButtonController";
   bool SetRootNodeActive();
   void OnBtnPiggyBank2022();
   void OnTap() { OnBtnPiggyBank2022(); }

@@ -378,15 +378,6 @@ std::string PiggyBankRewardAniController::PiggyId() { return Model()->GetNowConf
 
 // ---- lobby button ----
 
-PiggyBankButtonController* PiggyBankButtonController::Create(engine::Transform* parent) {
-  PiggyBankActivityModel* model = Model();
-  if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
-  return piggyparts::CreateButton<PiggyBankButtonController>(PiggyBankActivityModel::kButtonLayout, parent,
-                                                             "PiggyBankButtonController");
-}
-
-PiggyBankActivityModel* PiggyBankButtonController::Model() { return PiggyBankActivityModel::Instance(); }
-
 void PiggyBankButtonController::OnEnable() {
   if (Model()->IsActivityOpened()) SendOps(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, "lobby");
 }

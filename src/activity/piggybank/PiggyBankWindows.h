@@ -222,10 +222,8 @@ class PiggyBankButtonController
   static constexpr auto kSlot = MainUIActivityButtonListController::ButtonType::PiggyBank;
   static constexpr bool kTickBelowZero = false;
   static constexpr bool kStopOnArrival = true;
-  static PiggyBankActivityModel* Model();
-
-  // None unless the event is open or in its reward period.
-  static PiggyBankButtonController* Create(engine::Transform* parent);
+  static constexpr const char* kLayout = PiggyBankActivityModel::kButtonLayout;
+  static constexpr const char* kName = "PiggyBankButtonController";
   bool SetRootNodeActive();
   void OnBtnPiggyBank();
   void OnTap() { OnBtnPiggyBank(); }

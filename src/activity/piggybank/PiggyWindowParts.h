@@ -561,7 +561,7 @@ bool DrawButton(Model& model, const ButtonBindings& view) {
 }
 
 // The lobby offer list's piggy button of either edition. `Derived` names
-// the list slot (`kSlot`), the model (`Model()`), whether the second tick
+// the list slot (`kSlot`), its layout (`kLayout`, `kName`), whether the second tick
 // waits for a negative count (`kTickBelowZero`) and whether the count-up stops
 // in its arriving frame (`kStopOnArrival`), and answers `SetRootNodeActive()`
 // and `OnTap()`.
@@ -570,6 +570,14 @@ class LobbyButton : public MainUIScrollListButton {
  public:
   using Bindings = ButtonBindings;
 
+  static ModelT* Model() { return ModelT::Instance(); }
+  // The button built from the edition's layout (`kLayout`, logged as
+  // `kName`); none unless the event is open or in its reward period.
+  static Derived* Create(engine::Transform* parent) {
+    ModelT* model = Model();
+    if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
+    return CreateButton<Derived>(Derived::kLayout, parent, Derived::kName);
+  }
   // The lobby HUD's button of this edition, or null.
   static Derived* InLobby() { return ButtonInLobby<Derived>(Derived::kSlot); }
   static void ReloadLobbyButton() {
