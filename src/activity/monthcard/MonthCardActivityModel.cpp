@@ -45,15 +45,6 @@ const MonthCardReissueConfig* ReissueRow(int id) {
 
 }  // namespace
 
-void MonthCardActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                bool manualEnd, const std::string& configJson,
-                                                const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
-                                     configJson, activitySubType);
-  Tables().InitConfigs(configJson);
-}
-
 std::shared_ptr<MonthCardActivityModel::Storage> MonthCardActivityModel::GetStorage() {
   using namespace CorvaneKit::Storage;
   if (auto* cook = StorageManager::LoadedStorage<StorageCook>())

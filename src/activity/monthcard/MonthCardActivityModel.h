@@ -22,6 +22,8 @@
 #include <string>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/monthcard/MonthCardConfig.h"
+#include "activity/offerevents/OfferEventBase.h"
 #include "analytics/RMBI.h"
 #include "lobby/notify/NotificationManager.h"
 #include "storage/StoragePiggyCardRecords.h"
@@ -32,7 +34,7 @@ namespace Config {
 class ShopConfig;
 }
 
-class MonthCardActivityModel : public ActivityEntityBaseModel<MonthCardActivityModel> {
+class MonthCardActivityModel : public ConfiguredEventModel<MonthCardActivityModel, MonthCardActivityConfigManager> {
  public:
   using Storage = CorvaneKit::Storage::StorageCookMonthCardActivity;
   static constexpr EActivityType kType = EActivityType::OPS_EVENT_TYPE_MONTH_CARD;
@@ -42,10 +44,6 @@ class MonthCardActivityModel : public ActivityEntityBaseModel<MonthCardActivityM
   enum class SignInState : int { None = 0, NotYetTime = 1, OverTime = 2, CanClaim = 3, Claimed = 4 };
 
   MonthCardActivityModel() { activityName = "MonthCard"; }
-
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
 
   // The event's save record, created when missing (an unsaved one, logged,
   // while no save is loaded).

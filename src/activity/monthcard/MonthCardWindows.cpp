@@ -51,14 +51,9 @@ namespace Corvane {
 
 namespace {
 
-using CardWindowParts::AmountText;
-using CardWindowParts::SetText;
-using CardWindowParts::Show;
-
-template <class T>
-T* Instantiate(const char* path, engine::Transform* parent) {
-  return CardWindowParts::Instantiate<T>("MonthCard", path, parent);
-}
+using namespace CardWindowParts;
+// The owner the layout copies log under.
+constexpr const char* kCard = "MonthCard";
 
 using State = MonthCardActivityModel::SignInState;
 
@@ -189,7 +184,7 @@ bool MonthCardSignInCellController::View::FindChildren(engine::Transform* root, 
 }
 
 MonthCardSignInCellController* MonthCardSignInCellController::Create(engine::Transform* parent) {
-  auto* cell = Instantiate<MonthCardSignInCellController>(kPath, parent);
+  auto* cell = Instantiate<MonthCardSignInCellController>(kCard, kPath, parent);
   if (!cell) return nullptr;
   engine::Toggle* toggle = cell->_view.ToggleToggle.Get();
   auto* group = parent->gameObject()->GetComponent<engine::ToggleGroup>();
@@ -456,7 +451,7 @@ void MonthCardSignInController::OnCloseClick() { CloseWindowWithinUIMgr(true, tr
 // ---- re-sign reminder ----
 
 MonthCardRemindReSignCellController* MonthCardRemindReSignCellController::Create(engine::Transform* parent) {
-  return Instantiate<MonthCardRemindReSignCellController>(kPath, parent);
+  return Instantiate<MonthCardRemindReSignCellController>(kCard, kPath, parent);
 }
 
 MonthCardRemindReSignCellController::View::View() {
@@ -586,7 +581,7 @@ void MonthCardRemindReSignController::OnCloseClick() { CloseWindowWithinUIMgr(tr
 // ---- final gift ----
 
 MonthCardSignInGiftRewardCellController* MonthCardSignInGiftRewardCellController::Create(engine::Transform* parent) {
-  return Instantiate<MonthCardSignInGiftRewardCellController>(kPath, parent);
+  return Instantiate<MonthCardSignInGiftRewardCellController>(kCard, kPath, parent);
 }
 
 MonthCardSignInGiftRewardCellController::View::View() {
@@ -702,7 +697,7 @@ engine::Behaviour* SecondTickHost(engine::Behaviour* button) {
 
 MonthCardBuyButtonController* MonthCardBuyButtonController::Create(engine::Transform* parent) {
   if (!Model().IsInPurchaseDate()) return nullptr;
-  return Instantiate<MonthCardBuyButtonController>(kPath, parent);
+  return Instantiate<MonthCardBuyButtonController>(kCard, kPath, parent);
 }
 
 std::string MonthCardBuyButtonController::Key() { return Model().ActivityId + "MonthCardBuyButton"; }
@@ -766,7 +761,7 @@ void MonthCardBuyButtonController::UpdateTime() {
 
 MonthCardSignInButtonController* MonthCardSignInButtonController::Create(engine::Transform* parent) {
   if (!Model().IsInSignInDate() && !Model().IsInCacheDate()) return nullptr;
-  return Instantiate<MonthCardSignInButtonController>(kPath, parent);
+  return Instantiate<MonthCardSignInButtonController>(kCard, kPath, parent);
 }
 
 std::string MonthCardSignInButtonController::Key() { return Model().ActivityId + "MonthCardSignInButton"; }

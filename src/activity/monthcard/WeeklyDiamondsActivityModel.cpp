@@ -37,15 +37,6 @@ void SendOps(const std::string& eventId, bool isAuto, BI::OpsEventAction action,
 
 }  // namespace
 
-void WeeklyDiamondsActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                     uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                     bool manualEnd, const std::string& configJson,
-                                                     const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
-                                     configJson, activitySubType);
-  Tables().InitConfigs(configJson);
-}
-
 std::shared_ptr<WeeklyDiamondsActivityModel::Storage> WeeklyDiamondsActivityModel::GetStorageActivityData() {
   using namespace CorvaneKit::Storage;
   if (auto* cook = StorageManager::LoadedStorage<StorageCook>())

@@ -14,21 +14,20 @@
 #include <string>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/monthcard/MonthCardConfig.h"
+#include "activity/offerevents/OfferEventBase.h"
 #include "storage/StoragePiggyCardRecords.h"
 
 namespace Corvane {
 
-class WeeklyDiamondsActivityModel : public ActivityEntityBaseModel<WeeklyDiamondsActivityModel> {
+class WeeklyDiamondsActivityModel
+    : public ConfiguredEventModel<WeeklyDiamondsActivityModel, Config::WeeklyDiamondsConfigManager> {
  public:
   using Storage = CorvaneKit::Storage::StorageCookWeeklyDiamondsActivity;
   static constexpr EActivityType kType = EActivityType::OPS_EVENT_TYPE_WEEKLY_DIAMOND;
   static constexpr int64_t kDayMs = 86'400'000;
 
   WeeklyDiamondsActivityModel() { activityName = "WeeklyDiamonds"; }
-
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
 
   std::shared_ptr<Storage> GetStorageActivityData();
 

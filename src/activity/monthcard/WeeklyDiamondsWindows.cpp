@@ -33,14 +33,9 @@ namespace Corvane {
 
 namespace {
 
-using CardWindowParts::AmountText;
-using CardWindowParts::SetText;
-using CardWindowParts::Show;
-
-template <class T>
-T* Instantiate(const char* path, engine::Transform* parent) {
-  return CardWindowParts::Instantiate<T>("WeeklyDiamonds", path, parent);
-}
+using namespace CardWindowParts;
+// The owner the layout copies log under.
+constexpr const char* kCard = "WeeklyDiamonds";
 
 using BI = RMBI::BiEventRM9;
 
@@ -54,7 +49,7 @@ bool Shown(const engine::Component* c) { return c && c->gameObject() && c->gameO
 
 WeeklyDiamondsButtonController* WeeklyDiamondsButtonController::Create(engine::Transform* parent) {
   if (!Model().IsActivityOpened()) return nullptr;
-  return Instantiate<WeeklyDiamondsButtonController>(kPath, parent);
+  return Instantiate<WeeklyDiamondsButtonController>(kCard, kPath, parent);
 }
 
 std::string WeeklyDiamondsButtonController::Key() { return "WeeklyDiamonds " + Model().ActivityId; }
@@ -124,7 +119,7 @@ bool WeeklyDiamondsCellController::View::FindChildren(engine::Transform* root, b
 }
 
 WeeklyDiamondsCellController* WeeklyDiamondsCellController::Create(engine::Transform* parent) {
-  return Instantiate<WeeklyDiamondsCellController>(kPath, parent);
+  return Instantiate<WeeklyDiamondsCellController>(kCard, kPath, parent);
 }
 
 void WeeklyDiamondsCellController::Awake() { _view.FindChildren(transform()); }

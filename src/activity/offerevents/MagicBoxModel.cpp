@@ -28,16 +28,6 @@ constexpr const char* kLevelResult = "LEVEL_RESULT";
 
 }  // namespace
 
-void MagicBoxActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                               uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                               bool manualEnd, const std::string& configJson,
-                                               const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
-                                     activitySubType);
-  Configs().SetEventKey(StorageKey());
-  Configs().InitConfigs(configJson);
-}
-
 std::shared_ptr<MagicBoxActivityModel::Record> MagicBoxActivityModel::Stored() const {
   auto* holder = OfferEvents::Holder();
   if (!holder || ActivityId.empty()) return nullptr;

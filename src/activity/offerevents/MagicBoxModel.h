@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/offerevents/OfferEventBase.h"
 #include "activity/offerevents/OfferEventConfigs.h"
 #include "activity/offerevents/OfferEventSupport.h"
 
@@ -45,15 +46,12 @@ struct MagicBoxDefine {
   static constexpr const char* REWARD_CELL_PATH = "UI/Activities/MagicBox/BottomRewardCell";
 };
 
-class MagicBoxActivityModel : public ActivityEntityBaseModel<MagicBoxActivityModel> {
+class MagicBoxActivityModel : public ConfiguredEventModel<MagicBoxActivityModel, MagicBoxActivityConfigManager> {
  public:
   using Record = CorvaneKit::Storage::StorageCookUpgradePackageActivity;
   enum class ActivityState { None = 0, Open = 1, Reward = 2 };
 
   MagicBoxActivityModel() { activityName = "MagicBox"; }
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
   bool IsActivityOpened() override;
 
   static MagicBoxActivityConfigManager& Configs() { return MagicBoxActivityConfigManager::instance(); }

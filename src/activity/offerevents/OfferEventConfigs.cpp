@@ -107,23 +107,7 @@ const UserGroupConfig* ChoosePayerGroup(const std::vector<UserGroupConfig>& grou
   const double paid = static_cast<double>(figures.revenueUSDCents);
   const double since = static_cast<double>(now) - static_cast<double>(figures.lastRevenueTimeMs);
   const double average = figures.revenueCount == 0 ? 0.0 : paid / figures.revenueCount;
-  engine::Debug::Log("GetUserGroupConfig: " + std::to_string(paid) + " " + std::to_string(since) + " " +
-                     std::to_string(average));
-  const UserGroupConfig* chosen = nullptr;
-  for (const auto& g : groups)
-    if (g.RevenueUSDCentsMin() >= 0 && g.RevenueUSDCentsMin() < paid && paid <= g.RevenueUSDCentsMax() &&
-        g.RevenueTimeMin() < since && since <= g.RevenueTimeMax() && g.AvgRevenueUSDCentsMin() < average &&
-        average <= g.AvgRevenueUSDCentsMax()) {
-      chosen = &g;
-      break;
-    }
-  if (!chosen)
-    for (const auto& g : groups)
-      if (g.RevenueUSDCentsMin() < 0) {
-        chosen = &g;
-        break;
-      }
-  if (!chosen) chosen = &groups.front();
+  const UserGroupConfig* chosen = &PickUserGroup(groups, paid, since, average);
   if (segments) segments->Set(storageKey, chosen->Id());
   return chosen;
 }

@@ -20,13 +20,6 @@ namespace {
 using OfferEvents::BiEventRM9;
 using CorvaneKit::Storage::GetOrCreateActivityRecord;
 
-template <class R>
-std::shared_ptr<R> RecordOf(const ActivityEntity& model) {
-  auto* holder = OfferEvents::Holder();
-  if (!holder || model.ActivityId.empty()) return nullptr;
-  return GetOrCreateActivityRecord<R>(*holder, model.ActivityId);
-}
-
 // A count read for an id not yet in the map adds it with 0.
 int ReadCount(CorvaneKit::Storage::StorageDictionary<int, int>& state, int id) {
   int count = 0;
@@ -57,31 +50,73 @@ RMBI::ItemChangeReasonArgs Reason(BiEventRM9::ItemChangeReason reason, int shopI
   return args;
 }
 
+// Grants a bought offer's rewards as paid goods and shows them.
+void GrantAndShow(const OfferRewardsConfig& offer, BiEventRM9::ItemChangeReason reason, int shopItemId,
+                  const std::string& activityId, BIIAPExtra* biiapExtra) {
+  CommonGetRewardController::Open(OfferEvents::GrantRewards(offer.rewardItemList(), offer.rewardItemCountList(),
+                                                            Reason(reason, shopItemId, offer.Id(), activityId),
+                                                            biiapExtra, GetWay::Paid));
+}
+
+// Opens the edition's main window as its lobby pop-up, once a run.
+template <class Window, class Model>
+bool PopMainWindowOnce(Model& model) {
+  if (Model::Poped || !model.IsActivityOpened()) return false;
+  Model::Poped = true;
+  UIManager::Instance()->OpenWindow<Window>(model.WindowPath(), UIWindowType::Normal);
+  model.SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, true, "lobby");
+  return true;
+}
+
 }  // namespace
 
-// ---- five offers ----
+// ---- what the editions share ----
 
-void FiveOffersActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                 uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                 bool manualEnd, const std::string& configJson,
-                                                 const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
-                                     activitySubType);
-  Configs().InitConfigs(configJson);
+template <class T, class Store, class RecordT>
+std::shared_ptr<RecordT> OfferEventModel<T, Store, RecordT>::GetStorageActivityData() {
+  auto* holder = OfferEvents::Holder();
+  if (!holder || this->ActivityId.empty()) return nullptr;
+  return GetOrCreateActivityRecord<RecordT>(*holder, this->ActivityId);
 }
 
-std::shared_ptr<FiveOffersActivityModel::Record> FiveOffersActivityModel::GetStorageActivityData() {
-  return RecordOf<Record>(*this);
-}
-
-int FiveOffersActivityModel::GetBoughtCnt(int id) {
+template <class T, class Store, class RecordT>
+int OfferEventModel<T, Store, RecordT>::GetBoughtCnt(int id) {
   auto record = GetStorageActivityData();
   return record ? ReadCount(record->BoughtState, id) : 0;
 }
 
-void FiveOffersActivityModel::AddBoughtCnt(int id) {
+template <class T, class Store, class RecordT>
+void OfferEventModel<T, Store, RecordT>::AddBoughtCnt(int id) {
   if (auto record = GetStorageActivityData()) AddCount(record->BoughtState, id);
 }
+
+template <class T, class Store, class RecordT>
+void OfferEventModel<T, Store, RecordT>::SendEvent(BiEventRM9::OpsEventAction action, bool isAuto,
+                                                   const std::string& data1) {
+  OfferEvents::SendOps(T::kOpsType, this->ActivityId, action, isAuto, data1);
+}
+
+// Each edition's record; the counts where it has a `BoughtState` map, the ops
+// event where it has an ops type.
+template class OfferEventModel<FiveOffersActivityModel, FiveOffersConfigManager,
+                               CorvaneKit::Storage::StorageCookFiveOffersActivity>;
+template class OfferEventModel<FoodFestivalActivityModel, FoodFestivalConfigManager,
+                               CorvaneKit::Storage::StorageCookFoodFestivalActivity>;
+template std::shared_ptr<CorvaneKit::Storage::StorageCookFiveOffers2022Activity>
+OfferEventModel<FiveOffers2022ActivityModel, FiveOffers2022ConfigManager,
+                CorvaneKit::Storage::StorageCookFiveOffers2022Activity>::GetStorageActivityData();
+template int OfferEventModel<FiveOffers2022ActivityModel, FiveOffers2022ConfigManager,
+                             CorvaneKit::Storage::StorageCookFiveOffers2022Activity>::GetBoughtCnt(int);
+template void OfferEventModel<FiveOffers2022ActivityModel, FiveOffers2022ConfigManager,
+                              CorvaneKit::Storage::StorageCookFiveOffers2022Activity>::AddBoughtCnt(int);
+template std::shared_ptr<CorvaneKit::Storage::StorageCookLimitOffersActivity>
+OfferEventModel<LimitOffersActivityModel, LimitOffersConfigManager,
+                CorvaneKit::Storage::StorageCookLimitOffersActivity>::GetStorageActivityData();
+template void OfferEventModel<LimitOffersActivityModel, LimitOffersConfigManager,
+                              CorvaneKit::Storage::StorageCookLimitOffersActivity>::SendEvent(
+    BiEventRM9::OpsEventAction, bool, const std::string&);
+
+// ---- five offers ----
 
 bool FiveOffersActivityModel::IsActivityOpened() {
   if (!ActivityEntity::IsActivityOpened()) return false;
@@ -93,16 +128,8 @@ bool FiveOffersActivityModel::IsActivityOpened() {
   return false;
 }
 
-void FiveOffersActivityModel::SendEvent(BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1) {
-  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_FIVE_OFFERS, ActivityId, action, isAuto, data1);
-}
-
 bool FiveOffersActivityModel::CheckActivityNoticePop() {
-  if (Poped || !IsActivityOpened()) return false;
-  Poped = true;
-  UIManager::Instance()->OpenWindow<FiveOffersMainUIController>(WindowPath(), UIWindowType::Normal);
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, true, "lobby");
-  return true;
+  return PopMainWindowOnce<FiveOffersMainUIController>(*this);
 }
 
 void FiveOffersActivityModel::Purchase(int shopItemId) {
@@ -115,40 +142,12 @@ bool FiveOffersActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* biia
   if (!offer) return false;
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_FIVE_OFFERS_SUCCESS, false, std::to_string(offer->Id()));
   AddBoughtCnt(offer->Id());
-  const auto shown =
-      OfferEvents::GrantRewards(offer->rewardItemList(), offer->rewardItemCountList(),
-                                Reason(BiEventRM9::ITEM_CHANGE_REASON_FIVE_OFFER_REWARDS, shopItemId, offer->Id(),
-                                       ActivityId),
-                                biiapExtra, GetWay::Paid);
-  CommonGetRewardController::Open(shown);
+  GrantAndShow(*offer, BiEventRM9::ITEM_CHANGE_REASON_FIVE_OFFER_REWARDS, shopItemId, ActivityId, biiapExtra);
   if (auto* window = UIManager::Instance()->GetUIWindow<FiveOffersMainUIController>(WindowPath())) window->RefreshUI();
   return true;
 }
 
 // ---- five offers 2022 ----
-
-void FiveOffers2022ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                     uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                     bool manualEnd, const std::string& configJson,
-                                                     const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
-                                     activitySubType);
-  Configs().SetEventKey(StorageKey());
-  Configs().InitConfigs(configJson);
-}
-
-std::shared_ptr<FiveOffers2022ActivityModel::Record> FiveOffers2022ActivityModel::GetStorageActivityData() {
-  return RecordOf<Record>(*this);
-}
-
-int FiveOffers2022ActivityModel::GetBoughtCnt(int id) {
-  auto record = GetStorageActivityData();
-  return record ? ReadCount(record->BoughtState, id) : 0;
-}
-
-void FiveOffers2022ActivityModel::AddBoughtCnt(int id) {
-  if (auto record = GetStorageActivityData()) AddCount(record->BoughtState, id);
-}
 
 bool FiveOffers2022ActivityModel::IsActivityOpened() {
   if (!ActivityEntity::IsActivityOpened()) return false;
@@ -269,19 +268,6 @@ void FiveOffers2022ActivityModel::Debug_ClearBoughtState() {
 
 // ---- limited offers ----
 
-void LimitOffersActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                  uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                  bool manualEnd, const std::string& configJson,
-                                                  const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
-                                     activitySubType);
-  Configs().InitConfigs(configJson);
-}
-
-std::shared_ptr<LimitOffersActivityModel::Record> LimitOffersActivityModel::GetStorageActivityData() {
-  return RecordOf<Record>(*this);
-}
-
 int LimitOffersActivityModel::GetBoughtCnt() {
   auto record = GetStorageActivityData();
   return record ? record->BoughtCount() : 0;
@@ -297,10 +283,6 @@ bool LimitOffersActivityModel::IsActivityOpened() {
   if (!main) return false;
   if (!OpenConditions(main->OpenType(), main->OpenTypeParam(), "Limit礼包" + std::to_string(main->Id()))) return false;
   return GetBoughtCnt() < main->BuyLimited();
-}
-
-void LimitOffersActivityModel::SendEvent(BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1) {
-  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_LIMITED_OFFERS, ActivityId, action, isAuto, data1);
 }
 
 bool LimitOffersActivityModel::CheckActivityNoticePop() {
@@ -320,38 +302,11 @@ bool LimitOffersActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* bii
   if (!offer) return false;
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_LIMITED_OFFERS_SUCCESS, false, std::to_string(offer->Id()));
   AddBoughtCnt();
-  const auto shown =
-      OfferEvents::GrantRewards(offer->rewardItemList(), offer->rewardItemCountList(),
-                                Reason(BiEventRM9::ITEM_CHANGE_REASON_LIMITED_OFFER_REWARDS, shopItemId, offer->Id(),
-                                       ActivityId),
-                                biiapExtra, GetWay::Paid);
-  CommonGetRewardController::Open(shown);
+  GrantAndShow(*offer, BiEventRM9::ITEM_CHANGE_REASON_LIMITED_OFFER_REWARDS, shopItemId, ActivityId, biiapExtra);
   return true;
 }
 
 // ---- food festival ----
-
-void FoodFestivalActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                   uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                   bool manualEnd, const std::string& configJson,
-                                                   const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
-                                     activitySubType);
-  Configs().InitConfigs(configJson);
-}
-
-std::shared_ptr<FoodFestivalActivityModel::Record> FoodFestivalActivityModel::GetStorageActivityData() {
-  return RecordOf<Record>(*this);
-}
-
-int FoodFestivalActivityModel::GetBoughtCnt(int id) {
-  auto record = GetStorageActivityData();
-  return record ? ReadCount(record->BoughtState, id) : 0;
-}
-
-void FoodFestivalActivityModel::AddBoughtCnt(int id) {
-  if (auto record = GetStorageActivityData()) AddCount(record->BoughtState, id);
-}
 
 bool FoodFestivalActivityModel::IsSoldOut() {
   for (const auto& pack : Configs().RewardsConfigs())
@@ -368,16 +323,8 @@ bool FoodFestivalActivityModel::IsActivityOpened() {
   return !IsSoldOut();
 }
 
-void FoodFestivalActivityModel::SendEvent(BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1) {
-  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_FOOD_FESTIVAL, ActivityId, action, isAuto, data1);
-}
-
 bool FoodFestivalActivityModel::CheckActivityNoticePop() {
-  if (Poped || !IsActivityOpened()) return false;
-  Poped = true;
-  UIManager::Instance()->OpenWindow<FoodFestivalMainUIController>(WindowPath(), UIWindowType::Normal);
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, true, "lobby");
-  return true;
+  return PopMainWindowOnce<FoodFestivalMainUIController>(*this);
 }
 
 void FoodFestivalActivityModel::Purchase(int shopItemId, int packId) {
@@ -391,12 +338,7 @@ bool FoodFestivalActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* bi
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_FOOD_FESTIVAL_SUCCESS, false, std::to_string(pack->Id()));
   AddBoughtCnt(pack->Id());
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<FoodFestivalBuyEvent>());
-  const auto shown =
-      OfferEvents::GrantRewards(pack->rewardItemList(), pack->rewardItemCountList(),
-                                Reason(BiEventRM9::ITEM_CHANGE_REASON_FOOD_FESTIVAL_REWARDS, shopItemId, pack->Id(),
-                                       ActivityId),
-                                biiapExtra, GetWay::Paid);
-  CommonGetRewardController::Open(shown);
+  GrantAndShow(*pack, BiEventRM9::ITEM_CHANGE_REASON_FOOD_FESTIVAL_REWARDS, shopItemId, ActivityId, biiapExtra);
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/offerevents/OfferEventBase.h"
 #include "activity/offerevents/OfferEventConfigs.h"
 #include "activity/offerevents/OfferEventSupport.h"
 
@@ -38,22 +39,36 @@ namespace Config {
 class ShopConfig;
 }
 
-class FiveOffersActivityModel : public ActivityEntityBaseModel<FiveOffersActivityModel> {
+// What the offer events share: the configuration store, the save record of
+// the running instance, the pop-once flag of the run, and for the editions
+// whose record counts purchases per offer id (`BoughtState`) those counts.
+// The members are defined for the four editions in OfferEventModels.cpp.
+template <class T, class Store, class RecordT>
+class OfferEventModel : public ConfiguredEventModel<T, Store> {
  public:
-  using Record = CorvaneKit::Storage::StorageCookFiveOffersActivity;
+  using Record = RecordT;
+
+  static Store& Configs() { return Store::instance(); }
+  // nullptr without a save or a server entry.
+  std::shared_ptr<Record> GetStorageActivityData();
+  // Reading an id not yet in the record adds it with 0.
+  int GetBoughtCnt(int id);
+  void AddBoughtCnt(int id);
+  // An ops event of the edition's type (`T::kOpsType`) for this instance.
+  void SendEvent(OfferEvents::BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1);
+
+  static inline bool Poped = false;
+};
+
+class FiveOffersActivityModel : public OfferEventModel<FiveOffersActivityModel, FiveOffersConfigManager,
+                                                       CorvaneKit::Storage::StorageCookFiveOffersActivity> {
+ public:
+  static constexpr auto kOpsType = OfferEvents::BiEventRM9::OPS_EVENT_TYPE_FIVE_OFFERS;
   static constexpr const char* kWindowName = "/FiveOffersMainUI";
 
   FiveOffersActivityModel() { activityName = "FiveOffers"; }
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
   bool IsActivityOpened() override;
 
-  static FiveOffersConfigManager& Configs() { return FiveOffersConfigManager::instance(); }
-  // nullptr without a save or a server entry.
-  std::shared_ptr<Record> GetStorageActivityData();
-  int GetBoughtCnt(int id);
-  void AddBoughtCnt(int id);
   static bool IsBuyable(const OfferRewardsConfig& offer, int bought) {
     return offer.buyLimited() < 0 || bought < offer.buyLimited();
   }
@@ -63,25 +78,14 @@ class FiveOffersActivityModel : public ActivityEntityBaseModel<FiveOffersActivit
   void Purchase(int shopItemId);
   // False when no offer sells the item.
   bool OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra);
-  void SendEvent(OfferEvents::BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1);
-
-  static inline bool Poped = false;
 };
 
-class FiveOffers2022ActivityModel : public ActivityEntityBaseModel<FiveOffers2022ActivityModel> {
+class FiveOffers2022ActivityModel : public OfferEventModel<FiveOffers2022ActivityModel, FiveOffers2022ConfigManager,
+                                                           CorvaneKit::Storage::StorageCookFiveOffers2022Activity> {
  public:
-  using Record = CorvaneKit::Storage::StorageCookFiveOffers2022Activity;
-
   FiveOffers2022ActivityModel() { activityName = "FiveOffers2022"; }
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
   bool IsActivityOpened() override;
 
-  static FiveOffers2022ConfigManager& Configs() { return FiveOffers2022ConfigManager::instance(); }
-  std::shared_ptr<Record> GetStorageActivityData();
-  int GetBoughtCnt(int id);
-  void AddBoughtCnt(int id);
   // The first id of the bought-state map (entry order) bought 0 times; -1 for none.
   int CurrentOpenPackageID();
   // The last of the leading ids bought at least once; -1 for none.
@@ -98,8 +102,6 @@ class FiveOffers2022ActivityModel : public ActivityEntityBaseModel<FiveOffers202
   void Debug_Purchase();
   void Debug_ClearBoughtState();
 #endif
-
-  static inline bool Poped = false;
 };
 
 // The analytics of the 2022 edition: ops events of type FiveOffers2022 for
@@ -118,58 +120,42 @@ class FiveOffers2022BI {
   static RMBI::ItemChangeReasonArgs GetItemChangeReason(int shopItemId, int configId, const std::string& activityId);
 };
 
-class LimitOffersActivityModel : public ActivityEntityBaseModel<LimitOffersActivityModel> {
+class LimitOffersActivityModel : public OfferEventModel<LimitOffersActivityModel, LimitOffersConfigManager,
+                                                        CorvaneKit::Storage::StorageCookLimitOffersActivity> {
  public:
-  using Record = CorvaneKit::Storage::StorageCookLimitOffersActivity;
+  static constexpr auto kOpsType = OfferEvents::BiEventRM9::OPS_EVENT_TYPE_LIMITED_OFFERS;
   static constexpr const char* kWindowPath = "LimitOffer/LimitOfferMainUI";
   static constexpr const char* kButtonPath = "UI/LimitOffer/LimitOfferButton";
   static constexpr const char* kPagePath = "UI/LimitOffer/LimitOfferItem";
 
   LimitOffersActivityModel() { activityName = "LimitOffer"; }
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
   bool IsActivityOpened() override;
 
-  static LimitOffersConfigManager& Configs() { return LimitOffersConfigManager::instance(); }
-  std::shared_ptr<Record> GetStorageActivityData();
   int GetBoughtCnt();
   void AddBoughtCnt();
   std::string GetResFolder() const { return "LimitOffer" + SubActivityType; }
   bool CheckActivityNoticePop();
   void Purchase(int shopItemId);
   bool OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra);
-  void SendEvent(OfferEvents::BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1);
-
-  static inline bool Poped = false;
 };
 
-class FoodFestivalActivityModel : public ActivityEntityBaseModel<FoodFestivalActivityModel> {
+class FoodFestivalActivityModel : public OfferEventModel<FoodFestivalActivityModel, FoodFestivalConfigManager,
+                                                         CorvaneKit::Storage::StorageCookFoodFestivalActivity> {
  public:
-  using Record = CorvaneKit::Storage::StorageCookFoodFestivalActivity;
+  static constexpr auto kOpsType = OfferEvents::BiEventRM9::OPS_EVENT_TYPE_FOOD_FESTIVAL;
   static constexpr const char* kWindowName = "/FoodFestivalMainUI";
   static constexpr const char* kPackAtlas = "FoodFestival/FoodFestival";
 
   FoodFestivalActivityModel() { activityName = "FoodFestival"; }
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
   bool IsActivityOpened() override;
 
-  static FoodFestivalConfigManager& Configs() { return FoodFestivalConfigManager::instance(); }
-  std::shared_ptr<Record> GetStorageActivityData();
   // Every pack at its limit (also with no packs).
   bool IsSoldOut();
-  int GetBoughtCnt(int id);
-  void AddBoughtCnt(int id);
   std::string GetResFolder() const { return "FoodFestival" + SubActivityType; }
   std::string WindowPath() const { return GetResFolder() + kWindowName; }
   bool CheckActivityNoticePop();
   void Purchase(int shopItemId, int packId);
   bool OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra);
-  void SendEvent(OfferEvents::BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1);
-
-  static inline bool Poped = false;
 };
 
 // Routes a completed purchase of product type FiveOffers to the edition that

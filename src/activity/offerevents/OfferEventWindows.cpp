@@ -205,18 +205,10 @@ FiveOffersMainUIController* FiveOffersMainUIController::Get() {
 ActivityEntity& FiveOffersMainUIController::Model() const { return *FiveOffersActivityModel::Instance(); }
 
 void FiveOffersMainUIController::PrivateAwake() {
-  _view.FindChildren(transform());
-  BindFrame(_view.CloseButtonButton.Get());
+  BindView();
   const auto& offers = FiveOffersActivityModel::Configs().FiveOffersConfigRewardsConfigs();
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kCells); ++i) {
-    engine::GameObject* cell = _view.CellObjects[i].Get();
-    auto* controller = cell ? cell->AddComponent<FiveOffersCellController>() : nullptr;
-    cells_.emplace_back(controller);
-    if (!cell) continue;
-    const bool shown = i < offers.size();
-    cell->SetActive(shown);
-    if (shown) controller->Init(offers[i], &_view.Cells[i]);
-  }
+  AddCells(offers.size(),
+           [&](FiveOffersCellController& cell, std::size_t i) { cell.Init(offers[i], &_view.Cells[i]); });
 }
 
 void FiveOffersMainUIController::RefreshUI() {
@@ -315,20 +307,13 @@ FiveOffers2022MainUIController* FiveOffers2022MainUIController::Get() {
 ActivityEntity& FiveOffers2022MainUIController::Model() const { return *FiveOffers2022ActivityModel::Instance(); }
 
 void FiveOffers2022MainUIController::PrivateAwake() {
-  _view.FindChildren(transform());
-  BindFrame(_view.CloseButtonButton.Get());
+  BindView();
   // A copy: the chain is rebuilt by every open test.
   const std::vector<FiveOffers2022ActivityConfig> chain =
       FiveOffers2022ActivityModel::Configs().GetActivityConfigsByUserGroup();
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kCells); ++i) {
-    engine::GameObject* cell = _view.CellObjects[i].Get();
-    auto* controller = cell ? cell->AddComponent<FiveOffers2022CellController>() : nullptr;
-    cells_.emplace_back(controller);
-    if (!cell) continue;
-    const bool shown = i < chain.size();
-    cell->SetActive(shown);
-    if (shown) controller->Init(chain[i], i > 0 ? &chain[i - 1] : nullptr, &_view.Cells[i]);
-  }
+  AddCells(chain.size(), [&](FiveOffers2022CellController& cell, std::size_t i) {
+    cell.Init(chain[i], i > 0 ? &chain[i - 1] : nullptr, &_view.Cells[i]);
+  });
 }
 
 void FiveOffers2022MainUIController::RefreshUI() {

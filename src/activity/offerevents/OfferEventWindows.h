@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activity/offerevents/OfferEventViews.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/UIWindow.h"
@@ -92,6 +93,38 @@ class FiveOffersWindowBase : public UIWindow {
   OfferTick tick_;
 };
 
+// The main window of one five offers edition: its layout's view, a cell
+// controller on each of its cell objects (the first `shown` filled, the rest
+// hidden); the edition answers `Model()`.
+template <class ViewT, class CellT>
+class FiveOffersWindow : public FiveOffersWindowBase {
+ public:
+  static constexpr int kCells = ViewT::kCells;
+  const std::vector<engine::Ref<CellT>>& Cells() const { return cells_; }
+  const ViewT& view() const { return _view; }
+
+ protected:
+  void BindView() {
+    _view.FindChildren(transform());
+    BindFrame(_view.CloseButtonButton.Get());
+  }
+  // `fill(cell, i)` fills shown cell i.
+  template <class Fill>
+  void AddCells(std::size_t shown, Fill fill) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kCells); ++i) {
+      engine::GameObject* cell = _view.CellObjects[i].Get();
+      auto* controller = cell ? cell->AddComponent<CellT>() : nullptr;
+      cells_.emplace_back(controller);
+      if (!cell) continue;
+      cell->SetActive(i < shown);
+      if (i < shown) fill(*controller, i);
+    }
+  }
+
+  ViewT _view;
+  std::vector<engine::Ref<CellT>> cells_;
+};
+
 class FiveOffersButtonController : public FiveOffersButtonBase {
  public:
   static FiveOffersButtonController* CreateButton(engine::Transform* parent);
@@ -120,22 +153,15 @@ class FiveOffersCellController : public engine::Behaviour {
   engine::Ref<engine::Button> button_, soldOut_;
 };
 
-class FiveOffersMainUIController : public FiveOffersWindowBase {
+class FiveOffersMainUIController : public FiveOffersWindow<FiveOffersMainUIView, FiveOffersCellController> {
  public:
-  static constexpr int kCells = FiveOffersMainUIView::kCells;
   // The open five offers window of the running instance, or null.
   static FiveOffersMainUIController* Get();
   void PrivateAwake() override;
   void RefreshUI() override;
-  const std::vector<engine::Ref<FiveOffersCellController>>& Cells() const { return cells_; }
-  const FiveOffersMainUIView& view() const { return _view; }
 
  protected:
   ActivityEntity& Model() const override;
-
- private:
-  FiveOffersMainUIView _view;
-  std::vector<engine::Ref<FiveOffersCellController>> cells_;
 };
 
 class FiveOffers2022ButtonController : public FiveOffersButtonBase {
@@ -176,24 +202,18 @@ class FiveOffers2022CellController : public engine::Behaviour {
   engine::Ref<engine::Animator> animator_;
 };
 
-class FiveOffers2022MainUIController : public FiveOffersWindowBase {
+class FiveOffers2022MainUIController
+    : public FiveOffersWindow<FiveOffers2022MainUIView, FiveOffers2022CellController> {
  public:
-  static constexpr int kCells = FiveOffers2022MainUIView::kCells;
   static FiveOffers2022MainUIController* Get();
   void PrivateAwake() override;
   void RefreshUI() override;
 #ifndef NDEBUG
   void Debug_Purchase();
 #endif
-  const std::vector<engine::Ref<FiveOffers2022CellController>>& Cells() const { return cells_; }
-  const FiveOffers2022MainUIView& view() const { return _view; }
 
  protected:
   ActivityEntity& Model() const override;
-
- private:
-  FiveOffers2022MainUIView _view;
-  std::vector<engine::Ref<FiveOffers2022CellController>> cells_;
 };
 
 // ---- limited offers ----

@@ -109,15 +109,6 @@ const LegendPiggyBankResConfig* LegendPiggyBankConfigManager::GetResConfig(int r
 
 // ---- model ----
 
-void LegendPiggyBankActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                      uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                      bool manualEnd, const std::string& configJson,
-                                                      const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
-                                     activitySubType);
-  Configs().InitConfigs(configJson);
-}
-
 std::shared_ptr<LegendPiggyBankActivityModel::Record> LegendPiggyBankActivityModel::GetStorage() {
   auto* cook = Cook();
   if (!cook || ActivityId.empty()) return nullptr;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/offerevents/OfferEventBase.h"
 #include "app/BaseEvent.h"
 #include "config/ConfigRecord.h"
 
@@ -94,7 +95,8 @@ class LegendPiggyBankRaidStateUpdateEvent : public BaseEvent {
   LegendPiggyBankRaidStateUpdateEvent() : BaseEvent(kName) {}
 };
 
-class LegendPiggyBankActivityModel : public ActivityEntityBaseModel<LegendPiggyBankActivityModel> {
+class LegendPiggyBankActivityModel
+    : public ConfiguredEventModel<LegendPiggyBankActivityModel, LegendPiggyBankConfigManager> {
  public:
   using Record = CorvaneKit::Storage::StorageCookLegendPiggyBankActivity;
   using RaidInfo = CorvaneKit::Storage::StorageCookLegendPiggyBankRaidInfo;
@@ -102,10 +104,6 @@ class LegendPiggyBankActivityModel : public ActivityEntityBaseModel<LegendPiggyB
   static constexpr int64_t kEndingSoonMs = 299'999;
 
   LegendPiggyBankActivityModel() { activityName = "LegendPiggyBank"; }
-
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
 
   static LegendPiggyBankConfigManager& Configs() { return LegendPiggyBankConfigManager::instance(); }
 

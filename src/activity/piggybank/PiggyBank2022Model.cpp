@@ -44,21 +44,7 @@ bool Below(int index, const std::vector<T>& list) {
 
 }  // namespace
 
-void PiggyBank2022ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                    uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                    bool manualEnd, const std::string& configJson,
-                                                    const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
-                                     activitySubType);
-  Configs().SetEventKey(StorageKey());
-  Configs().InitConfigs(configJson);
-}
-
 void PiggyBank2022ActivityModel::OnDestroy() { RemoveEventListener(); }
-
-std::shared_ptr<PiggyBank2022ActivityModel::Record> PiggyBank2022ActivityModel::Stored() const {
-  return piggychain::StoredRecord(*this);
-}
 
 std::shared_ptr<PiggyBank2022ActivityModel::Record> PiggyBank2022ActivityModel::GetStorageActivityData() {
   auto record = Stored();
@@ -70,42 +56,10 @@ std::shared_ptr<PiggyBank2022ActivityModel::Record> PiggyBank2022ActivityModel::
   return record;
 }
 
-bool PiggyBank2022ActivityModel::IsActivityOpened() {
-  return ActivityEntity::IsActivityOpened() && piggychain::ChainOpen(*this);
-}
-
-bool PiggyBank2022ActivityModel::IsActivityInReward() {
-  return ActivityEntity::IsActivityInReward() && piggychain::InReward(*this);
-}
-
 void PiggyBank2022ActivityModel::InitStorageActivityData() {
   // A first record starts at no discount step.
   piggychain::MakeRecord(*this, false, [](Record& record) { record.DiscountIndex = -1; });
 }
-
-// A rebuilt record keeps the defaults: the steps start with its first piggy's data.
-void PiggyBank2022ActivityModel::ForceResetStorageActivityData() { piggychain::MakeRecord(*this, true); }
-
-void PiggyBank2022ActivityModel::CheckAllOpenState() {
-  if (auto record = Stored()) piggychain::CheckAllOpenState(*record, Configs(), "piggy 2022 ");
-}
-
-void PiggyBank2022ActivityModel::SelectNextConfigId() {
-  auto record = Stored();
-  if (record && !piggychain::SelectNextConfigId(*record, Configs()))
-    LogError("SelectNextConfigId: the segment has no first list row");
-}
-
-std::string PiggyBank2022ActivityModel::GetNowConfigId() { return piggychain::NowConfigId(*this); }
-
-int PiggyBank2022ActivityModel::GetActivedPiggyId() { return ParseWholeNumber(GetNowConfigId()).value_or(-1); }
-
-const PiggyBankActivityConfig* PiggyBank2022ActivityModel::GetConfig(const std::string& configId) {
-  return piggychain::ConfigOf(*this, configId);
-}
-
-int64_t PiggyBank2022ActivityModel::GetTimeStamp() { return static_cast<int64_t>(Now()); }
-
 
 std::shared_ptr<PiggyBank2022ActivityModel::OneData> PiggyBank2022ActivityModel::GetOneData(
     const std::string& configId) {
@@ -122,25 +76,7 @@ std::shared_ptr<PiggyBank2022ActivityModel::OneData> PiggyBank2022ActivityModel:
   return data;
 }
 
-int64_t PiggyBank2022ActivityModel::GetOneDataEndTime(const std::string& configId) {
-  return piggychain::TimeLeft(*this, configId);
-}
-
-std::string PiggyBank2022ActivityModel::GetPiggyBankLeftTimeString() {
-  return CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, GetOneDataEndTime()), false);
-}
-
-int PiggyBank2022ActivityModel::GetFill(const std::string& configId) { return piggychain::Fill(*this, configId); }
-
-int PiggyBank2022ActivityModel::GetRewardDiamondNumber(const std::string& configId) {
-  return piggychain::RewardDiamondNumber(*this, configId);
-}
-
 int PiggyBank2022ActivityModel::PayoutOf(const std::string& configId) { return piggychain::FillPayout(*this, configId); }
-
-bool PiggyBank2022ActivityModel::CheckIfCanOpen(const std::string& configId) {
-  return piggychain::CanOpen(*this, configId);
-}
 
 bool PiggyBank2022ActivityModel::GetIsFull() {
   if (!IsActivityOpened() && !IsActivityInReward()) return false;
@@ -157,19 +93,10 @@ int PiggyBank2022ActivityModel::AddRandomDiamondData(int addNum) {
 
 // ---- buying ----
 
-std::string PiggyBank2022ActivityModel::GetCurrentPrice(const std::string& configId) {
-  return piggychain::CurrentPrice(*this, configId);
-}
-
-std::string PiggyBank2022ActivityModel::GetConfigIdByShopConfigId(int shopConfigId) {
-  return piggychain::ConfigIdByShopConfigId(Configs(), shopConfigId);
-}
-
 void PiggyBank2022ActivityModel::Purchase(int shopItemId, int addDiamondCount) {
   if (addDiamondCount >= 0) SetAddDiamonds(addDiamondCount);
   piggychain::PurchaseShopItem(shopItemId, ActivityId);
 }
-
 
 bool PiggyBank2022ActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConfig, int discountAddDiamonds,
                                                    const std::string& transactionID, BIIAPExtra* iapPara) {

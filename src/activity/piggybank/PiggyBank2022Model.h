@@ -22,6 +22,7 @@
 #include <string>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/piggybank/PiggyBankCommon.h"
 #include "activity/piggybank/PiggyBank2022Config.h"
 #include "engine/Object.h"
 
@@ -38,49 +39,27 @@ struct BIIAPExtra;
 class PiggyBank2022MainUIController;
 class PiggyBank2022WarningController;
 
-class PiggyBank2022ActivityModel : public ActivityEntityBaseModel<PiggyBank2022ActivityModel> {
+class PiggyBank2022ActivityModel
+    : public PiggyBankModelBase<PiggyBank2022ActivityModel, PiggyBank2022ActivityConfigManager,
+                                CorvaneKit::Storage::StorageCookPiggyBank2022Activity> {
  public:
-  using Record = CorvaneKit::Storage::StorageCookPiggyBank2022Activity;
-  using OneData = CorvaneKit::Storage::StorageCookPiggyBankOneData;
+  static constexpr const char* kOpenLogPrefix = "piggy 2022 ";
 
   PiggyBank2022ActivityModel() { activityName = "PiggyBank2022"; }
-
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
-  bool IsActivityOpened() override;
-  bool IsActivityInReward() override;
-
-  static PiggyBank2022ActivityConfigManager& Configs() { return PiggyBank2022ActivityConfigManager::instance(); }
 
   // The instance's record, made first when absent (and the win listener
   // started); nullptr without a loaded save or server entry.
   std::shared_ptr<Record> GetStorageActivityData();
-  // The instance's record when there is one (never made here).
-  std::shared_ptr<Record> Stored() const;
-  std::string GetNowConfigId();
-  int GetActivedPiggyId();
-  // An empty id means the current piggy; nullptr when there is none.
-  const PiggyBankActivityConfig* GetConfig(const std::string& configId = {});
   // Made when absent; nullptr when there is no such piggy (an empty id while
   // the event is closed) or no save.
   std::shared_ptr<OneData> GetOneData(const std::string& configId = {});
-  int64_t GetOneDataEndTime(const std::string& configId = {});
-  std::string GetPiggyBankLeftTimeString();
-  static int64_t GetTimeStamp();
-  int GetFill(const std::string& configId = {});
-  // The fill, or 0 while it is below RewardDown.
-  int GetRewardDiamondNumber(const std::string& configId = {});
   // What a purchase of the piggy pays besides the step's extra diamonds.
   int PayoutOf(const std::string& configId);
-  bool CheckIfCanOpen(const std::string& configId);
   bool GetIsFull();
   bool GetAutoOpenState();
   int AddRandomDiamondData(int addNum);
 
   // ---- buying ----
-  std::string GetCurrentPrice(const std::string& configId = {});
-  std::string GetConfigIdByShopConfigId(int shopConfigId);
   void Purchase(int shopItemId, int addDiamondCount);
   // Delivers a completed purchase; `discountAddDiamonds` is what the store
   // read of GetAddDiamonds(). False when nothing was paid (kept for later).
@@ -94,10 +73,7 @@ class PiggyBank2022ActivityModel : public ActivityEntityBaseModel<PiggyBank2022A
   void ClearShowAddDiamonds();
 
   // ---- chain and time-out ----
-  void SelectNextConfigId();
-  void CheckAllOpenState();
   void InitStorageActivityData();
-  void ForceResetStorageActivityData();
   void RefreshNowPiggyBank();
   void CheckActivityEndTimeOut();
 

@@ -451,44 +451,13 @@ std::string PiggyBank2022RewardAniController::PiggyId() { return Model()->GetNow
 
 // ---- purchase reward ----
 
-PiggyBank2022RewardController* PiggyBank2022RewardController::Open(const Config::ShopConfig& shopConfig) {
-  return piggyparts::OpenRewardWindow<PiggyBank2022RewardController>(Define::LAYOUT_WIN_REWARD, shopConfig);
-}
-
-void PiggyBank2022RewardController::PrivateAwake() {
-  view_.FindChildren(transform(), false);
-  OnClick(view_.CloseButton, this, &PiggyBank2022RewardController::OnBtnClose);
-  if (auto* warning = Model()->InsWarningUi.Get()) warning->CloseWindowUI();
-  if (auto* main = Model()->InsWindowUi.Get()) main->Close(false);
-}
-
-void PiggyBank2022RewardController::OnOpenWindow(const Args& objs) {
-  if (auto shop = piggyparts::OpenedWithShopRow(*this, view_, objs)) ReloadFromData(*shop);
-}
-
-void PiggyBank2022RewardController::ReloadFromData(const Config::ShopConfig& shopConfig) {
-  // Read before the delivery pays and moves on to the next piggy.
-  gemNum_ = Model()->PayoutOf(Model()->GetConfigIdByShopConfigId(shopConfig.Id()));
-  SetText(view_.NumText, std::to_string(gemNum_ + std::max(0, Model()->GetShowAddDiamonds())));
+int PiggyBank2022RewardController::ShownExtra() {
+  const int extra = std::max(0, Model()->GetShowAddDiamonds());
   Model()->ClearShowAddDiamonds();
-  AudioManager::PlaySound("sfx_piggybank_smash");
-}
-
-void PiggyBank2022RewardController::OnBtnClose() {
-  piggyparts::CloseReward(*this, view_, gemNum_, callback_, &PiggyBank2022ButtonController::ReloadLobbyButton,
-                          static_cast<int>(List::ButtonType::PiggyBank2022));
+  return extra;
 }
 
 // ---- lobby button ----
-
-PiggyBank2022ButtonController* PiggyBank2022ButtonController::Create(engine::Transform* parent) {
-  PiggyBank2022ActivityModel* model = Model();
-  if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
-  return piggyparts::CreateButton<PiggyBank2022ButtonController>(Define::LAYOUT_BUTTON, parent,
-                                                                 "PiggyBank2022ButtonController");
-}
-
-PiggyBank2022ActivityModel* PiggyBank2022ButtonController::Model() { return PiggyBank2022ActivityModel::Instance(); }
 
 void PiggyBank2022ButtonController::OnEnable() {
   if (Model()->IsActivityOpened()) PiggyBank2022BI::ShowLobby();

@@ -206,24 +206,17 @@ class PiggyBank2022RewardAniController : public piggyparts::FillWindow {
 // Relays the fill layout's animation events from "Root" to the window.
 class PiggyBank2022AnimationEvent : public piggyparts::AnimationRelay<PiggyBank2022RewardAniController> {};
 
+class PiggyBank2022ButtonController;
+
 // The purchase reward window.
-class PiggyBank2022RewardController : public UIWindow {
+class PiggyBank2022RewardController
+    : public piggyparts::RewardWindow<PiggyBank2022RewardController, PiggyBank2022ActivityModel,
+                                      PiggyBank2022ButtonController> {
  public:
-  using Bindings = piggyparts::RewardBindings;
-  static PiggyBank2022RewardController* Open(const Config::ShopConfig& shopConfig);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
-  void SetButtonCallback(std::function<void()> callback) { callback_ = std::move(callback); }
-  void OnBtnClose();
-  int GemNum() const { return gemNum_; }
-  const Bindings& View() const { return view_; }
-
- private:
-  void ReloadFromData(const Config::ShopConfig& shopConfig);
-
-  Bindings view_;
-  int gemNum_ = 0;
-  std::function<void()> callback_;
+  static constexpr const char* kLayout = PiggyBank2022Define::LAYOUT_WIN_REWARD;
+  // The running step's extra diamonds, shown once.
+  int ShownExtra();
+  void OnBtnClose() { CloseAndFly(); }
 };
 
 // The lobby offer list's 2022 piggy bank button (slot 203).
@@ -233,10 +226,8 @@ class PiggyBank2022ButtonController
   static constexpr auto kSlot = MainUIActivityButtonListController::ButtonType::PiggyBank2022;
   static constexpr bool kTickBelowZero = true;
   static constexpr bool kStopOnArrival = false;
-  static PiggyBank2022ActivityModel* Model();
-
-  // None unless the event is open or in its reward period.
-  static PiggyBank2022ButtonController* Create(engine::Transform* parent);
+  static constexpr const char* kLayout = PiggyBank2022Define::LAYOUT_BUTTON;
+  static constexpr const char* kName = "PiggyBank2022ButtonController";
   bool SetRootNodeActive();
   void OnBtnPiggyBank2022();
   void OnTap() { OnBtnPiggyBank2022(); }

@@ -42,78 +42,17 @@ std::mt19937& Generator() {
 
 }  // namespace
 
-void PiggyBankActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                bool manualEnd, const std::string& configJson,
-                                                const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
-                                     activitySubType);
-  Configs().SetEventKey(StorageKey());
-  Configs().InitConfigs(configJson);
-}
-
-std::shared_ptr<PiggyBankActivityModel::Record> PiggyBankActivityModel::Stored() const {
-  return piggychain::StoredRecord(*this);
-}
-
 std::shared_ptr<PiggyBankActivityModel::Record> PiggyBankActivityModel::GetStorageActivityData() {
   if (auto record = Stored()) return record;
   InitStorageActivityData();
   return Stored();
 }
 
-bool PiggyBankActivityModel::IsActivityOpened() {
-  return ActivityEntity::IsActivityOpened() && piggychain::ChainOpen(*this);
-}
-
-bool PiggyBankActivityModel::IsActivityInReward() {
-  return ActivityEntity::IsActivityInReward() && piggychain::InReward(*this);
-}
-
 void PiggyBankActivityModel::InitStorageActivityData() { piggychain::MakeRecord(*this, false); }
-
-void PiggyBankActivityModel::ForceResetStorageActivityData() { piggychain::MakeRecord(*this, true); }
-
-void PiggyBankActivityModel::CheckAllOpenState() {
-  if (auto record = Stored()) piggychain::CheckAllOpenState(*record, Configs(), "piggy ");
-}
-
-void PiggyBankActivityModel::SelectNextConfigId() {
-  auto record = Stored();
-  if (record && !piggychain::SelectNextConfigId(*record, Configs()))
-    LogError("SelectNextConfigId: the segment has no first list row");
-}
-
-std::string PiggyBankActivityModel::GetNowConfigId() { return piggychain::NowConfigId(*this); }
-
-int PiggyBankActivityModel::GetActivedPiggyId() { return ParseWholeNumber(GetNowConfigId()).value_or(-1); }
-
-const PiggyBankActivityConfig* PiggyBankActivityModel::GetConfig(const std::string& configId) {
-  return piggychain::ConfigOf(*this, configId);
-}
-
-int64_t PiggyBankActivityModel::GetTimeStamp() { return static_cast<int64_t>(Now()); }
-
 
 std::shared_ptr<PiggyBankActivityModel::OneData> PiggyBankActivityModel::GetOneData(const std::string& configId) {
   return piggychain::OneData(*this, configId);
 }
-
-int64_t PiggyBankActivityModel::GetOneDataEndTime(const std::string& configId) {
-  return piggychain::TimeLeft(*this, configId);
-}
-
-std::string PiggyBankActivityModel::GetPiggyBankLeftTimeString() {
-  return CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, GetOneDataEndTime()), false);
-}
-
-int PiggyBankActivityModel::GetFill(const std::string& configId) { return piggychain::Fill(*this, configId); }
-
-int PiggyBankActivityModel::GetRewardDiamondNumber(const std::string& configId) {
-  return piggychain::RewardDiamondNumber(*this, configId);
-}
-
-bool PiggyBankActivityModel::CheckIfCanOpen(const std::string& configId) { return piggychain::CanOpen(*this, configId); }
 
 bool PiggyBankActivityModel::GetIsFull() {
   if (IsAutoOpenFullWindow) return false;
@@ -151,14 +90,6 @@ void PiggyBankActivityModel::Purchase() {
 
 void PiggyBankActivityModel::Purchase(int shopItemId) { piggychain::PurchaseShopItem(shopItemId, ActivityId); }
 
-std::string PiggyBankActivityModel::GetCurrentPrice(const std::string& configId) {
-  return piggychain::CurrentPrice(*this, configId);
-}
-
-std::string PiggyBankActivityModel::GetConfigIdByShopConfigId(int shopConfigId) {
-  return piggychain::ConfigIdByShopConfigId(Configs(), shopConfigId);
-}
-
 int PiggyBankActivityModel::PayoutOf(const std::string& configId) {
   // A piggy under a running raid pays its full capacity.
   const PiggyBankActivityConfig* config = Configs().GetConfig(configId);
@@ -167,7 +98,6 @@ int PiggyBankActivityModel::PayoutOf(const std::string& configId) {
     return config->RewardUp();
   return piggychain::FillPayout(*this, configId);
 }
-
 
 void PiggyBankActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConfig, const std::string& transactionID,
                                                BIIAPExtra* iapPara) {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/piggybank/PiggyBankCommon.h"
 #include "activity/piggybank/PiggyBankConfig.h"
 #include "engine/Object.h"
 
@@ -31,10 +32,10 @@ struct BIIAPExtra;
 class PiggyBankMainUIController;
 class PiggyBankWarningController;
 
-class PiggyBankActivityModel : public ActivityEntityBaseModel<PiggyBankActivityModel> {
+class PiggyBankActivityModel : public PiggyBankModelBase<PiggyBankActivityModel, PiggyBankActivityConfigManager,
+                                                         CorvaneKit::Storage::StorageCookPiggyBankActivity> {
  public:
-  using Record = CorvaneKit::Storage::StorageCookPiggyBankActivity;
-  using OneData = CorvaneKit::Storage::StorageCookPiggyBankOneData;
+  static constexpr const char* kOpenLogPrefix = "piggy ";
 
   static constexpr const char* kFolder = "PiggyBank";
   static constexpr const char* kMainPath = "PiggyBank/PiggyBankMainUI";
@@ -47,35 +48,11 @@ class PiggyBankActivityModel : public ActivityEntityBaseModel<PiggyBankActivityM
 
   PiggyBankActivityModel() { activityName = kFolder; }
 
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
-  bool IsActivityOpened() override;
-  bool IsActivityInReward() override;
-
-  static PiggyBankActivityConfigManager& Configs() { return PiggyBankActivityConfigManager::instance(); }
-
   // The instance's record, made first when absent; nullptr without a loaded save.
   std::shared_ptr<Record> GetStorageActivityData();
-  // The instance's record when there is one (never made here).
-  std::shared_ptr<Record> Stored() const;
-  // The current piggy's id; empty while the event is closed.
-  std::string GetNowConfigId();
-  // The current piggy id as a number; -1 when closed or none.
-  int GetActivedPiggyId();
-  // An empty id means the current piggy; nullptr when there is none.
-  const PiggyBankActivityConfig* GetConfig(const std::string& configId = {});
   // The piggy's data, made when absent; nullptr when there is no such piggy
   // (an empty id while the event is closed) or no save.
   std::shared_ptr<OneData> GetOneData(const std::string& configId = {});
-  // Milliseconds left of the piggy (negative once passed; 0 without data).
-  int64_t GetOneDataEndTime(const std::string& configId = {});
-  std::string GetPiggyBankLeftTimeString();
-  static int64_t GetTimeStamp();
-  // The fill, or 0 while it is below RewardDown.
-  int GetRewardDiamondNumber(const std::string& configId = {});
-  int GetFill(const std::string& configId = {});
-  bool CheckIfCanOpen(const std::string& configId);
 
   // ---- lobby checks ----
   bool GetIsFull();
@@ -91,9 +68,6 @@ class PiggyBankActivityModel : public ActivityEntityBaseModel<PiggyBankActivityM
   // ---- buying ----
   void Purchase();
   void Purchase(int shopItemId);
-  // The price text: the store's localized price of the shop item, else CurPrice.
-  std::string GetCurrentPrice(const std::string& configId = {});
-  std::string GetConfigIdByShopConfigId(int shopConfigId);
   // The diamonds a purchase of the piggy pays now.
   int PayoutOf(const std::string& configId);
   // Delivers a completed purchase of the piggy bank product type.
@@ -101,10 +75,7 @@ class PiggyBankActivityModel : public ActivityEntityBaseModel<PiggyBankActivityM
   void PurchasedSuccessfully(const Config::ShopConfig& shopConfig, const std::string& configId, BIIAPExtra* iapPara);
 
   // ---- chain and time-out ----
-  void SelectNextConfigId();
-  void CheckAllOpenState();
   void InitStorageActivityData();
-  void ForceResetStorageActivityData();
   void RefreshNowPiggyBank();
   void CheckActivityEndTimeOut();
 

@@ -174,26 +174,23 @@ const UserGroupConfig* PiggyBankConfigTables::GetUserGroupConfig() {
   const uint64_t nowMs = now > 0 ? static_cast<uint64_t>(now) : 0;
   const double since = static_cast<double>(nowMs > figures.lastRevenueTimeMs ? nowMs - figures.lastRevenueTimeMs : 0);
   const double average = figures.revenueCount == 0 ? 0.0 : paid / figures.revenueCount;
-  engine::Debug::Log("GetUserGroupConfig: " + std::to_string(paid) + " " + std::to_string(since) + " " +
-                     std::to_string(average));
-  const UserGroupConfig* chosen = nullptr;
-  for (const auto& g : userGroups_) {
-    if (g.RevenueUSDCentsMin() >= 0 && g.RevenueUSDCentsMin() < paid && paid <= g.RevenueUSDCentsMax() &&
-        g.RevenueTimeMin() < since && since <= g.RevenueTimeMax() && g.AvgRevenueUSDCentsMin() < average &&
-        average <= g.AvgRevenueUSDCentsMax()) {
-      chosen = &g;
-      break;
-    }
-  }
-  if (!chosen)
-    for (const auto& g : userGroups_)
-      if (g.RevenueUSDCentsMin() < 0) {
-        chosen = &g;
-        break;
-      }
-  if (!chosen) chosen = &userGroups_.front();
+  const UserGroupConfig* chosen = &PickUserGroup(userGroups_, paid, since, average);
   if (segments) segments->Set(eventKey_, chosen->Id());
   return chosen;
+}
+
+const UserGroupConfig& PickUserGroup(const std::vector<UserGroupConfig>& groups, double paid, double since,
+                                     double average) {
+  engine::Debug::Log("GetUserGroupConfig: " + std::to_string(paid) + " " + std::to_string(since) + " " +
+                     std::to_string(average));
+  for (const auto& g : groups)
+    if (g.RevenueUSDCentsMin() >= 0 && g.RevenueUSDCentsMin() < paid && paid <= g.RevenueUSDCentsMax() &&
+        g.RevenueTimeMin() < since && since <= g.RevenueTimeMax() && g.AvgRevenueUSDCentsMin() < average &&
+        average <= g.AvgRevenueUSDCentsMax())
+      return g;
+  for (const auto& g : groups)
+    if (g.RevenueUSDCentsMin() < 0) return g;
+  return groups.front();
 }
 
 const PiggyListConfig* PiggyBankConfigTables::GetPiggyListConfig(int id) const {

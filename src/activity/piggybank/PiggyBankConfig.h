@@ -93,6 +93,12 @@ class UserGroupConfig : public ConfigRecord<UserGroupConfig> {
   bool HasNumericBounds() const;
 };
 
+// The segment the figures fall in (bounds open below, closed above), else the
+// first with a negative lower paid bound, else the first; logs the figures.
+// `groups` must not be empty.
+const UserGroupConfig& PickUserGroup(const std::vector<UserGroupConfig>& groups, double paid, double since,
+                                     double average);
+
 // What the segment rule reads of the player.
 struct PayerFigures {
   uint64_t revenueUSDCents = 0;

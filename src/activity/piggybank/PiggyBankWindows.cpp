@@ -376,41 +376,7 @@ std::string PiggyBankRewardAniController::PiggyId() { return Model()->GetNowConf
 
 // ---- purchase reward ----
 
-PiggyBankRewardController* PiggyBankRewardController::Open(const Config::ShopConfig& shopConfig) {
-  return piggyparts::OpenRewardWindow<PiggyBankRewardController>(PiggyBankActivityModel::kRewardPath, shopConfig);
-}
-
-void PiggyBankRewardController::PrivateAwake() {
-  view_.FindChildren(transform(), false);
-  OnClick(view_.CloseButton, this, &PiggyBankRewardController::OnButton);
-  if (auto* warning = Model()->InsWarningUi.Get()) warning->CloseWindowUI();
-  if (auto* main = Model()->InsWindowUi.Get()) main->Close(false);
-}
-
-void PiggyBankRewardController::OnOpenWindow(const Args& objs) {
-  auto shop = piggyparts::OpenedWithShopRow(*this, view_, objs);
-  if (!shop) return;
-  // Read before the delivery pays and moves on to the next piggy.
-  gemNum_ = Model()->PayoutOf(Model()->GetConfigIdByShopConfigId(shop->Id()));
-  SetText(view_.NumText, std::to_string(gemNum_));
-  AudioManager::PlaySound("sfx_piggybank_smash");
-}
-
-void PiggyBankRewardController::OnButton() {
-  piggyparts::CloseReward(*this, view_, gemNum_, callback_, &PiggyBankButtonController::ReloadLobbyButton,
-                          static_cast<int>(List::ButtonType::PiggyBank));
-}
-
 // ---- lobby button ----
-
-PiggyBankButtonController* PiggyBankButtonController::Create(engine::Transform* parent) {
-  PiggyBankActivityModel* model = Model();
-  if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
-  return piggyparts::CreateButton<PiggyBankButtonController>(PiggyBankActivityModel::kButtonLayout, parent,
-                                                             "PiggyBankButtonController");
-}
-
-PiggyBankActivityModel* PiggyBankButtonController::Model() { return PiggyBankActivityModel::Instance(); }
 
 void PiggyBankButtonController::OnEnable() {
   if (Model()->IsActivityOpened()) SendOps(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, "lobby");

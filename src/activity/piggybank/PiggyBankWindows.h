@@ -205,22 +205,14 @@ class PiggyBankRewardAniActivityController : public PiggyBankRewardAniController
 // Relays the fill layout's animation events from "Root" to the window.
 class PiggyBankAnimationEvent : public piggyparts::AnimationRelay<PiggyBankRewardAniController> {};
 
-// The purchase reward window.
-class PiggyBankRewardController : public UIWindow {
- public:
-  using Bindings = piggyparts::RewardBindings;
-  static PiggyBankRewardController* Open(const Config::ShopConfig& shopConfig);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
-  void SetButtonCallback(std::function<void()> callback) { callback_ = std::move(callback); }
-  void OnButton();
-  int GemNum() const { return gemNum_; }
-  const Bindings& View() const { return view_; }
+class PiggyBankButtonController;
 
- private:
-  Bindings view_;
-  int gemNum_ = 0;
-  std::function<void()> callback_;
+// The purchase reward window.
+class PiggyBankRewardController
+    : public piggyparts::RewardWindow<PiggyBankRewardController, PiggyBankActivityModel, PiggyBankButtonController> {
+ public:
+  static constexpr const char* kLayout = PiggyBankActivityModel::kRewardPath;
+  void OnButton() { CloseAndFly(); }
 };
 
 // The lobby offer list's piggy bank button.
@@ -230,10 +222,8 @@ class PiggyBankButtonController
   static constexpr auto kSlot = MainUIActivityButtonListController::ButtonType::PiggyBank;
   static constexpr bool kTickBelowZero = false;
   static constexpr bool kStopOnArrival = true;
-  static PiggyBankActivityModel* Model();
-
-  // None unless the event is open or in its reward period.
-  static PiggyBankButtonController* Create(engine::Transform* parent);
+  static constexpr const char* kLayout = PiggyBankActivityModel::kButtonLayout;
+  static constexpr const char* kName = "PiggyBankButtonController";
   bool SetRootNodeActive();
   void OnBtnPiggyBank();
   void OnTap() { OnBtnPiggyBank(); }

@@ -197,6 +197,11 @@ std::shared_ptr<Config::ShopConfig> OpenedWithShopRow(UIWindow& window, const Re
   return *shop;
 }
 
+void ShowPayout(const RewardBindings& view, int shown) {
+  SetText(view.NumText, std::to_string(shown));
+  AudioManager::PlaySound("sfx_piggybank_smash");
+}
+
 void CloseReward(UIWindow& window, const RewardBindings& view, int gemNum, const std::function<void()>& callback,
                  const std::function<void()>& reloadButton, int listSlot) {
   window.CloseWindowWithinUIMgr(true, false);

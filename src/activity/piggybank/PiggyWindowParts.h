@@ -370,6 +370,55 @@ std::shared_ptr<Config::ShopConfig> OpenedWithShopRow(UIWindow& window, const Re
 void CloseReward(UIWindow& window, const RewardBindings& view, int gemNum, const std::function<void()>& callback,
                  const std::function<void()>& reloadButton, int listSlot);
 
+// The amount text of the reward window, then its "sfx_piggybank_smash".
+void ShowPayout(const RewardBindings& view, int shown);
+
+// The purchase reward window of an edition `Derived` of model `ModelT`, whose
+// lobby button is `ButtonT`: its creation closes the edition's main and
+// last-chance windows; its opening takes the bought row and shows what the
+// piggy pays (plus `Derived::ShownExtra()`, read once); its button flies the
+// diamonds and refreshes the lobby list. `Derived` gives its layout (`kLayout`).
+template <class Derived, class ModelT, class ButtonT>
+class RewardWindow : public UIWindow {
+ public:
+  using Bindings = RewardBindings;
+
+  static Derived* Open(const Config::ShopConfig& shopConfig) {
+    return OpenRewardWindow<Derived>(Derived::kLayout, shopConfig);
+  }
+  void PrivateAwake() override {
+    view_.FindChildren(transform(), false);
+    OnClick(view_.CloseButton, this, &RewardWindow::CloseAndFly);
+    ModelT* model = ModelT::Instance();
+    if (auto* warning = model->InsWarningUi.Get()) warning->CloseWindowUI();
+    if (auto* main = model->InsWindowUi.Get()) main->Close(false);
+  }
+  void OnOpenWindow(const Args& objs) override {
+    if (auto shop = OpenedWithShopRow(*this, view_, objs)) ReloadFromData(*shop);
+  }
+  // Read before the delivery pays and moves on to the next piggy.
+  void ReloadFromData(const Config::ShopConfig& shopConfig) {
+    ModelT* model = ModelT::Instance();
+    gemNum_ = model->PayoutOf(model->GetConfigIdByShopConfigId(shopConfig.Id()));
+    ShowPayout(view_, gemNum_ + static_cast<Derived&>(*this).ShownExtra());
+  }
+  void SetButtonCallback(std::function<void()> callback) { callback_ = std::move(callback); }
+  int GemNum() const { return gemNum_; }
+  const Bindings& View() const { return view_; }
+  // What the amount text adds to the piggy's own payout.
+  int ShownExtra() { return 0; }
+
+ protected:
+  void CloseAndFly() {
+    CloseReward(*this, view_, gemNum_, callback_, &ButtonT::ReloadLobbyButton, static_cast<int>(ButtonT::kSlot));
+  }
+
+ private:
+  Bindings view_;
+  int gemNum_ = 0;
+  std::function<void()> callback_;
+};
+
 // ---- level-end fill window ----
 
 // The level-end fill window of either edition: made after a won level, it
@@ -512,7 +561,7 @@ bool DrawButton(Model& model, const ButtonBindings& view) {
 }
 
 // The lobby offer list's piggy button of either edition. `Derived` names
-// the list slot (`kSlot`), the model (`Model()`), whether the second tick
+// the list slot (`kSlot`), its layout (`kLayout`, `kName`), whether the second tick
 // waits for a negative count (`kTickBelowZero`) and whether the count-up stops
 // in its arriving frame (`kStopOnArrival`), and answers `SetRootNodeActive()`
 // and `OnTap()`.
@@ -521,6 +570,14 @@ class LobbyButton : public MainUIScrollListButton {
  public:
   using Bindings = ButtonBindings;
 
+  static ModelT* Model() { return ModelT::Instance(); }
+  // The button built from the edition's layout (`kLayout`, logged as
+  // `kName`); none unless the event is open or in its reward period.
+  static Derived* Create(engine::Transform* parent) {
+    ModelT* model = Model();
+    if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
+    return CreateButton<Derived>(Derived::kLayout, parent, Derived::kName);
+  }
   // The lobby HUD's button of this edition, or null.
   static Derived* InLobby() { return ButtonInLobby<Derived>(Derived::kSlot); }
   static void ReloadLobbyButton() {
