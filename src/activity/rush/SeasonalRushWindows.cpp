@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "activity/rush/HamburgerRushWindows.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "assets/LoadedAsset.h"
@@ -1096,6 +1097,7 @@ template class SeasonalRushFailBase<DessertRushFailUIController, DessertRushFail
                                     DessertRushFailUILevelCellView, DessertRushActivityModel>;
 template class SeasonalRushTip<ColorRushTipRewardController, ColorRushTipRewardView>;
 template class SeasonalRushTip<DessertRushTipRewardController, DessertRushTipRewardView>;
+template class SeasonalRushTip<HamburgerRushTipRewardController, HamburgerRushTipRewardView>;
 template class SeasonalRushBadge<ColorRushFloatingObjectController, ColorRushFloatingObjectView,
                                  ColorRushActivityModel>;
 template class SeasonalRushBadge<DessertRushFloatingObjectController, DessertRushFloatingObjectView,
