@@ -372,29 +372,6 @@ engine::Routine HamburgerRushFailUIController::Timer() {
   }
 }
 
-// ---- last-stage tip ----
-
-HamburgerRushTipRewardController* HamburgerRushTipRewardController::Open(engine::Transform* gift) {
-  auto* w = UIManager::Instance()->OpenWindow<HamburgerRushTipRewardController>(kPath, UIWindowType::PopupTip);
-  if (!w || !gift) return w;
-  if (engine::Transform* prompt = w->view_.TipPrompt.Get()) {
-    const engine::Vector3 at = gift->Position();
-    prompt->SetPosition({at.x, at.y, prompt->Position().z});
-  }
-  return w;
-}
-
-void HamburgerRushTipRewardController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  UIRoot::LocalizePlainTexts(gameObject());
-  // Without the text back (the bind logged it) every press closes the tip.
-  TextBack = view_.TextBack;
-}
-
-engine::RectTransform* HamburgerRushTipRewardController::GetTouchCheckRect() {
-  return TextBack ? TextBack->gameObject()->rectTransform() : nullptr;
-}
-
 // ---- badge in the level-completed window ----
 
 HamburgerRushFloatingObjectController* HamburgerRushFloatingObjectController::Create(engine::Transform* parent,

@@ -9,6 +9,7 @@
 
 #include "activity/rush/HamburgerRushActivityModel.h"
 #include "activity/rush/RushCardWindows.h"
+#include "activity/rush/SeasonalRushWindows.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/widgets/CloseWithTouchOutside.h"
@@ -130,24 +131,9 @@ class HamburgerRushFailUIController : public RushWindow {
 };
 
 // The tip for the last stage of the last round, whose prize is the cards. A
-// press outside its text's background closes it.
-class HamburgerRushTipRewardController : public CloseWithTouchOutside {
- public:
-  HamburgerRushTipRewardController() = default;
-  // A copy binds its own layout when it wakes.
-  HamburgerRushTipRewardController(const HamburgerRushTipRewardController& other) : CloseWithTouchOutside(other) {}
-  static constexpr const char* kPath = "HamburgerRush/HamburgerRushTipReward";
-  static HamburgerRushTipRewardController* Open(engine::Transform* gift);
-  void PrivateAwake() override;
-  engine::RectTransform* GetTouchCheckRect() override;
-  const HamburgerRushTipRewardView& view() const { return view_; }
-
-  // The prompt's text back: presses inside it keep the tip open.
-  engine::Ref<engine::Transform> TextBack;
-
- private:
-  HamburgerRushTipRewardView view_;
-};
+// press outside its text's background closes it (the shared tip).
+class HamburgerRushTipRewardController
+    : public SeasonalRushTip<HamburgerRushTipRewardController, HamburgerRushTipRewardView> {};
 
 // The badge's layout.
 class HamburgerRushFloatingObjectView : public RushView {

@@ -341,21 +341,17 @@ class RushScratchCardRewardCellController : public RushScratchCardCellController
 
 // Each rush's reward window and cells: the shared ones, made from the rush's
 // own layouts.
-template <RushKind K>
-class RushScratchCardBonusRewardCellOf final : public RushScratchCardBonusRewardCellController {
+template <class Cell, RushKind K>
+class RushScratchCardCellOf final : public Cell {
  public:
-  static RushScratchCardBonusRewardCellOf* Create(engine::GameObject* parent) {
-    return CreateAs<RushScratchCardBonusRewardCellOf>(Layout(K), parent);
+  static RushScratchCardCellOf* Create(engine::GameObject* parent) {
+    return Cell::template CreateAs<RushScratchCardCellOf>(Cell::Layout(K), parent);
   }
 };
-
 template <RushKind K>
-class RushScratchCardRewardCellOf final : public RushScratchCardRewardCellController {
- public:
-  static RushScratchCardRewardCellOf* Create(engine::GameObject* parent) {
-    return CreateAs<RushScratchCardRewardCellOf>(Layout(K), parent);
-  }
-};
+using RushScratchCardBonusRewardCellOf = RushScratchCardCellOf<RushScratchCardBonusRewardCellController, K>;
+template <RushKind K>
+using RushScratchCardRewardCellOf = RushScratchCardCellOf<RushScratchCardRewardCellController, K>;
 
 template <RushKind K>
 class RushScratchCardRewardControllerOf final : public RushScratchCardRewardController {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,21 +57,19 @@ class RushClaimedCardsRewardEvent : public BaseEvent {
 };
 
 // Each rush's own card events: the shared event with the rush's kind set.
-template <RushKind K>
-class RushOpenCardCellEventOf : public RushOpenCardCellEvent {
+template <class Event, RushKind K>
+class RushCardEventOf : public Event {
  public:
-  RushOpenCardCellEventOf(int index, int infoId) : RushOpenCardCellEvent(K, index, infoId) {}
+  template <class... Args>
+    requires std::is_constructible_v<Event, RushKind, Args...>
+  RushCardEventOf(Args... args) : Event(K, args...) {}  // NOLINT(google-explicit-constructor): the event's own arguments
 };
 template <RushKind K>
-class RushBoughtCardsEventOf : public RushBoughtCardsEvent {
- public:
-  RushBoughtCardsEventOf() : RushBoughtCardsEvent(K) {}
-};
+using RushOpenCardCellEventOf = RushCardEventOf<RushOpenCardCellEvent, K>;
 template <RushKind K>
-class RushClaimedCardsRewardEventOf : public RushClaimedCardsRewardEvent {
- public:
-  RushClaimedCardsRewardEventOf() : RushClaimedCardsRewardEvent(K) {}
-};
+using RushBoughtCardsEventOf = RushCardEventOf<RushBoughtCardsEvent, K>;
+template <RushKind K>
+using RushClaimedCardsRewardEventOf = RushCardEventOf<RushClaimedCardsRewardEvent, K>;
 
 using ColorRushOpenCardCellEvent = RushOpenCardCellEventOf<RushKind::Color>;
 using ColorRushBoughtCardsEvent = RushBoughtCardsEventOf<RushKind::Color>;

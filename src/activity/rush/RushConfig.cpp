@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "assets/LoadedAsset.h"
@@ -141,6 +142,25 @@ std::vector<R> Section(const json& doc, const char* key) {
   return list;
 }
 
+// One section read into its list.
+template <class R>
+struct SectionInto {
+  const char* key;
+  std::vector<R>& list;
+};
+template <class R>
+SectionInto<R> SectionList(const char* key, std::vector<R>& list) {
+  return {key, list};
+}
+
+// Reads every section in order, then replaces their lists: a section that
+// does not read throws before any list changed.
+template <class... R>
+void ReadSections(const json& doc, SectionInto<R>... into) {
+  std::tuple<std::vector<R>...> read{Section<R>(doc, into.key)...};
+  std::apply([&](auto&... lists) { ((into.list = std::move(lists)), ...); }, read);
+}
+
 json ParseObject(std::string_view text) {
   json doc = json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded()) throw BadTable("the text is not JSON");
@@ -158,16 +178,9 @@ bool SeasonalRushConfigManager<Self, Set>::InitConfig(std::string_view configJso
   }
   try {
     const json doc = ParseObject(configJson);
-    auto activity = Section<ActivityConfig>(doc, "activityconfig");
-    auto rounds = Section<Round>(doc, "round");
-    auto normal = Section<NormalCard>(doc, "normalcard");
-    auto extra = Section<ExtraCard>(doc, "extracard");
-    auto infos = Section<CardInfo>(doc, "cardinfo");
-    ActivityConfigList = std::move(activity);
-    RoundList = std::move(rounds);
-    NormalCardList = std::move(normal);
-    ExtraCardList = std::move(extra);
-    CardInfoList = std::move(infos);
+    ReadSections(doc, SectionList("activityconfig", ActivityConfigList), SectionList("round", RoundList),
+                 SectionList("normalcard", NormalCardList), SectionList("extracard", ExtraCardList),
+                 SectionList("cardinfo", CardInfoList));
     return true;
   } catch (const BadTable& e) {
     engine::Debug::LogError(std::string(Self::kName) + ": the configuration does not read (" + e.what() +
@@ -202,21 +215,10 @@ bool LevelRushConfigManager::InitFromText(std::string_view text) {
   }
   try {
     const json doc = ParseObject(text);
-    namespace L = Config::LevelRush;
-    auto groups = Section<L::UserGroup>(doc, "usergroup");
-    auto mains = Section<L::MainConfig>(doc, "mainconfig");
-    auto boosts = Section<L::BoostValue>(doc, "boostvalue");
-    auto normal = Section<L::NormalCard>(doc, "normalcard");
-    auto extra = Section<L::ExtraCard>(doc, "extracard");
-    auto infos = Section<L::CardInfo>(doc, "cardinfo");
-    auto pass = Section<L::PassLevelReward>(doc, "passlevelreward");
-    UserGroupList = std::move(groups);
-    MainConfigList = std::move(mains);
-    BoostValueList = std::move(boosts);
-    NormalCardList = std::move(normal);
-    ExtraCardList = std::move(extra);
-    CardInfoList = std::move(infos);
-    PassLevelRewardList = std::move(pass);
+    ReadSections(doc, SectionList("usergroup", UserGroupList), SectionList("mainconfig", MainConfigList),
+                 SectionList("boostvalue", BoostValueList), SectionList("normalcard", NormalCardList),
+                 SectionList("extracard", ExtraCardList), SectionList("cardinfo", CardInfoList),
+                 SectionList("passlevelreward", PassLevelRewardList));
     return true;
   } catch (const BadTable& e) {
     engine::Debug::LogError(std::string("LevelRushConfigManager: ") + kResource + " does not read (" + e.what() +

@@ -144,32 +144,21 @@ const Fields* FindById(const RecordsView<Fields>& list, int id) {
 
 }  // namespace Corvane::RushConfig
 
-namespace Corvane::Config::ColorRush {
-struct SetTag;
-using ActivityConfig = RushConfig::SetRecord<RushConfig::ActivityConfig, SetTag>;
-using Round = RushConfig::SetRecord<RushConfig::Round, SetTag>;
-using NormalCard = RushConfig::SetRecord<RushConfig::NormalCard, SetTag>;
-using ExtraCard = RushConfig::SetRecord<RushConfig::ExtraCard, SetTag>;
-using CardInfo = RushConfig::SetRecord<RushConfig::CardInfo, SetTag>;
-}  // namespace Corvane::Config::ColorRush
-
-namespace Corvane::Config::DessertRush {
-struct SetTag;
-using ActivityConfig = RushConfig::SetRecord<RushConfig::ActivityConfig, SetTag>;
-using Round = RushConfig::SetRecord<RushConfig::Round, SetTag>;
-using NormalCard = RushConfig::SetRecord<RushConfig::NormalCard, SetTag>;
-using ExtraCard = RushConfig::SetRecord<RushConfig::ExtraCard, SetTag>;
-using CardInfo = RushConfig::SetRecord<RushConfig::CardInfo, SetTag>;
-}  // namespace Corvane::Config::DessertRush
-
-namespace Corvane::Config::HamburgerRush {
-struct SetTag;
-using ActivityConfig = RushConfig::SetRecord<RushConfig::ActivityConfig, SetTag>;
-using Round = RushConfig::SetRecord<RushConfig::Round, SetTag>;
-using NormalCard = RushConfig::SetRecord<RushConfig::NormalCard, SetTag>;
-using ExtraCard = RushConfig::SetRecord<RushConfig::ExtraCard, SetTag>;
-using CardInfo = RushConfig::SetRecord<RushConfig::CardInfo, SetTag>;
-}  // namespace Corvane::Config::HamburgerRush
+// A seasonal set's namespace (Config::ColorRush, ...): its tag and its five
+// record classes.
+#define CORVANE_RUSH_SEASONAL_SET(Set)                                                   \
+  namespace Corvane::Config::Set {                                                       \
+  struct SetTag;                                                                         \
+  using ActivityConfig = RushConfig::SetRecord<RushConfig::ActivityConfig, SetTag>;      \
+  using Round = RushConfig::SetRecord<RushConfig::Round, SetTag>;                        \
+  using NormalCard = RushConfig::SetRecord<RushConfig::NormalCard, SetTag>;              \
+  using ExtraCard = RushConfig::SetRecord<RushConfig::ExtraCard, SetTag>;                \
+  using CardInfo = RushConfig::SetRecord<RushConfig::CardInfo, SetTag>;                  \
+  }
+CORVANE_RUSH_SEASONAL_SET(ColorRush)
+CORVANE_RUSH_SEASONAL_SET(DessertRush)
+CORVANE_RUSH_SEASONAL_SET(HamburgerRush)
+#undef CORVANE_RUSH_SEASONAL_SET
 
 // The level rush's own records: the three card records shared with the
 // seasonal sets, and four that only it has.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "activity/rush/HamburgerRushWindows.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "assets/LoadedAsset.h"
@@ -226,9 +227,48 @@ void SetPlayLabel(const engine::Ref<engine::Text>& label, bool inLevel) {
   RushWindow::SetLocalizedText(label, LocalizationManager::Instance().GetLocalizedString(key));
 }
 
+// Each rush's edition of the shared windows: what its layouts and keys name.
+template <class M>
+struct SeasonalRushEdition;
+
+template <>
+struct SeasonalRushEdition<ColorRushActivityModel> {
+  using Main = ColorRushMainUIController;
+  using Help = ColorRushHelpUIController;
+  using Tip = ColorRushTipRewardController;
+  static constexpr const char* kButtonKey = "ColorRush";
+  static constexpr ButtonType kButton = ButtonType::ColorRush;
+  static constexpr auto kButtonTap = &ColorRushButtonView::ButtonButton;
+  static constexpr auto kMainTimer = &ColorRushMainPanelView::__TimeTextTextMesh;
+  static constexpr auto kMainPlayText = &ColorRushMainPanelView::__PlayTextTextMesh;
+  // The exit warning's stage cells: the gift's tap and where its tip points.
+  static constexpr auto kWarningGiftTap = &ColorRushMainPanelGiftCellView::GiftPackButtonButton;
+  static constexpr auto kWarningGift = &ColorRushMainPanelGiftCellView::GiftPackButtonTransform;
+};
+
+template <>
+struct SeasonalRushEdition<DessertRushActivityModel> {
+  using Main = DessertRushMainUIController;
+  using Help = DessertRushHelpUIController;
+  using Tip = DessertRushTipRewardController;
+  static constexpr const char* kButtonKey = "DessertRush";
+  static constexpr ButtonType kButton = ButtonType::DessertRush;
+  static constexpr auto kButtonTap = &DessertRushButtonView::__HolidaySaleButtonButton;
+  static constexpr auto kMainTimer = &DessertRushMainUIView::__TimerTextTextMesh;
+  static constexpr auto kMainPlayText = &DessertRushMainUIView::__PlayTextTextMesh;
+  static constexpr auto kWarningGiftTap = &DessertRushMainUILevelCellView::GiftCellButton;
+  static constexpr auto kWarningGift = &DessertRushMainUILevelCellView::GiftCellTransform;
+};
+
 }  // namespace
 
 // ---- shared ----
+
+template <class View, class Base>
+void RushBoundWindow<View, Base>::Bind() {
+  view_.FindChildren(this->transform(), true);
+  UIRoot::LocalizePlainTexts(this->gameObject());
+}
 
 engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) {
   engine::Ref<engine::Slider> bar = MainBar();
@@ -236,29 +276,83 @@ engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) 
   co_await CommonUtils::DoProgressJump(bar.Get(), from, to, seconds);
 }
 
-// ---- color rush main window ----
+// ---- main windows, both rushes ----
 
-ColorRushMainUIController* ColorRushMainUIController::Open(bool isAuto, bool inLevel) {
-  ColorRushBIManager::Instance()->ShowMain(isAuto);
-  auto* w = UIManager::Instance()->OpenWindow<ColorRushMainUIController>(kPath, UIWindowType::PopupTip);
-  if (w) SetPlayLabel(w->_view.__PlayTextTextMesh, inLevel);
+template <class Self, class View, class M>
+Self* SeasonalRushMainWindow<Self, View, M>::Open(bool isAuto, bool inLevel) {
+  M::BIManager::Instance()->ShowMain(isAuto);
+  auto* w = UIManager::Instance()->OpenWindow<Self>(Self::kPath, UIWindowType::PopupTip);
+  if (w) SetPlayLabel(w->_view.*SeasonalRushEdition<M>::kMainPlayText, inLevel);
   return w;
 }
 
-ColorRushMainUIController* ColorRushMainUIController::Get() {
-  auto* w = UIManager::Instance()->GetUIWindow<ColorRushMainUIController>(kPath);
+template <class Self, class View, class M>
+Self* SeasonalRushMainWindow<Self, View, M>::Get() {
+  auto* w = UIManager::Instance()->GetUIWindow<Self>(Self::kPath);
   return w && w->mIsOpen ? w : nullptr;
 }
 
-void ColorRushMainUIController::Close() {
+template <class Self, class View, class M>
+void SeasonalRushMainWindow<Self, View, M>::Close() {
   if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
 }
+
+template <class Self, class View, class M>
+float SeasonalRushMainWindow<Self, View, M>::BarValue() const {
+  return _view.ProgressBarSlider ? _view.ProgressBarSlider->Value() : 0.f;
+}
+
+template <class Self, class View, class M>
+void SeasonalRushMainWindow<Self, View, M>::CheckCloseInReward() {
+  auto* m = M::Instance();
+  if ((!m->IsActivityOpened() && !m->IsActivityInReward()) ||
+      (!m->IsActivityOpened() && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
+    CloseWindowWithinUIMgr(true, false);
+}
+
+template <class Self, class View, class M>
+engine::Routine SeasonalRushMainWindow<Self, View, M>::UpdateTime() {
+  while (true) {
+    auto* m = M::Instance();
+    const engine::Ref<engine::Text>& timer = _view.*SeasonalRushEdition<M>::kMainTimer;
+    if (m->IsActivityOpened()) SetLocalizedText(timer, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetLocalizedText(timer, m->GetActivityRewardLeftTimeString());
+    else {
+      CloseWindowWithinUIMgr(true, false);
+      co_return;
+    }
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+template <class Self, class View, class M>
+void SeasonalRushMainWindow<Self, View, M>::OnCloseClick() {
+  if (!_disableOperate) Close();
+}
+
+template <class Self, class View, class M>
+void SeasonalRushMainWindow<Self, View, M>::OnHelpClick() {
+  if (!_disableOperate) SeasonalRushEdition<M>::Help::Open();
+}
+
+// Out of the lobby the window closes, lock or no lock.
+template <class Self, class View, class M>
+void SeasonalRushMainWindow<Self, View, M>::OnPlayClick() {
+  if (!InLobby()) {
+    Close();
+    return;
+  }
+  if (_disableOperate) return;
+  Close();
+  M::Instance()->GotoPlay();
+  M::BIManager::Instance()->ClickPlayOnMainUi();
+}
+
+// ---- color rush main window ----
 
 bool ColorRushMainUIController::PartShown(int k) const {
   return Shown(Part(std::clamp(k, 0, kParts - 1)));
 }
-
-float ColorRushMainUIController::BarValue() const { return _view.ProgressBarSlider ? _view.ProgressBarSlider->Value() : 0.f; }
 
 engine::Ref<engine::GameObject> ColorRushMainUIController::Part(int k) const {
   return ObjectOf(_ColorStateImage[static_cast<size_t>(k)]);
@@ -516,13 +610,6 @@ void ColorRushMainUIController::UpdateI18n() {
   SetLocalizedText(_view.DrawingBoardGroupView.__DescriptionTextTextMesh, Description(Color(), kColorRushDescription));
 }
 
-void ColorRushMainUIController::CheckCloseInReward() {
-  auto* m = Color();
-  if ((!m->IsActivityOpened() && !m->IsActivityInReward()) ||
-      (!m->IsActivityOpened() && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
-    CloseWindowWithinUIMgr(true, false);
-}
-
 void ColorRushMainUIController::CheckCard(float delay) {
   if (!Color()->IsCardsActived() || !InLobby()) return;
   StartRoutine(E_DelayOpenScratchCard(delay));
@@ -531,39 +618,6 @@ void ColorRushMainUIController::CheckCard(float delay) {
 engine::Routine ColorRushMainUIController::E_DelayOpenScratchCard(float delay) {
   co_await engine::WaitForSeconds{delay};
   OpenCards<ColorRushActivityModel>(RushKind::Color);
-}
-
-engine::Routine ColorRushMainUIController::UpdateTime() {
-  while (true) {
-    auto* m = Color();
-    if (m->IsActivityOpened()) SetLocalizedText(_view.__TimeTextTextMesh, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetLocalizedText(_view.__TimeTextTextMesh, m->GetActivityRewardLeftTimeString());
-    else {
-      CloseWindowWithinUIMgr(true, false);
-      co_return;
-    }
-    co_await engine::WaitForSeconds{1.0};
-  }
-}
-
-void ColorRushMainUIController::OnCloseClick() {
-  if (!_disableOperate) Close();
-}
-
-void ColorRushMainUIController::OnHelpClick() {
-  if (!_disableOperate) ColorRushHelpUIController::Open();
-}
-
-// Out of the lobby the window closes, lock or no lock.
-void ColorRushMainUIController::OnPlayClick() {
-  if (!InLobby()) {
-    Close();
-    return;
-  }
-  if (_disableOperate) return;
-  Close();
-  Color()->GotoPlay();
-  ColorRushBIManager::Instance()->ClickPlayOnMainUi();
 }
 
 void ColorRushMainUIController::OnStateRewardBoxClick(int i) {
@@ -596,24 +650,6 @@ void PlaceCell(engine::GameObject* cell, float fraction) {
   rect->anchoredPosition.x = parent->Size().x * fraction;
 }
 }  // namespace
-
-DessertRushMainUIController* DessertRushMainUIController::Open(bool isAuto, bool inLevel) {
-  DessertRushBIManager::Instance()->ShowMain(isAuto);
-  auto* w = UIManager::Instance()->OpenWindow<DessertRushMainUIController>(kPath, UIWindowType::PopupTip);
-  if (w) SetPlayLabel(w->_view.__PlayTextTextMesh, inLevel);
-  return w;
-}
-
-DessertRushMainUIController* DessertRushMainUIController::Get() {
-  auto* w = UIManager::Instance()->GetUIWindow<DessertRushMainUIController>(kPath);
-  return w && w->mIsOpen ? w : nullptr;
-}
-
-void DessertRushMainUIController::Close() {
-  if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
-}
-
-float DessertRushMainUIController::BarValue() const { return _view.ProgressBarSlider ? _view.ProgressBarSlider->Value() : 0.f; }
 
 void DessertRushMainUIController::PrivateAwake() {
   _view.FindChildren(transform(), true);
@@ -722,49 +758,9 @@ engine::Routine DessertRushMainUIController::CheckRewardAfterUpdateCake() {
   CheckCloseInReward();
 }
 
-void DessertRushMainUIController::CheckCloseInReward() {
-  auto* m = Dessert();
-  if ((!m->IsActivityOpened() && !m->IsActivityInReward()) ||
-      (!m->IsActivityOpened() && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
-    CloseWindowWithinUIMgr(true, false);
-}
-
 void DessertRushMainUIController::CheckCard() {
   if (!Dessert()->IsCardsActived() || !InLobby()) return;
   OpenCards<DessertRushActivityModel>(RushKind::Dessert);
-}
-
-engine::Routine DessertRushMainUIController::UpdateTime() {
-  while (true) {
-    auto* m = Dessert();
-    if (m->IsActivityOpened()) SetLocalizedText(_view.__TimerTextTextMesh, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetLocalizedText(_view.__TimerTextTextMesh, m->GetActivityRewardLeftTimeString());
-    else {
-      CloseWindowWithinUIMgr(true, false);
-      co_return;
-    }
-    co_await engine::WaitForSeconds{1.0};
-  }
-}
-
-void DessertRushMainUIController::OnCloseClick() {
-  if (!_disableOperate) Close();
-}
-
-void DessertRushMainUIController::OnHelpClick() {
-  if (!_disableOperate) DessertRushHelpUIController::Open();
-}
-
-// Out of the lobby the window closes, lock or no lock.
-void DessertRushMainUIController::OnPlayClick() {
-  if (!InLobby()) {
-    Close();
-    return;
-  }
-  if (_disableOperate) return;
-  Close();
-  Dessert()->GotoPlay();
-  DessertRushBIManager::Instance()->ClickPlayOnMainUi();
 }
 
 void DessertRushMainUIController::OnStateRewardBoxClick(int i) {
@@ -781,49 +777,48 @@ void DessertRushMainUIController::OnStateRewardBoxClick(int i) {
 
 // ---- fail notices ----
 
-ColorRushFailNoticeController* ColorRushFailNoticeController::Open() {
-  ColorRushBIManager::Instance()->ShowFail();
-  return UIManager::Instance()->OpenWindow<ColorRushFailNoticeController>(kPath, UIWindowType::PopupTip);
+template <class Self, class View, class M>
+Self* SeasonalRushFailNotice<Self, View, M>::Open() {
+  M::BIManager::Instance()->ShowFail();
+  return UIManager::Instance()->OpenWindow<Self>(Self::kPath, UIWindowType::PopupTip);
 }
 
-void ColorRushFailNoticeController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  UIRoot::LocalizePlainTexts(gameObject());
-  OnClick(view_.CloseButton, [this] { OnCloseClick(); });
-  OnClick(view_.PlayButton, [this] { OnCloseClick(); });
+template <class Self, class View, class M>
+void SeasonalRushFailNotice<Self, View, M>::PrivateAwake() {
+  this->Bind();
+  this->OnClick(this->view_.CloseButton, [this] { OnCloseClick(); });
+  this->OnClick(this->view_.PlayButton, [this] { OnCloseClick(); });
 }
 
 // Destroyed; the lobby pop-up queue is not resumed.
-void ColorRushFailNoticeController::OnCloseClick() { Close(); }
-
-DessertRushFailNoticeController* DessertRushFailNoticeController::Open() {
-  DessertRushBIManager::Instance()->ShowFail();
-  return UIManager::Instance()->OpenWindow<DessertRushFailNoticeController>(kPath, UIWindowType::PopupTip);
+template <class Self, class View, class M>
+void SeasonalRushFailNotice<Self, View, M>::OnCloseClick() {
+  this->Close();
 }
-
-void DessertRushFailNoticeController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  UIRoot::LocalizePlainTexts(gameObject());
-  OnClick(view_.CloseButton, [this] { OnCloseClick(); });
-  OnClick(view_.PlayButton, [this] { OnCloseClick(); });
-}
-
-void DessertRushFailNoticeController::OnCloseClick() { Close(); }
 
 // ---- help ----
 
-ColorRushHelpUIController* ColorRushHelpUIController::Open() {
-  ColorRushBIManager::Instance()->ShowHelp(false);
-  return UIManager::Instance()->OpenWindow<ColorRushHelpUIController>(kPath, UIWindowType::PopupTip);
+template <class Self, class View, class M>
+Self* SeasonalRushHelp<Self, View, M>::Open() {
+  M::BIManager::Instance()->ShowHelp(false);
+  return UIManager::Instance()->OpenWindow<Self>(Self::kPath, UIWindowType::PopupTip);
+}
+
+template <class Self, class View, class M>
+void SeasonalRushHelp<Self, View, M>::PrivateAwake() {
+  this->Bind();
+  this->OnClick(this->view_.RootButton, [this] { OnCloseClick(); });
+}
+
+template <class Self, class View, class M>
+void SeasonalRushHelp<Self, View, M>::OnCloseClick() {
+  this->Close();
 }
 
 void ColorRushHelpUIController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  UIRoot::LocalizePlainTexts(gameObject());
+  Bind();
   StartRoutine(Unlock());
 }
-
-void ColorRushHelpUIController::OnCloseClick() { Close(); }
 
 engine::Routine ColorRushHelpUIController::Unlock() {
   // 3 s of game time; a paused game (time scale 0) would never get there.
@@ -836,101 +831,103 @@ engine::Routine ColorRushHelpUIController::Unlock() {
   OnClick(view_.RootButton, [this] { OnCloseClick(); });
 }
 
-DessertRushHelpUIController* DessertRushHelpUIController::Open() {
-  DessertRushBIManager::Instance()->ShowHelp(false);
-  return UIManager::Instance()->OpenWindow<DessertRushHelpUIController>(kPath, UIWindowType::PopupTip);
-}
-
-void DessertRushHelpUIController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  UIRoot::LocalizePlainTexts(gameObject());
-  OnClick(view_.RootButton, [this] { OnCloseClick(); });
-}
-
-void DessertRushHelpUIController::OnCloseClick() { Close(); }
-
 // ---- exit warnings ----
 
-namespace {
-
-template <class W, class M>
-W* OpenWarning(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-               const LevelCollection* lc, const std::string& failOrQuit) {
+template <class Self, class View, class Cell, class M>
+Self* SeasonalRushFailBase<Self, View, Cell, M>::Open(std::function<void()> actionOpenLastWindow,
+                                           std::function<void()> closeWarningCallback, const LevelCollection* lc,
+                                           const std::string& failOrQuit) {
   M* m = M::Instance();
   if (!m->IsActivityOpened() || !m->IsActivedLevel) return nullptr;
   M::BIManager::Instance()->ShowExitLevelWarning();
-  auto* w = UIManager::Instance()->OpenWindow<W>(W::kPath, UIWindowType::PopupTip);
+  auto* w = UIManager::Instance()->OpenWindow<Self>(Self::kPath, UIWindowType::PopupTip);
   if (w) w->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   return w;
 }
 
-template <class W>
-W* OpenedWindow() {
-  auto* w = UIManager::Instance()->GetUIWindow<W>(W::kPath);
+template <class Self, class View, class Cell, class M>
+Self* SeasonalRushFailBase<Self, View, Cell, M>::Get() {
+  auto* w = UIManager::Instance()->GetUIWindow<Self>(Self::kPath);
   return w && w->mIsOpen ? w : nullptr;
 }
 
-}  // namespace
-
-template <class Cell>
-void SeasonalRushFailBase<Cell>::Init(std::function<void()> actionOpenLastWindow,
-                                      std::function<void()> closeWarningCallback, const LevelCollection* lc,
-                                      const std::string& failOrQuit) {
+template <class Self, class View, class Cell, class M>
+void SeasonalRushFailBase<Self, View, Cell, M>::Init(std::function<void()> actionOpenLastWindow,
+                                           std::function<void()> closeWarningCallback, const LevelCollection* lc,
+                                           const std::string& failOrQuit) {
   ActionOpenLastWindow = std::move(actionOpenLastWindow);
   ActionCloseWarningCallback = std::move(closeWarningCallback);
   LevelId = lc ? lc->LevelId : 0;
   FailOrQuit = failOrQuit;
 }
 
+template <class Self, class View, class Cell, class M>
+void SeasonalRushFailBase<Self, View, Cell, M>::BindWarning(std::vector<Cell*> cells) {
+  _cells = std::move(cells);
+  for (int i = 0; i < static_cast<int>(_cells.size()); ++i)
+    this->OnClick(_cells[static_cast<size_t>(i)]->*SeasonalRushEdition<M>::kWarningGiftTap, [this, i] { OnStateRewardBoxClick(i); });
+  UpdateRound();
+}
+
 // Each exit closes first: the actions may open the next window.
-template <class Cell>
-void SeasonalRushFailBase<Cell>::OnCloseClick() {
+template <class Self, class View, class Cell, class M>
+void SeasonalRushFailBase<Self, View, Cell, M>::OnCloseClick() {
   auto next = std::move(ActionOpenLastWindow);
-  Close();
+  this->Close();
   if (next) next();
 }
 
-template <class Cell>
-void SeasonalRushFailBase<Cell>::OnNoClick() {
+template <class Self, class View, class Cell, class M>
+void SeasonalRushFailBase<Self, View, Cell, M>::OnNoClick() {
   auto next = std::move(ActionOpenLastWindow);
   const int level = LevelId;
-  Close();
+  this->Close();
   if (next) next();
   ExitBI(false, level);
 }
 
-template <class Cell>
-void SeasonalRushFailBase<Cell>::OnYesClick() {
+template <class Self, class View, class Cell, class M>
+void SeasonalRushFailBase<Self, View, Cell, M>::OnYesClick() {
   auto next = std::move(ActionCloseWarningCallback);
   const int level = LevelId;
-  Close();
+  this->Close();
   if (next) next();
   ExitBI(true, level);
 }
 
-template class SeasonalRushFailBase<ColorRushFailPanelGiftCellView>;
-template class SeasonalRushFailBase<DessertRushFailUILevelCellView>;
-
-ColorRushFailUIController* ColorRushFailUIController::Open(std::function<void()> actionOpenLastWindow,
-                                                           std::function<void()> closeWarningCallback,
-                                                           const LevelCollection* lc, const std::string& failOrQuit) {
-  return OpenWarning<ColorRushFailUIController, ColorRushActivityModel>(std::move(actionOpenLastWindow),
-                                                                        std::move(closeWarningCallback), lc, failOrQuit);
+template <class Self, class View, class Cell, class M>
+void SeasonalRushFailBase<Self, View, Cell, M>::OnStateRewardBoxClick(int index) {
+  const auto* round = M::Instance()->GetCurrentRoundConfig();
+  if (!round || index < 0 || index >= static_cast<int>(round->RewardId.size())) return;
+  const auto* cell = index < static_cast<int>(_cells.size()) ? _cells[static_cast<size_t>(index)] : nullptr;
+  engine::Transform* at = cell ? (cell->*SeasonalRushEdition<M>::kWarningGift).Get() : nullptr;
+  OpenGiftTip<M, typename SeasonalRushEdition<M>::Tip>(at, *round, index, false);
 }
 
-ColorRushFailUIController* ColorRushFailUIController::Get() { return OpenedWindow<ColorRushFailUIController>(); }
+template <class Self, class View, class Cell, class M>
+void SeasonalRushFailBase<Self, View, Cell, M>::OnHelpClick() {
+  SeasonalRushEdition<M>::Help::Open();
+}
+
+template <class Self, class View, class Cell, class M>
+void SeasonalRushFailBase<Self, View, Cell, M>::CheckCard() {
+  if (!M::Instance()->IsCardsActived() || !InLobby()) return;
+  OpenCards<M>(M::kKind);
+}
+
+template <class Self, class View, class Cell, class M>
+void SeasonalRushFailBase<Self, View, Cell, M>::ExitBI(bool yes, int levelId) {
+  if (yes) M::BIManager::Instance()->ExitYes(levelId);
+  else M::BIManager::Instance()->ExitNo(levelId);
+}
 
 void ColorRushFailUIController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  UIRoot::LocalizePlainTexts(gameObject());
+  Bind();
   OnClick(view_.DrawingBoardGroupView.QuitButtonButton, [this] { OnCloseClick(); });
   OnClick(view_.DrawingBoardGroupView.HelpButtonButton, [this] { OnHelpClick(); });
   OnClick(view_.PlayButtonButton, [this] { OnNoClick(); });
   OnClick(view_.ExitButtonButton, [this] { OnYesClick(); });
-  _cells = {&view_.xxGiftCell1View, &view_.xxGiftCell2View, &view_.xxGiftCell3View};
-  for (int i = 0; i < static_cast<int>(_cells.size()); ++i)
-    OnClick(_cells[static_cast<size_t>(i)]->GiftPackButtonButton, [this, i] { OnStateRewardBoxClick(i); });
-  UpdateRound();
+  BindWarning({&view_.xxGiftCell1View, &view_.xxGiftCell2View, &view_.xxGiftCell3View});
 }
 
 void ColorRushFailUIController::UpdateRound() {
@@ -950,47 +947,13 @@ void ColorRushFailUIController::UpdateRound() {
   SetBar(view_.ProgressBarSlider, streak / Goal(*round));
 }
 
-void ColorRushFailUIController::OnStateRewardBoxClick(int index) {
-  const auto* round = Color()->GetCurrentRoundConfig();
-  if (!round || index < 0 || index >= static_cast<int>(round->RewardId.size())) return;
-  const auto* cell = index < static_cast<int>(_cells.size()) ? _cells[static_cast<size_t>(index)] : nullptr;
-  engine::Transform* at = cell ? cell->GiftPackButtonTransform.Get() : nullptr;
-  OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(at, *round, index, false);
-}
-
-void ColorRushFailUIController::OnHelpClick() { ColorRushHelpUIController::Open(); }
-
-void ColorRushFailUIController::CheckCard() {
-  if (!Color()->IsCardsActived() || !InLobby()) return;
-  OpenCards<ColorRushActivityModel>(RushKind::Color);
-}
-
-void ColorRushFailUIController::ExitBI(bool yes, int levelId) {
-  if (yes) ColorRushBIManager::Instance()->ExitYes(levelId);
-  else ColorRushBIManager::Instance()->ExitNo(levelId);
-}
-
-DessertRushFailUIController* DessertRushFailUIController::Open(std::function<void()> actionOpenLastWindow,
-                                                               std::function<void()> closeWarningCallback,
-                                                               const LevelCollection* lc,
-                                                               const std::string& failOrQuit) {
-  return OpenWarning<DessertRushFailUIController, DessertRushActivityModel>(
-      std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
-}
-
-DessertRushFailUIController* DessertRushFailUIController::Get() { return OpenedWindow<DessertRushFailUIController>(); }
-
 void DessertRushFailUIController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  UIRoot::LocalizePlainTexts(gameObject());
+  Bind();
   OnClick(view_.CloseButtonButton, [this] { OnCloseClick(); });
   OnClick(view_.HelpButtonButton, [this] { OnHelpClick(); });
   OnClick(view_.PlayButtonButton, [this] { OnNoClick(); });
   OnClick(view_.ExitButtonButton, [this] { OnYesClick(); });
-  _cells = {&view_.xxLevelCell0View, &view_.xxLevelCell1View, &view_.xxLevelCell2View};
-  for (int i = 0; i < static_cast<int>(_cells.size()); ++i)
-    OnClick(_cells[static_cast<size_t>(i)]->GiftCellButton, [this, i] { OnStateRewardBoxClick(i); });
-  UpdateRound();
+  BindWarning({&view_.xxLevelCell0View, &view_.xxLevelCell1View, &view_.xxLevelCell2View});
   StartRoutine(Timer());
 }
 
@@ -1009,26 +972,6 @@ void DessertRushFailUIController::UpdateRound() {
     PlaceCell(cell.gameObject.Get(), round->Stage[i] / max);
   }
   SetBar(view_.ProgressBarSlider, Dessert()->GetWinLevelContinuousAmount() / max);
-}
-
-void DessertRushFailUIController::OnStateRewardBoxClick(int index) {
-  const auto* round = Dessert()->GetCurrentRoundConfig();
-  if (!round || index < 0 || index >= static_cast<int>(round->RewardId.size())) return;
-  const auto* cell = index < static_cast<int>(_cells.size()) ? _cells[static_cast<size_t>(index)] : nullptr;
-  engine::Transform* at = cell ? cell->GiftCellTransform.Get() : nullptr;
-  OpenGiftTip<DessertRushActivityModel, DessertRushTipRewardController>(at, *round, index, false);
-}
-
-void DessertRushFailUIController::OnHelpClick() { DessertRushHelpUIController::Open(); }
-
-void DessertRushFailUIController::CheckCard() {
-  if (!Dessert()->IsCardsActived() || !InLobby()) return;
-  OpenCards<DessertRushActivityModel>(RushKind::Dessert);
-}
-
-void DessertRushFailUIController::ExitBI(bool yes, int levelId) {
-  if (yes) DessertRushBIManager::Instance()->ExitYes(levelId);
-  else DessertRushBIManager::Instance()->ExitNo(levelId);
 }
 
 void DessertRushFailUIController::UpdateTime() {
@@ -1054,60 +997,47 @@ engine::RectTransform* RectOf(const engine::Ref<engine::Transform>& t) {
 
 }  // namespace
 
-ColorRushTipRewardController* ColorRushTipRewardController::Open(engine::Transform* gift) {
-  return OpenTip<ColorRushTipRewardController>(kPath, gift);
+template <class Self, class View>
+Self* SeasonalRushTip<Self, View>::Open(engine::Transform* gift) {
+  return OpenTip<Self>(Self::kPath, gift);
 }
 
-void ColorRushTipRewardController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  UIRoot::LocalizePlainTexts(gameObject());
-  TextBack = view_.TextBack;
+template <class Self, class View>
+void SeasonalRushTip<Self, View>::PrivateAwake() {
+  this->Bind();
+  TextBack = this->view_.TextBack;
 }
 
-engine::RectTransform* ColorRushTipRewardController::GetTouchCheckRect() { return RectOf(TextBack); }
-
-DessertRushTipRewardController* DessertRushTipRewardController::Open(engine::Transform* gift) {
-  return OpenTip<DessertRushTipRewardController>(kPath, gift);
+template <class Self, class View>
+engine::RectTransform* SeasonalRushTip<Self, View>::GetTouchCheckRect() {
+  return RectOf(TextBack);
 }
-
-void DessertRushTipRewardController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  UIRoot::LocalizePlainTexts(gameObject());
-  TextBack = view_.TextBack;
-}
-
-engine::RectTransform* DessertRushTipRewardController::GetTouchCheckRect() { return RectOf(TextBack); }
 
 // ---- badges in the level-completed window ----
 
-ColorRushFloatingObjectController* ColorRushFloatingObjectController::Create(engine::Transform* parent,
-                                                                             int sortingOrder) {
-  return CreateBadge<ColorRushFloatingObjectController, ColorRushActivityModel>(parent, sortingOrder);
+template <class Self, class View, class M>
+Self* SeasonalRushBadge<Self, View, M>::Create(engine::Transform* parent, int sortingOrder) {
+  return CreateBadge<Self, M>(parent, sortingOrder);
 }
 
-void ColorRushFloatingObjectController::Awake() { _view.FindChildren(transform(), true); }
-
-void ColorRushFloatingObjectController::Start() {
-  FillBadge<ColorRushActivityModel>(this, _view, ColorRushActivityModel::kAtlas);
+template <class Self, class View, class M>
+void SeasonalRushBadge<Self, View, M>::Awake() {
+  _view.FindChildren(transform(), true);
 }
 
-DessertRushFloatingObjectController* DessertRushFloatingObjectController::Create(engine::Transform* parent,
-                                                                                 int sortingOrder) {
-  return CreateBadge<DessertRushFloatingObjectController, DessertRushActivityModel>(parent, sortingOrder);
+template <class Self, class View, class M>
+void SeasonalRushBadge<Self, View, M>::Start() {
+  FillBadge<M>(this, _view, M::kAtlas);
 }
 
 void DessertRushFloatingObjectController::Awake() {
-  _view.FindChildren(transform(), true);
+  SeasonalRushBadge::Awake();
   if (_view.TipButtonButton) _view.TipButtonButton->onClick.Add([this] { OnClick(); });
 }
 
 void DessertRushFloatingObjectController::OnClick() {
   DessertRushMainUIController::Open(false, true);
   DessertRushBIManager::Instance()->ClickFloating();
-}
-
-void DessertRushFloatingObjectController::Start() {
-  FillBadge<DessertRushActivityModel>(this, _view, DessertRushActivityModel::kAtlas);
 }
 
 // ---- lobby buttons ----
@@ -1125,41 +1055,55 @@ engine::Routine TickButton(Button* button) {
 
 }  // namespace
 
-ColorRushButtonController* ColorRushButtonController::Create(engine::Transform* parent) {
-  return CreateButton<ColorRushButtonController, ColorRushActivityModel>(parent, kLayout);
+template <class Self, class View, class M>
+Self* SeasonalRushButton<Self, View, M>::Create(engine::Transform* parent) {
+  return CreateButton<Self, M>(parent, Self::kLayout);
 }
 
-std::string ColorRushButtonController::Key() { return "ColorRush" + Color()->ActivityId; }
+template <class Self, class View, class M>
+std::string SeasonalRushButton<Self, View, M>::Key() {
+  return SeasonalRushEdition<M>::kButtonKey + M::Instance()->ActivityId;
+}
 
-void ColorRushButtonController::Awake() {
+template <class Self, class View, class M>
+void SeasonalRushButton<Self, View, M>::Awake() {
   _view.FindChildren(transform(), true);
-  if (_view.ButtonButton) _view.ButtonButton->onClick.Add([this] { OnButtonClick(); });
+  if (auto& tap = _view.*SeasonalRushEdition<M>::kButtonTap) tap->onClick.Add([this] { OnButtonClick(); });
   StartRoutine(TickButton(this));
 }
 
-void ColorRushButtonController::OnButtonClick() { ColorRushMainUIController::Open(false, false); }
-
-void ColorRushButtonController::UpdateTime() {
-  if (!ButtonTime<ColorRushActivityModel>(_view.__TimerTextTextMesh.Get())) RemoveButton(ButtonType::ColorRush);
+template <class Self, class View, class M>
+void SeasonalRushButton<Self, View, M>::OnButtonClick() {
+  SeasonalRushEdition<M>::Main::Open(false, false);
 }
 
-DessertRushButtonController* DessertRushButtonController::Create(engine::Transform* parent) {
-  return CreateButton<DessertRushButtonController, DessertRushActivityModel>(parent, kLayout);
+template <class Self, class View, class M>
+void SeasonalRushButton<Self, View, M>::UpdateTime() {
+  if (!ButtonTime<M>(_view.__TimerTextTextMesh.Get())) RemoveButton(SeasonalRushEdition<M>::kButton);
 }
 
-std::string DessertRushButtonController::Key() { return "DessertRush" + Dessert()->ActivityId; }
-
-void DessertRushButtonController::Awake() {
-  _view.FindChildren(transform(), true);
-  if (_view.__HolidaySaleButtonButton) _view.__HolidaySaleButtonButton->onClick.Add([this] { OnButtonClick(); });
-  StartRoutine(TickButton(this));
-}
-
-void DessertRushButtonController::OnButtonClick() { DessertRushMainUIController::Open(false, false); }
-
-void DessertRushButtonController::UpdateTime() {
-  if (!ButtonTime<DessertRushActivityModel>(_view.__TimerTextTextMesh.Get())) RemoveButton(ButtonType::DessertRush);
-}
+// Each rush's edition of the shared windows.
+template class SeasonalRushMainWindow<ColorRushMainUIController, ColorRushMainPanelView, ColorRushActivityModel>;
+template class SeasonalRushMainWindow<DessertRushMainUIController, DessertRushMainUIView, DessertRushActivityModel>;
+template class SeasonalRushFailNotice<ColorRushFailNoticeController, ColorRushFailNoticePanelView,
+                                      ColorRushActivityModel>;
+template class SeasonalRushFailNotice<DessertRushFailNoticeController, DessertRushFailNoticeView,
+                                      DessertRushActivityModel>;
+template class SeasonalRushHelp<ColorRushHelpUIController, ColorRushHelpPanelView, ColorRushActivityModel>;
+template class SeasonalRushHelp<DessertRushHelpUIController, DessertRushHelpUIView, DessertRushActivityModel>;
+template class SeasonalRushFailBase<ColorRushFailUIController, ColorRushFailPanelView, ColorRushFailPanelGiftCellView,
+                                    ColorRushActivityModel>;
+template class SeasonalRushFailBase<DessertRushFailUIController, DessertRushFailUIView,
+                                    DessertRushFailUILevelCellView, DessertRushActivityModel>;
+template class SeasonalRushTip<ColorRushTipRewardController, ColorRushTipRewardView>;
+template class SeasonalRushTip<DessertRushTipRewardController, DessertRushTipRewardView>;
+template class SeasonalRushTip<HamburgerRushTipRewardController, HamburgerRushTipRewardView>;
+template class SeasonalRushBadge<ColorRushFloatingObjectController, ColorRushFloatingObjectView,
+                                 ColorRushActivityModel>;
+template class SeasonalRushBadge<DessertRushFloatingObjectController, DessertRushFloatingObjectView,
+                                 DessertRushActivityModel>;
+template class SeasonalRushButton<ColorRushButtonController, ColorRushButtonView, ColorRushActivityModel>;
+template class SeasonalRushButton<DessertRushButtonController, DessertRushButtonView, DessertRushActivityModel>;
 
 // ---- the models' window hooks ----
 
