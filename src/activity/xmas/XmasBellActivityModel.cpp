@@ -276,36 +276,7 @@ int XmasBellActivityModel::MyCardsCount() {
   return n;
 }
 
-// ---- stages -------------------------------------------------------------------------------
-
-bool XmasBellActivityModel::IsStageClaimed(int stageId) {
-  auto r = GetStorage();
-  bool claimed = false;
-  return r && r->ClaimedBellStage.TryGetValue(stageId, claimed) && claimed;
-}
-
-bool XmasBellActivityModel::CanStageBeClaimed(int stageId) {
-  auto stage = Config().StageOf(stageId);
-  return stage && !IsStageClaimed(stageId) && MyCardsCount() >= stage->NeedCard();
-}
-
-bool XmasBellActivityModel::ClaimStage(int stageId) {
-  if (!CanStageBeClaimed(stageId)) return false;
-  auto stage = Config().StageOf(stageId);
-  auto r = GetStorage();
-  if (!stage || !r) return false;
-  XmasActivityModelHelper::GrantStageRewards(*stage);
-  r->ClaimedBellStage.Set(stageId, true);
-  if (Config().IsFinalStage(stageId)) r->ClaimedBellFinalReward = true;
-  UpdateRemind();
-  return true;
-}
-
-void XmasBellActivityModel::AfterClaimStage(int stageId) {
-  if (Config().IsFinalStage(stageId)) XmasActivityModelHelper::CloseAllWindows();
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(24), stageId));
-}
+// ---- stages (XmasPhaseStages) ----------------------------------------------------------------
 
 void XmasBellActivityModel::UpdateRemind() {
   using S = XmasActivityModelHelper::ActivityState;

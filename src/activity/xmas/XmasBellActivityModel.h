@@ -14,6 +14,7 @@
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModelInterface.h"
 #include "activity/xmas/XmasConfig.h"
+#include "activity/xmas/XmasPhaseStages.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 
@@ -48,7 +49,9 @@ class XmasDecorationUnlockStateChangedEvent : public BaseEvent {
   bool Unlocked;
 };
 
-class XmasBellActivityModel : public ActivityEntityBaseModel<XmasBellActivityModel>, public ActivityModelInterface {
+class XmasBellActivityModel : public ActivityEntityBaseModel<XmasBellActivityModel>,
+                               public ActivityModelInterface,
+                               public XmasPhaseStages<XmasBellActivityModel> {
  public:
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_XMAS_BELL";
   static constexpr const char* kBadge = "xmasbutton.bell";
@@ -110,10 +113,10 @@ class XmasBellActivityModel : public ActivityEntityBaseModel<XmasBellActivityMod
   int MyCardsCount();
 
   // ---- stages ----
-  bool IsStageClaimed(int stageId);
-  bool CanStageBeClaimed(int stageId);
-  bool ClaimStage(int stageId);
-  void AfterClaimStage(int stageId);
+  // Stages: XmasPhaseStages, in the record's "claimedBellStage" fields.
+  static constexpr auto kClaimedStages = &CorvaneKit::Storage::StorageCookXmasActivity::ClaimedBellStage;
+  static constexpr auto kClaimedFinal = &CorvaneKit::Storage::StorageCookXmasActivity::ClaimedBellFinalReward;
+  static constexpr int kStageActivityType = 24;
 
   void UpdateRemind();
   bool ShouldPlayFinalBuildingAniamtion();
@@ -128,6 +131,10 @@ class XmasBellActivityModel : public ActivityEntityBaseModel<XmasBellActivityMod
 
   std::vector<std::string> AvatarNames;
   std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
+
+ private:
+  friend class XmasPhaseStages<XmasBellActivityModel>;
+  void OnStageClaimed() { UpdateRemind(); }
 };
 
 }  // namespace Corvane

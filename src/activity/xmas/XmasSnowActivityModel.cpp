@@ -154,38 +154,9 @@ int XmasSnowActivityModel::MyCardsCount() const {
   return album ? GalleryActivityModelManager::Instance()->MyCardsCount(album.get()) : 0;
 }
 
-// ---- stages and cards -----------------------------------------------------------------------
+// ---- stages (XmasPhaseStages) and cards -----------------------------------------------------
 
-bool XmasSnowActivityModel::IsStageClaimed(int stageId) {
-  auto r = GetStorage();
-  bool claimed = false;
-  return r && r->ClaimedStage.TryGetValue(stageId, claimed) && claimed;
-}
-
-bool XmasSnowActivityModel::CanStageBeClaimed(int stageId) {
-  auto stage = Config().StageOf(stageId);
-  return stage && !IsStageClaimed(stageId) && MyCardsCount() >= stage->NeedCard();
-}
-
-bool XmasSnowActivityModel::ClaimStage(int stageId) {
-  if (!CanStageBeClaimed(stageId)) return false;
-  auto stage = Config().StageOf(stageId);
-  auto r = GetStorage();
-  if (!stage || !r) return false;
-  XmasActivityModelHelper::GrantStageRewards(*stage);
-  r->ClaimedStage.Set(stageId, true);
-  if (Config().IsFinalStage(stageId)) r->ClaimedFinalReward = true;
-  return true;
-}
-
-void XmasSnowActivityModel::AfterClaimStage(int stageId) {
-  if (Config().IsFinalStage(stageId)) {
-    XmasActivityModelHelper::CloseAllWindows();
-    XmasActivityModelHelper::OnSnowCompleted();
-  }
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(23), stageId));
-}
+void XmasSnowActivityModel::OnFinalStageClaimed() { XmasActivityModelHelper::OnSnowCompleted(); }
 
 bool XmasSnowActivityModel::BuyCard(int cardId) {
   auto card = Config().GetCardConfig(cardId);

@@ -14,6 +14,7 @@
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModelInterface.h"
 #include "activity/xmas/XmasConfig.h"
+#include "activity/xmas/XmasPhaseStages.h"
 #include "analytics/RMBI.h"
 
 namespace CorvaneKit::Storage {
@@ -27,7 +28,9 @@ namespace Corvane {
 
 class GalleryActivityModel;
 
-class XmasSnowActivityModel : public ActivityEntityBaseModel<XmasSnowActivityModel>, public ActivityModelInterface {
+class XmasSnowActivityModel : public ActivityEntityBaseModel<XmasSnowActivityModel>,
+                               public ActivityModelInterface,
+                               public XmasPhaseStages<XmasSnowActivityModel> {
  public:
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_XMAS_SNOW";
   static constexpr const char* kBadge = "xmasbutton.snow";
@@ -67,10 +70,10 @@ class XmasSnowActivityModel : public ActivityEntityBaseModel<XmasSnowActivityMod
   std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
   int MyCardsCount() const;
 
-  bool IsStageClaimed(int stageId);
-  bool CanStageBeClaimed(int stageId);
-  bool ClaimStage(int stageId);
-  void AfterClaimStage(int stageId);
+  // Stages: XmasPhaseStages, in the record's "claimedStage" fields.
+  static constexpr auto kClaimedStages = &CorvaneKit::Storage::StorageCookXmasActivity::ClaimedStage;
+  static constexpr auto kClaimedFinal = &CorvaneKit::Storage::StorageCookXmasActivity::ClaimedFinalReward;
+  static constexpr int kStageActivityType = 23;
 
   // Buys a card for its price in snowflakes; false when it is not for sale,
   // owned or the balance is short. The buy window tells the main window.
@@ -87,6 +90,10 @@ class XmasSnowActivityModel : public ActivityEntityBaseModel<XmasSnowActivityMod
 
   std::vector<std::string> AvatarNames;
   std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
+
+ private:
+  friend class XmasPhaseStages<XmasSnowActivityModel>;
+  void OnFinalStageClaimed();
 };
 
 }  // namespace Corvane
