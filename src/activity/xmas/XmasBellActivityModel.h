@@ -117,7 +117,6 @@ class XmasBellActivityModel : public XmasPhaseModel<XmasBellActivityModel> {
   // Server time (ms), as the phase windows read it.
   static uint64_t ServerNow() { return Now(); }
 
-
  private:
   friend class XmasPhaseModel<XmasBellActivityModel>;
   // The entry's start moves by the row's StartDays; the event's levels are read.

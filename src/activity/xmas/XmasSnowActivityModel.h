@@ -75,7 +75,6 @@ class XmasSnowActivityModel : public XmasPhaseModel<XmasSnowActivityModel> {
   void DEBUG_FinishAll();
 #endif
 
-
  private:
   friend class XmasPhaseModel<XmasSnowActivityModel>;
   void OnCountChanged(int score) {
