@@ -8,14 +8,13 @@
 // saves, and boost 0 (nothing drawn) is never granted. A win in a level whose
 // entry kept no count leaves the saved streak as it was. Queries create no
 // record. Main thread only.
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "activity/ActivityEntityBaseModel.h"
 #include "activity/streak/StreakConfig.h"
+#include "activity/streak/StreakCountModel.h"
 
 namespace CorvaneKit::Storage {
 class StorageCookMysteryBoxActivity;
@@ -23,33 +22,22 @@ class StorageCookMysteryBoxActivity;
 
 namespace Corvane {
 
-class MysteryBoxActivityModel : public ActivityEntityBaseModel<MysteryBoxActivityModel> {
- public:
+struct MysteryBoxEdition {
   using Record = CorvaneKit::Storage::StorageCookMysteryBoxActivity;
-  static constexpr EActivityType kType = static_cast<EActivityType>(26);
+  using Tables = Config::MysteryBoxConfigManager;
   static constexpr const char* kFolder = "MysteryBox";
+  static constexpr const char* kOpenLabel = "随机连赢";
+  static constexpr bool kLogsCountChange = true;
+  static const Config::MysteryBoxConfig* SettingsRow() { return Tables::instance().GetMysteryBoxConfig(); }
+  static void OpenNotice(std::function<void()> next);
+  static int BiEventType();
+};
 
-  MysteryBoxActivityModel() { activityName = kFolder; }
+class MysteryBoxActivityModel : public StreakLengthModel<MysteryBoxActivityModel, MysteryBoxEdition> {
+ public:
+  static constexpr EActivityType kType = static_cast<EActivityType>(26);
 
-  // A sub type that cannot be part of a resource folder refuses the entry (logged).
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
   bool IsActivityOpened() override;
-  bool IsMeetActivityOpenCondition();
-  // The label the open check logs a refusal under: the event's name and the row id.
-  static std::string OpenCheckLabel(int rowId);
-
-  static Config::MysteryBoxConfigManager& Tables() { return Config::MysteryBoxConfigManager::instance(); }
-
-  Record& GetStorageActivityData();
-  // The record for readers: created on the first reading (see the win streak).
-  const Record& ReadRecord() const;
-
-  uint32_t GetWinLevelContinuousAmount() const;
-  void SetWinLevelContinuousAmount(uint32_t count);
-  int GetLevelCountLimitWithReward();
-  float GetActivedPercent();
 
   // The unlocked boosts of the weight table with their running weight totals, in order.
   std::vector<std::pair<int, int>> DrawCandidates() const;
@@ -60,12 +48,10 @@ class MysteryBoxActivityModel : public ActivityEntityBaseModel<MysteryBoxActivit
   bool IsHaveBuff(int boostType);
   std::vector<int> GetActivedBuffs();
 
-  void SaveCurrentWinCount();
+  // The win that completes the streak draws its boost; a win in a level whose
+  // entry kept no count (0 in memory) stores 1.
   void RecoveryWinCount();
-  void ResetSaveWinCount();
 
-  bool CheckActivityNoticePop(std::function<void()> next);
-  std::string GetResFolder() const { return kFolder + SubActivityType; }
   std::string GetAtlas() const { return GetResFolder() + "Atlas/" + GetResFolder() + "Atlas"; }
   // Sprite and name key of a boost type; empty for a type without them.
   static std::string BoostIconName(int boostType);
@@ -73,13 +59,6 @@ class MysteryBoxActivityModel : public ActivityEntityBaseModel<MysteryBoxActivit
   // Of the granted boost; empty when none is granted.
   std::string GetActivedBoostIconName();
   std::string GetActivedBoostName();
-
-  int MAX_LEVEL_MARK = 0;
-  bool Poped = false;
-  uint32_t CurrentWinCount = 0;
-
- private:
-  bool IsComplete();
 };
 
 }  // namespace Corvane

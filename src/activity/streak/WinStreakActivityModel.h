@@ -9,13 +9,12 @@
 // leaves the saved streak as it was. Queries create no record; the record
 // (one per event instance) also marks the player as taking part, which keeps
 // the event open when its open conditions stop holding. Main thread only.
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "activity/ActivityEntityBaseModel.h"
 #include "activity/streak/StreakConfig.h"
+#include "activity/streak/StreakCountModel.h"
 
 namespace CorvaneKit::Storage {
 class StorageCookWinStreakActivity;
@@ -23,53 +22,32 @@ class StorageCookWinStreakActivity;
 
 namespace Corvane {
 
-class WinStreakActivityModel : public ActivityEntityBaseModel<WinStreakActivityModel> {
- public:
+class WinStreakActivityModel;
+
+struct WinStreakEdition {
   using Record = CorvaneKit::Storage::StorageCookWinStreakActivity;
-  static constexpr EActivityType kType = static_cast<EActivityType>(12);
+  using Tables = Config::WinStreakConfigManager;
   static constexpr const char* kFolder = "WinStreak";
+  static constexpr const char* kOpenLabel = "连续通关";
+  static constexpr bool kLogsCountChange = true;
+  static const Config::WinStreakConfig* SettingsRow() { return Tables::instance().GetWinStreakConfig(); }
+  static void OpenNotice(std::function<void()> next);
+  static int BiEventType();
+};
 
-  WinStreakActivityModel() { activityName = kFolder; }
+class WinStreakActivityModel : public StreakLengthModel<WinStreakActivityModel, WinStreakEdition> {
+ public:
+  static constexpr EActivityType kType = static_cast<EActivityType>(12);
 
-  // A sub type that cannot be part of a resource folder refuses the entry (logged).
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
+  // Closed for the timed-buff sub type, which its own model serves.
   bool IsActivityOpened() override;
-  bool IsMeetActivityOpenCondition();
-  // The label the open check logs a refusal under: the event's name and the row id.
-  static std::string OpenCheckLabel(int rowId);
 
-  static Config::WinStreakConfigManager& Tables() { return Config::WinStreakConfigManager::instance(); }
-
-  // The instance's record, created on first use (writers).
-  Record& GetStorageActivityData();
-  // The record for readers: created on the first reading, so that a player
-  // who has met the event keeps it; blank without a save or an instance id.
-  const Record& ReadRecord() const;
-
-  uint32_t GetWinLevelContinuousAmount() const;
-  void SetWinLevelContinuousAmount(uint32_t count);
   void IncreaseWinLevelContinuousAmount();
-  int GetLevelCountLimitWithReward();
-  float GetActivedPercent();
   bool IsHaveBuff(int boostType);
   std::vector<int> GetActivedBuffs();
 
-  void SaveCurrentWinCount();
+  // A win in a level whose entry kept no count (0 in memory) stores 1.
   void RecoveryWinCount();
-  void ResetSaveWinCount();
-
-  // Pops the notice once per run; `next` runs when it is closed with its close button.
-  bool CheckActivityNoticePop(std::function<void()> next);
-  std::string GetResFolder() const { return kFolder + SubActivityType; }
-
-  int MAX_LEVEL_MARK = 0;
-  bool Poped = false;
-  uint32_t CurrentWinCount = 0;
-
- private:
-  bool IsComplete();
 };
 
 }  // namespace Corvane

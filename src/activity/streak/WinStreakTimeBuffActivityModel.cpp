@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "activity/ActivityModel.h"
-#include "activity/ActivityRecords.h"
 #include "analytics/RMBI.h"
 #include "config/CommonUtilsLevels.h"
 #include "level/robot/BoostBuffModel.h"
 #include "config/CommonUtilsTime.h"
-#include "storage/StorageCook.h"
-#include "storage/StorageCookActivity.h"
-#include "storage/StorageManager.h"
 #include "storage/StorageStreakPassRecords.h"
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
@@ -19,9 +14,6 @@
 namespace Corvane {
 namespace {
 
-using CorvaneKit::Storage::StorageCook;
-using CorvaneKit::Storage::StorageCookWinStreakActivity;
-using CorvaneKit::Storage::StorageManager;
 using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 }  // namespace
@@ -39,41 +31,6 @@ bool WinStreakTimeBuffActivityModel::IsActivityOpened() {
   return ActivityEntity::IsActivityOpened(false) && SubActivityType == kSubType && IsActivityOpenCondition();
 }
 
-bool WinStreakTimeBuffActivityModel::IsActivityOpenCondition() {
-  const auto* row = Tables().GetConfig();
-  if (!row) return false;
-  if (ActivityModel::Instance()->CheckOpenType(row->OpenType(), row->OpenTypeParam(),
-                                               "WinStreakTimeBuff" + std::to_string(row->Id()), true))
-    return true;
-  const StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
-  return cook && !ActivityId.empty() &&
-         CorvaneKit::Storage::FindActivityRecord<StorageCookWinStreakActivity>(cook->ActivityDataNew.Get(), ActivityId);
-}
-
-WinStreakTimeBuffActivityModel::Record& WinStreakTimeBuffActivityModel::GetStorageActivityData() {
-  return WritableActivityRecord<StorageCookWinStreakActivity>(ActivityId);
-}
-
-const WinStreakTimeBuffActivityModel::Record& WinStreakTimeBuffActivityModel::ReadRecord() const {
-  return ReadOrCreateActivityRecord<StorageCookWinStreakActivity>(ActivityId);
-}
-
-uint32_t WinStreakTimeBuffActivityModel::GetWinLevelContinuousAmount() const {
-  return CurrentWinCount != 0 ? CurrentWinCount : ReadRecord().WinLevelContinuousAmount.Get();
-}
-
-void WinStreakTimeBuffActivityModel::SetWinLevelContinuousAmount(uint32_t count) {
-  GetStorageActivityData().WinLevelContinuousAmount.Set(count);
-}
-
-void WinStreakTimeBuffActivityModel::SaveCurrentWinCount() {
-  if (!IsActivityOpened()) return;
-  CurrentWinCount = GetWinLevelContinuousAmount();
-  SetWinLevelContinuousAmount(0);
-}
-
-// Capped at the last threshold and raised on target levels only; a level
-// whose entry kept no count (0 in memory) restarts the streak at 1.
 void WinStreakTimeBuffActivityModel::RecoveryWinCount(int levelId) {
   if (!IsActivityOpened()) return;
   const auto& thresholds = Tables().GetConfig()->MinWinLevelAmout();

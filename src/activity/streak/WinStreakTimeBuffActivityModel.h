@@ -10,11 +10,10 @@
 // in a level whose entry kept no count leaves the saved streak as it was.
 // Queries create no record. Main thread only.
 #include <cstdint>
-#include <map>
 #include <string>
 
-#include "activity/ActivityEntityBaseModel.h"
 #include "activity/streak/StreakConfig.h"
+#include "activity/streak/StreakCountModel.h"
 
 namespace CorvaneKit::Storage {
 class StorageCookWinStreakActivity;
@@ -22,30 +21,29 @@ class StorageCookWinStreakActivity;
 
 namespace Corvane {
 
-class WinStreakTimeBuffActivityModel : public ActivityEntityBaseModel<WinStreakTimeBuffActivityModel> {
- public:
+struct WinStreakTimeBuffEdition {
   using Record = CorvaneKit::Storage::StorageCookWinStreakActivity;
-  static constexpr EActivityType kType = static_cast<EActivityType>(12);
+  using Tables = Config::WinStreakTimeBuffConfigManager;
   static constexpr const char* kFolder = "WinStreakTimeBuff";
-  static constexpr const char* kSubType = "TimeLimitedBoosters";
+  static constexpr const char* kOpenLabel = "WinStreakTimeBuff";
+  static constexpr bool kLogsCountChange = false;
+  static const Config::WinStreakTimeBuffConfig* SettingsRow() { return Tables::instance().GetConfig(); }
+};
 
-  WinStreakTimeBuffActivityModel() { activityName = kFolder; }
+class WinStreakTimeBuffActivityModel
+    : public StreakCountModel<WinStreakTimeBuffActivityModel, WinStreakTimeBuffEdition> {
+ public:
+  static constexpr EActivityType kType = static_cast<EActivityType>(12);
+  static constexpr const char* kSubType = "TimeLimitedBoosters";
 
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
                           const std::string& activitySubType) override;
   bool IsActivityOpened() override;
-  bool IsActivityOpenCondition();
+  bool IsActivityOpenCondition() { return OpenConditionHolds(); }
 
-  static Config::WinStreakTimeBuffConfigManager& Tables() { return Config::WinStreakTimeBuffConfigManager::instance(); }
-
-  Record& GetStorageActivityData();
-  // The record for readers: created on the first reading (see the win streak).
-  const Record& ReadRecord() const;
-
-  uint32_t GetWinLevelContinuousAmount() const;
-  void SetWinLevelContinuousAmount(uint32_t count);
-  void SaveCurrentWinCount();
+  // Capped at the last threshold and raised on target levels only; a level
+  // whose entry kept no count (0 in memory) restarts the streak at 1.
   void RecoveryWinCount(int levelId);
   void ResetSaveWinCount();
   bool IsTargetLevel(int levelId) const;
@@ -62,8 +60,6 @@ class WinStreakTimeBuffActivityModel : public ActivityEntityBaseModel<WinStreakT
   static std::string GetAtlas() { return std::string(kFolder) + "Atlas/" + kFolder + "Atlas"; }
   // The event atlas sprite of a boost type; empty for a type without one.
   static std::string BoostIconName(int boostType);
-
-  uint32_t CurrentWinCount = 0;
 };
 
 }  // namespace Corvane

@@ -22,8 +22,11 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
 XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
 
-std::string SnowOwned() { return std::to_string(Snow().MyCardsCount()); }
-std::string BellOwned() { return std::to_string(Bell().MyCardsCount()); }
+// The phase's owned card count, as the events' data1 reports it.
+template <class Model>
+std::string Owned() {
+  return std::to_string(Model::Instance()->MyCardsCount());
+}
 
 void Send(const std::string& id, int type, int action, bool isAuto, const std::string& data1,
           const std::string& data2) {
@@ -98,6 +101,97 @@ RMBI::ItemChangeReasonArgs PassLevel(int levelId) {
 
 }  // namespace
 
+// ---- both phases ---------------------------------------------------------------------------
+
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::SendEvent(int eventAction, bool isAuto, const std::string& data1,
+                                                      const std::string& data2) {
+  Send(Model::Instance()->ActivityId, kEventType, eventAction, isAuto, data1, data2);
+}
+
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::ShowButton() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::ShowNotice(bool isAuto) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, isAuto);
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::ShowMain(bool isAuto, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, Owned<Model>(), data2);
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::ShowStageRewardsTip(int stageId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_VIEW_REWARD, false, Owned<Model>(), std::to_string(stageId));
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::ShowStageRewards(int stageId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_REWARD, true, Owned<Model>(), std::to_string(stageId));
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::QuitPopup(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, true, std::to_string(levelId), data2);
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::QuitNo(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(levelId), data2);
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::QuitYes(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, false, std::to_string(levelId), data2);
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::ShowBuy(int cardId, bool enough) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_POP, false, std::to_string(cardId), enough ? "True" : "False");
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::ShowShortage(int cardId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::ShowHelp() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false);
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::Share() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE, false, Owned<Model>());
+}
+
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::OpenGallery() {
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, kXmasActivityTypeName);
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::ViewCards() {
+  GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD);
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::ShareGallery() {
+  GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD);
+}
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::GalleryCards(int gameEventType) {
+  AlbumGameEvent(gameEventType, Model::Instance()->GalleryActivityConfig);
+}
+
+template <class Model, int EventType>
+void XmasPhaseActivityBI<Model, EventType>::SaveCard(int cardId, bool isReward) {
+  const Model& model = *Model::Instance();
+  SendCard(model.Config(), TypesOf(model.GalleryActivityConfig), cardId, isReward);
+}
+template <class Model, int EventType>
+RMBI::ItemChangeReasonArgs XmasPhaseActivityBI<Model, EventType>::RedeemCardItemChangeReason(int cardId) {
+  return Redeem(TypesOf(Model::Instance()->GalleryActivityConfig), cardId);
+}
+template <class Model, int EventType>
+RMBI::ItemChangeReasonArgs XmasPhaseActivityBI<Model, EventType>::PassLevelItemChangeReason(int levelId) {
+  return PassLevel(levelId);
+}
+
+template class XmasPhaseActivityBI<XmasSnowActivityModel, 16>;
+template class XmasPhaseActivityBI<XmasBellActivityModel, 17>;
+
 // ---- snow ----------------------------------------------------------------------------------
 
 int XmasSnowActivityBI::RoundCount() {
@@ -105,104 +199,26 @@ int XmasSnowActivityBI::RoundCount() {
   return cook ? cook->ActivityDataNew.Get().ActivityXmas.Count() : 0;
 }
 
-void XmasSnowActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1, const std::string& data2) {
-  Send(Snow().ActivityId, kEventType, eventAction, isAuto, data1, data2);
-}
-
 void XmasSnowActivityBI::Completed() {
   const bool bell = XmasActivityModelHelper::CurrentState() == XmasActivityModelHelper::ActivityState::Bell;
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_NEW_PHASE, false, bell ? "unlock" : "countdown", bell ? "2" : "1");
 }
-void XmasSnowActivityBI::ShowButton() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
-void XmasSnowActivityBI::ShowNotice(bool isAuto) { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, isAuto); }
-void XmasSnowActivityBI::ShowMain(bool isAuto, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, SnowOwned(), data2);
-}
 void XmasSnowActivityBI::ClickPlay(const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, SnowOwned(), data2);
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, Owned<XmasSnowActivityModel>(), data2);
 }
-void XmasSnowActivityBI::ShowStageRewardsTip(int stageId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_VIEW_REWARD, false, SnowOwned(), std::to_string(stageId));
-}
-void XmasSnowActivityBI::ShowStageRewards(int stageId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_REWARD, true, SnowOwned(), std::to_string(stageId));
-}
-void XmasSnowActivityBI::QuitPopup(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, true, std::to_string(levelId), data2);
-}
-void XmasSnowActivityBI::QuitNo(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(levelId), data2);
-}
-void XmasSnowActivityBI::QuitYes(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, false, std::to_string(levelId), data2);
-}
-void XmasSnowActivityBI::ShowBuy(int cardId, bool enough) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_POP, false, std::to_string(cardId), enough ? "True" : "False");
-}
-void XmasSnowActivityBI::ShowHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false); }
-void XmasSnowActivityBI::Share() {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE, false, SnowOwned());
-}
-void XmasSnowActivityBI::ShowShortage(int cardId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
-}
-void XmasSnowActivityBI::SaveCard(int cardId, bool isReward) {
-  SendCard(Snow().Config(), TypesOf(Snow().GalleryActivityConfig), cardId, isReward);
-}
-RMBI::ItemChangeReasonArgs XmasSnowActivityBI::RedeemCardItemChangeReason(int cardId) {
-  return Redeem(TypesOf(Snow().GalleryActivityConfig), cardId);
-}
-RMBI::ItemChangeReasonArgs XmasSnowActivityBI::PassLevelItemChangeReason(int levelId) { return PassLevel(levelId); }
 
 // ---- bell ----------------------------------------------------------------------------------
 
-void XmasBellActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1, const std::string& data2) {
-  Send(Bell().ActivityId, kEventType, eventAction, isAuto, data1, data2);
-}
-
-void XmasBellActivityBI::ShowButton() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
-void XmasBellActivityBI::ShowNotice(bool isAuto) { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, isAuto); }
-void XmasBellActivityBI::ShowMain(bool isAuto, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, BellOwned(), data2);
-}
 void XmasBellActivityBI::PopLevelEntry(const std::string& data1, bool isAuto) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_ENTRY, isAuto, data1);
 }
 void XmasBellActivityBI::ClickPlay(const std::string& data1) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_PLAY, false, data1);
 }
-void XmasBellActivityBI::ClickNoticePlay() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, BellOwned()); }
-void XmasBellActivityBI::ShowStageRewardsTip(int stageId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_VIEW_REWARD, false, BellOwned(), std::to_string(stageId));
-}
-void XmasBellActivityBI::ShowStageRewards(int stageId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_REWARD, true, BellOwned(), std::to_string(stageId));
-}
-void XmasBellActivityBI::QuitPopup(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, true, std::to_string(levelId), data2);
-}
-void XmasBellActivityBI::QuitNo(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(levelId), data2);
-}
-void XmasBellActivityBI::QuitYes(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, false, std::to_string(levelId), data2);
-}
-void XmasBellActivityBI::ShowBuy(int cardId, bool enough) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_POP, false, std::to_string(cardId), enough ? "True" : "False");
-}
-void XmasBellActivityBI::ShowShortage(int cardId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
+void XmasBellActivityBI::ClickNoticePlay() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, Owned<XmasBellActivityModel>());
 }
 void XmasBellActivityBI::PopFinalReward() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_FINAL_REWARD, true); }
-void XmasBellActivityBI::ShowHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false); }
-void XmasBellActivityBI::Share() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE, false, BellOwned()); }
-void XmasBellActivityBI::SaveCard(int cardId, bool isReward) {
-  SendCard(Bell().Config(), TypesOf(Bell().GalleryActivityConfig), cardId, isReward);
-}
-RMBI::ItemChangeReasonArgs XmasBellActivityBI::RedeemCardItemChangeReason(int cardId) {
-  return Redeem(TypesOf(Bell().GalleryActivityConfig), cardId);
-}
-RMBI::ItemChangeReasonArgs XmasBellActivityBI::PassLevelItemChangeReason(int levelId) { return PassLevel(levelId); }
 
 bool RouteXmasCard(const std::string& cardActivityType, int puzzleType, int cardId, bool isReward) {
   if (cardActivityType != "OPS_EVENT_TYPE_XMAS") return false;
@@ -214,23 +230,6 @@ bool RouteXmasCard(const std::string& cardActivityType, int puzzleType, int card
   if (isAlbumOf(Snow().GalleryActivityConfig)) XmasSnowActivityBI::SaveCard(cardId, isReward);
   else if (isAlbumOf(Bell().GalleryActivityConfig)) XmasBellActivityBI::SaveCard(cardId, isReward);
   return true;
-}
-
-void XmasSnowActivityBI::OpenGallery() {
-  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, kXmasActivityTypeName);
-}
-void XmasSnowActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
-void XmasSnowActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
-void XmasSnowActivityBI::GalleryCards(int gameEventType) {
-  AlbumGameEvent(gameEventType, Snow().GalleryActivityConfig);
-}
-void XmasBellActivityBI::OpenGallery() {
-  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, kXmasActivityTypeName);
-}
-void XmasBellActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
-void XmasBellActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
-void XmasBellActivityBI::GalleryCards(int gameEventType) {
-  AlbumGameEvent(gameEventType, Bell().GalleryActivityConfig);
 }
 
 }  // namespace Corvane

@@ -13,17 +13,20 @@ namespace Corvane {
 inline constexpr int kXmasActivityType = 22;
 inline constexpr const char* kXmasActivityTypeName = "OPS_EVENT_TYPE_XMAS";
 
-class XmasSnowActivityBI {
+class XmasSnowActivityModel;
+class XmasBellActivityModel;
+
+// What both phases report, each under its own event type and its own model's
+// id, card count and album; a phase adds only its own events.
+template <class Model, int EventType>
+class XmasPhaseActivityBI {
  public:
-  static constexpr int kEventType = 16;
-  static int RoundCount();
+  static constexpr int kEventType = EventType;
   static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {});
 
-  static void Completed();
   static void ShowButton();
   static void ShowNotice(bool isAuto);
   static void ShowMain(bool isAuto, const std::string& data2);
-  static void ClickPlay(const std::string& data2);
   static void ShowStageRewardsTip(int stageId);
   static void ShowStageRewards(int stageId);
   static void QuitPopup(int levelId, const std::string& data2);
@@ -31,8 +34,8 @@ class XmasSnowActivityBI {
   static void QuitYes(int levelId, const std::string& data2);
   static void ShowBuy(int cardId, bool enough);
   static void ShowShortage(int cardId);
-  static void Share();
   static void ShowHelp();
+  static void Share();
   // The album funnel events: the event's type name, and "own"/"miss" of the
   // phase's own album (empty without it).
   static void OpenGallery();
@@ -45,36 +48,19 @@ class XmasSnowActivityBI {
   static RMBI::ItemChangeReasonArgs PassLevelItemChangeReason(int levelId);
 };
 
-class XmasBellActivityBI {
+class XmasSnowActivityBI : public XmasPhaseActivityBI<XmasSnowActivityModel, 16> {
  public:
-  static constexpr int kEventType = 17;
-  static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {});
+  static int RoundCount();
+  static void Completed();
+  static void ClickPlay(const std::string& data2);
+};
 
-  static void ShowButton();
-  static void ShowNotice(bool isAuto);
-  static void ShowMain(bool isAuto, const std::string& data2);
+class XmasBellActivityBI : public XmasPhaseActivityBI<XmasBellActivityModel, 17> {
+ public:
   static void PopLevelEntry(const std::string& data1, bool isAuto);
   static void ClickPlay(const std::string& data1);
   static void ClickNoticePlay();
-  static void ShowStageRewardsTip(int stageId);
-  static void ShowStageRewards(int stageId);
-  static void QuitPopup(int levelId, const std::string& data2);
-  static void QuitNo(int levelId, const std::string& data2);
-  static void QuitYes(int levelId, const std::string& data2);
-  static void ShowBuy(int cardId, bool enough);
-  static void ShowShortage(int cardId);
   static void PopFinalReward();
-  static void ShowHelp();
-  static void Share();
-  // The album funnel events of the bell album, as the snow album's.
-  static void OpenGallery();
-  static void ViewCards();
-  static void ShareGallery();
-  static void GalleryCards(int gameEventType);
-
-  static void SaveCard(int cardId, bool isReward);
-  static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
-  static RMBI::ItemChangeReasonArgs PassLevelItemChangeReason(int levelId);
 };
 
 // The album's card router: reports a new card of the Xmas key through the

@@ -50,18 +50,9 @@ std::shared_ptr<CorvaneKit::Storage::StorageCookXmasActivityDecorations> Decorat
 }
 }  // namespace
 
-void XmasBellActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                               uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                               bool manualEnd, const std::string& configJson,
-                                               const std::string& activitySubType) {
-  // The sub type becomes part of every window's path: an unsafe one refuses the entry.
-  if (!XmasActivityModelHelper::IsSafeToken(activitySubType)) {
-    LogError("Xmas: refused entry {0}: sub type \"{1}\" is not [A-Za-z0-9_]*", activityId, activitySubType);
-    return;
-  }
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
-                                     configJson, activitySubType);
-  Config().InitConfigs(configJson);
+int XmasBellActivityModel::ItemEvent() { return BiEventRM9::ITEM_EVENT_RING_BELL; }
+
+void XmasBellActivityModel::OnConfigsRead() {
   Levels().InitConfigs();
   if (auto cfg = Config().GetActivityConfig()) {
     // 64-bit, so any day count moves the start (never below 0).
@@ -71,35 +62,14 @@ void XmasBellActivityModel::InitFromServerData(const std::string& activityId, co
     StartTime = static_cast<uint64_t>(std::max<int64_t>(0, moved));
     UpdateState();
   }
-  AvatarNames.clear();
-  for (const auto& npc : Config().NPCNames()) {
-    if (!npc) continue;
-    // The figure's name followed by the type text: the event's own guest of that figure.
-    std::string name = npc->NpcNameList() + activityType;
-    AvatarConfig::InitActivity(activityType, name);
-    AvatarNames.push_back(std::move(name));
-  }
-  GalleryActivityConfig = XmasActivityModelHelper::AlbumConfig(kAlbumPuzzleType);
 }
 
 bool XmasBellActivityModel::IsActivityAvailable() {
-  auto cfg = Config().GetActivityConfig();
-  return cfg &&
-         ActivityModel::Instance()->CheckOpenType(cfg->OpenType(), cfg->OpenTypeParam(), "Xmas" + ActivityId, true) &&
-         XmasSnowActivityModel::Instance()->AllStagesClaimed();
+  return OpenTypesHold() && XmasSnowActivityModel::Instance()->AllStagesClaimed();
 }
 
 bool XmasBellActivityModel::IsActivityOpened() { return ActivityEntity::IsActivityOpened(false) && IsActivityAvailable(); }
 bool XmasBellActivityModel::IsActivityInReward() { return ActivityEntity::IsActivityInReward() && IsActivityAvailable(); }
-
-bool XmasBellActivityModel::AllStagesClaimed() {
-  auto r = GetStorage();
-  return r && r->ClaimedBellFinalReward();
-}
-
-std::shared_ptr<CorvaneKit::Storage::StorageCookXmasActivity> XmasBellActivityModel::GetStorage() {
-  return XmasActivityModelHelper::GetStorage(ActivityId);
-}
 
 std::string XmasBellActivityModel::GetLoadingResPath() const {
   return "UI/Common/World" + std::to_string(ClientMgr::Instance()->CurrWorldId) + "Loading_2";
@@ -114,14 +84,6 @@ bool XmasBellActivityModel::IsGalleryUnlocked() {
 }
 
 // ---- levels -------------------------------------------------------------------------------
-
-void XmasBellActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool isActivityOpened) {
-  if (isActivityOpened) {
-    for (const std::string& name : AvatarNames) AvatarConfig::InitActivity(kTypeName, name);
-  } else {
-    AvatarConfig::ClearCollectionAvatarNames(kTypeName);
-  }
-}
 
 void XmasBellActivityModel::SaveResult(LevelCollection& lc) {
   const int score = lc.GetCurrentActivityCount(ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL);
@@ -161,25 +123,8 @@ bool XmasBellActivityModel::AllLevelsCompleted() {
 
 // ---- bells --------------------------------------------------------------------------------
 
-void XmasBellActivityModel::ChangeBell(int score, const RMBI::ItemChangeReasonArgs& reason) {
-  auto r = GetStorage();
-  if (!r) return;
-  const int before = r->Bell();
-  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_RING_BELL, score, static_cast<uint64_t>(std::max(0, before)),
-                            reason);
-  const int64_t after = static_cast<int64_t>(before) + score;
-  r->Bell = static_cast<int32_t>(
-      std::clamp<int64_t>(after, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<XmasBellNumChangedEvent>(r->Bell(), score));
-}
-
-int XmasBellActivityModel::GetBellNum() {
-  auto r = GetStorage();
-  return r ? r->Bell() : 0;
-}
-
-int XmasBellActivityModel::GetDiamond(int bell) const {
-  return XmasActivityModelHelper::DiamondsFor(Config().GetActivityConfig().get(), bell);
+void XmasBellActivityModel::OnCountChanged(int score) {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<XmasBellNumChangedEvent>(GetBellNum(), score));
 }
 
 // ---- decorations ----------------------------------------------------------------------------
@@ -276,36 +221,7 @@ int XmasBellActivityModel::MyCardsCount() {
   return n;
 }
 
-// ---- stages -------------------------------------------------------------------------------
-
-bool XmasBellActivityModel::IsStageClaimed(int stageId) {
-  auto r = GetStorage();
-  bool claimed = false;
-  return r && r->ClaimedBellStage.TryGetValue(stageId, claimed) && claimed;
-}
-
-bool XmasBellActivityModel::CanStageBeClaimed(int stageId) {
-  auto stage = Config().StageOf(stageId);
-  return stage && !IsStageClaimed(stageId) && MyCardsCount() >= stage->NeedCard();
-}
-
-bool XmasBellActivityModel::ClaimStage(int stageId) {
-  if (!CanStageBeClaimed(stageId)) return false;
-  auto stage = Config().StageOf(stageId);
-  auto r = GetStorage();
-  if (!stage || !r) return false;
-  XmasActivityModelHelper::GrantStageRewards(*stage);
-  r->ClaimedBellStage.Set(stageId, true);
-  if (Config().IsFinalStage(stageId)) r->ClaimedBellFinalReward = true;
-  UpdateRemind();
-  return true;
-}
-
-void XmasBellActivityModel::AfterClaimStage(int stageId) {
-  if (Config().IsFinalStage(stageId)) XmasActivityModelHelper::CloseAllWindows();
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(24), stageId));
-}
+// ---- stages (XmasPhaseModel) ----------------------------------------------------------------
 
 void XmasBellActivityModel::UpdateRemind() {
   using S = XmasActivityModelHelper::ActivityState;
@@ -321,10 +237,6 @@ bool XmasBellActivityModel::ShouldPlayFinalBuildingAniamtion() {
   const bool play = !r->FinalBuildingAnimationPlayed();
   r->FinalBuildingAnimationPlayed = true;
   return play;
-}
-
-std::shared_ptr<GalleryActivityModel> XmasBellActivityModel::GetGalleryActivityModel() const {
-  return GalleryActivityModelManager::Instance()->FindModel("OPS_EVENT_TYPE_XMAS", kAlbumPuzzleType);
 }
 
 #ifndef NDEBUG

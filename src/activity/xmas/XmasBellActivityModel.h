@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityEntityBaseModel.h"
-#include "activity/ActivityModelInterface.h"
 #include "activity/xmas/XmasConfig.h"
+#include "activity/xmas/XmasPhaseModel.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 
@@ -48,33 +47,25 @@ class XmasDecorationUnlockStateChangedEvent : public BaseEvent {
   bool Unlocked;
 };
 
-class XmasBellActivityModel : public ActivityEntityBaseModel<XmasBellActivityModel>, public ActivityModelInterface {
+class XmasBellActivityModel : public XmasPhaseModel<XmasBellActivityModel> {
  public:
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_XMAS_BELL";
   static constexpr const char* kBadge = "xmasbutton.bell";
   static constexpr int kAlbumPuzzleType = 1026;
   static constexpr const char* kSceneAtlas = "UIXmasSceneAtlas/UIXmasSceneAtlas";
 
-  XmasBellActivityModel() { activityName = "Xmas/UI"; }
-
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
   bool IsActivityOpened() override;
   bool IsActivityInReward() override;
   bool IsActivityAvailable();
   bool IsInBellActivityPeriod() { return ActivityEntity::IsActivityOpened(false); }
   bool IsInBellRewardPeriod() { return ActivityEntity::IsActivityInReward(); }
-  bool AllStagesClaimed();
 
   // ---- ActivityModelInterface ----
   bool IsGalleryUnlocked() override;
-  void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
   void SaveResult(LevelCollection& lc) override;
 
   XmasBellActivityConfigManager& Config() const { return XmasBellActivityConfigManager::instance(); }
   XmasBellLevelConfigManager& Levels() const { return XmasBellLevelConfigManager::instance(); }
-  std::shared_ptr<CorvaneKit::Storage::StorageCookXmasActivity> GetStorage();
   std::string GetResFolder() const { return "Xmas/UI" + SubActivityType; }
   // "UI/Common/World{current world}Loading_2".
   std::string GetLoadingResPath() const;
@@ -86,9 +77,8 @@ class XmasBellActivityModel : public ActivityEntityBaseModel<XmasBellActivityMod
   bool AllLevelsCompleted();
 
   // ---- bells ----
-  void ChangeBell(int score, const RMBI::ItemChangeReasonArgs& reason);
-  int GetBellNum();
-  int GetDiamond(int bell) const;
+  void ChangeBell(int score, const RMBI::ItemChangeReasonArgs& reason) { ChangeCount(score, reason); }
+  int GetBellNum() { return CountHeld(); }
 
   // ---- decorations ----
   bool IsDecorationUnlocked(int id);
@@ -110,14 +100,15 @@ class XmasBellActivityModel : public ActivityEntityBaseModel<XmasBellActivityMod
   int MyCardsCount();
 
   // ---- stages ----
-  bool IsStageClaimed(int stageId);
-  bool CanStageBeClaimed(int stageId);
-  bool ClaimStage(int stageId);
-  void AfterClaimStage(int stageId);
+  // The phase's fields of the shared record: bells and "claimedBellStage".
+  static constexpr auto kCount = &CorvaneKit::Storage::StorageCookXmasActivity::Bell;
+  static constexpr auto kClaimedStages = &CorvaneKit::Storage::StorageCookXmasActivity::ClaimedBellStage;
+  static constexpr auto kClaimedFinal = &CorvaneKit::Storage::StorageCookXmasActivity::ClaimedBellFinalReward;
+  static constexpr int kStageActivityType = 24;
+  static int ItemEvent();
 
   void UpdateRemind();
   bool ShouldPlayFinalBuildingAniamtion();
-  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
 
 #ifndef NDEBUG
   void DEBUG_FinishAll();
@@ -126,8 +117,13 @@ class XmasBellActivityModel : public ActivityEntityBaseModel<XmasBellActivityMod
   // Server time (ms), as the phase windows read it.
   static uint64_t ServerNow() { return Now(); }
 
-  std::vector<std::string> AvatarNames;
-  std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
+ private:
+  friend class XmasPhaseModel<XmasBellActivityModel>;
+  // The entry's start moves by the row's StartDays; the event's levels are read.
+  void OnConfigsRead();
+  // Announced as XmasBellNumChangedEvent.
+  void OnCountChanged(int score);
+  void OnStageClaimed() { UpdateRemind(); }
 };
 
 }  // namespace Corvane

@@ -28,39 +28,9 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 constexpr uint64_t kDayMs = 86'400'000;
 }  // namespace
 
-void XmasSnowActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                               uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                               bool manualEnd, const std::string& configJson,
-                                               const std::string& activitySubType) {
-  // The sub type becomes part of every window's path: an unsafe one refuses the entry.
-  if (!XmasActivityModelHelper::IsSafeToken(activitySubType)) {
-    LogError("Xmas: refused entry {0}: sub type \"{1}\" is not [A-Za-z0-9_]*", activityId, activitySubType);
-    return;
-  }
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
-                                     configJson, activitySubType);
-  Config().InitConfigs(configJson);
-  AvatarNames.clear();
-  for (const auto& npc : Config().NPCNames()) {
-    if (!npc) continue;
-    // The figure's name followed by the type text: the event's own guest of that figure.
-    std::string name = npc->NpcNameList() + activityType;
-    AvatarConfig::InitActivity(activityType, name);
-    AvatarNames.push_back(std::move(name));
-  }
-  GalleryActivityConfig = XmasActivityModelHelper::AlbumConfig(kAlbumPuzzleType);
-}
+int XmasSnowActivityModel::ItemEvent() { return BiEventRM9::ITEM_EVENT_SNOW_FLAKE; }
 
-bool XmasSnowActivityModel::IsActivityAvailable() {
-  auto cfg = Config().GetActivityConfig();
-  return cfg && ActivityModel::Instance()->CheckOpenType(cfg->OpenType(), cfg->OpenTypeParam(), "Xmas" + ActivityId,
-                                                         true);
-}
-
-bool XmasSnowActivityModel::AllStagesClaimed() {
-  auto r = GetStorage();
-  return r && r->ClaimedFinalReward();
-}
+bool XmasSnowActivityModel::IsActivityAvailable() { return OpenTypesHold(); }
 
 bool XmasSnowActivityModel::IsActivityOpened() {
   return ActivityEntity::IsActivityOpened(false) && IsActivityAvailable() && !AllStagesClaimed();
@@ -81,24 +51,7 @@ bool XmasSnowActivityModel::IsGalleryUnlocked() {
   return ActivityEntity::IsActivityOpened(false) || ActivityEntity::IsActivityInReward();
 }
 
-std::shared_ptr<CorvaneKit::Storage::StorageCookXmasActivity> XmasSnowActivityModel::GetStorage() {
-  return XmasActivityModelHelper::GetStorage(ActivityId);
-}
-
-int XmasSnowActivityModel::SnowNumber() {
-  auto r = GetStorage();
-  return r ? r->Snow() : 0;
-}
-
 // ---- levels -------------------------------------------------------------------------------
-
-void XmasSnowActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool isActivityOpened) {
-  if (isActivityOpened) {
-    for (const std::string& name : AvatarNames) AvatarConfig::InitActivity(kTypeName, name);
-  } else {
-    AvatarConfig::ClearCollectionAvatarNames(kTypeName);
-  }
-}
 
 void XmasSnowActivityModel::SaveResult(LevelCollection& lc) {
   int score = lc.GetCurrentActivityCount(ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW);
@@ -109,18 +62,6 @@ void XmasSnowActivityModel::SaveResult(LevelCollection& lc) {
   }
   ChangeSnow(score, XmasSnowActivityBI::PassLevelItemChangeReason(lc.LevelId));
   if (!(IsActivityOpened() && !IsActivityInReward())) AvatarConfig::ClearCollectionAvatarNames(kTypeName);
-}
-
-void XmasSnowActivityModel::ChangeSnow(int score, const RMBI::ItemChangeReasonArgs& reason) {
-  auto r = GetStorage();
-  if (!r) return;
-  const int before = r->Snow();
-  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_SNOW_FLAKE, score, static_cast<uint64_t>(std::max(0, before)),
-                            reason);
-  const int64_t after = static_cast<int64_t>(before) + score;
-  r->Snow = static_cast<int32_t>(
-      std::clamp<int64_t>(after, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-  if (score <= 0) UpdateRemind();
 }
 
 void XmasSnowActivityModel::UpdateRemind() {
@@ -139,53 +80,16 @@ std::shared_ptr<ActivityCardConfig> XmasSnowActivityModel::GetCardCanBuy() {
   return nullptr;
 }
 
-int XmasSnowActivityModel::GetDiamond(int snow) const {
-  return XmasActivityModelHelper::DiamondsFor(Config().GetActivityConfig().get(), snow);
-}
-
 // ---- album --------------------------------------------------------------------------------
-
-std::shared_ptr<GalleryActivityModel> XmasSnowActivityModel::GetGalleryActivityModel() const {
-  return GalleryActivityModelManager::Instance()->FindModel("OPS_EVENT_TYPE_XMAS", kAlbumPuzzleType);
-}
 
 int XmasSnowActivityModel::MyCardsCount() const {
   auto album = GetGalleryActivityModel();
   return album ? GalleryActivityModelManager::Instance()->MyCardsCount(album.get()) : 0;
 }
 
-// ---- stages and cards -----------------------------------------------------------------------
+// ---- stages (XmasPhaseModel) and cards -----------------------------------------------------
 
-bool XmasSnowActivityModel::IsStageClaimed(int stageId) {
-  auto r = GetStorage();
-  bool claimed = false;
-  return r && r->ClaimedStage.TryGetValue(stageId, claimed) && claimed;
-}
-
-bool XmasSnowActivityModel::CanStageBeClaimed(int stageId) {
-  auto stage = Config().StageOf(stageId);
-  return stage && !IsStageClaimed(stageId) && MyCardsCount() >= stage->NeedCard();
-}
-
-bool XmasSnowActivityModel::ClaimStage(int stageId) {
-  if (!CanStageBeClaimed(stageId)) return false;
-  auto stage = Config().StageOf(stageId);
-  auto r = GetStorage();
-  if (!stage || !r) return false;
-  XmasActivityModelHelper::GrantStageRewards(*stage);
-  r->ClaimedStage.Set(stageId, true);
-  if (Config().IsFinalStage(stageId)) r->ClaimedFinalReward = true;
-  return true;
-}
-
-void XmasSnowActivityModel::AfterClaimStage(int stageId) {
-  if (Config().IsFinalStage(stageId)) {
-    XmasActivityModelHelper::CloseAllWindows();
-    XmasActivityModelHelper::OnSnowCompleted();
-  }
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(23), stageId));
-}
+void XmasSnowActivityModel::OnFinalStageClaimed() { XmasActivityModelHelper::OnSnowCompleted(); }
 
 bool XmasSnowActivityModel::BuyCard(int cardId) {
   auto card = Config().GetCardConfig(cardId);

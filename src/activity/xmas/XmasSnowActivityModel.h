@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityEntityBaseModel.h"
-#include "activity/ActivityModelInterface.h"
 #include "activity/xmas/XmasConfig.h"
+#include "activity/xmas/XmasPhaseModel.h"
 #include "analytics/RMBI.h"
 
 namespace CorvaneKit::Storage {
@@ -27,50 +26,41 @@ namespace Corvane {
 
 class GalleryActivityModel;
 
-class XmasSnowActivityModel : public ActivityEntityBaseModel<XmasSnowActivityModel>, public ActivityModelInterface {
+class XmasSnowActivityModel : public XmasPhaseModel<XmasSnowActivityModel> {
  public:
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_XMAS_SNOW";
   static constexpr const char* kBadge = "xmasbutton.snow";
   static constexpr int kAlbumPuzzleType = 1025;
 
-  XmasSnowActivityModel() { activityName = "Xmas/UI"; }
-
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
   bool IsActivityOpened() override;
   bool IsActivityInReward() override;
   bool IsActivityAvailable();
   // The base time window alone.
   bool IsInActivityPeriod() { return ActivityEntity::IsActivityOpened(false); }
-  bool AllStagesClaimed();
   bool IsMultiSnowStarted();
   int GetMultiSnow() const { return Config().GetMultiSnow(); }
 
   // ---- ActivityModelInterface ----
   bool IsGalleryUnlocked() override;
-  void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
   void SaveResult(LevelCollection& lc) override;
 
   XmasSnowActivityConfigManager& Config() const { return XmasSnowActivityConfigManager::instance(); }
-  std::shared_ptr<CorvaneKit::Storage::StorageCookXmasActivity> GetStorage();
   // "Xmas/UI" + sub type; the sub type is checked to be [A-Za-z0-9_]* on entry.
   std::string GetResFolder() const { return "Xmas/UI" + SubActivityType; }
 
-  int SnowNumber();
-  void ChangeSnow(int score, const RMBI::ItemChangeReasonArgs& reason);
+  int SnowNumber() { return CountHeld(); }
+  void ChangeSnow(int score, const RMBI::ItemChangeReasonArgs& reason) { ChangeCount(score, reason); }
   void UpdateRemind();
   std::shared_ptr<ActivityCardConfig> GetCardCanBuy();
-  // Diamonds for `snow` missing snowflakes: ceil(rate x snow) in single precision.
-  int GetDiamond(int snow) const;
 
-  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
   int MyCardsCount() const;
 
-  bool IsStageClaimed(int stageId);
-  bool CanStageBeClaimed(int stageId);
-  bool ClaimStage(int stageId);
-  void AfterClaimStage(int stageId);
+  // The phase's fields of the shared record: snowflakes and "claimedStage".
+  static constexpr auto kCount = &CorvaneKit::Storage::StorageCookXmasActivity::Snow;
+  static constexpr auto kClaimedStages = &CorvaneKit::Storage::StorageCookXmasActivity::ClaimedStage;
+  static constexpr auto kClaimedFinal = &CorvaneKit::Storage::StorageCookXmasActivity::ClaimedFinalReward;
+  static constexpr int kStageActivityType = 23;
+  static int ItemEvent();
 
   // Buys a card for its price in snowflakes; false when it is not for sale,
   // owned or the balance is short. The buy window tells the main window.
@@ -85,8 +75,12 @@ class XmasSnowActivityModel : public ActivityEntityBaseModel<XmasSnowActivityMod
   void DEBUG_FinishAll();
 #endif
 
-  std::vector<std::string> AvatarNames;
-  std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
+ private:
+  friend class XmasPhaseModel<XmasSnowActivityModel>;
+  void OnCountChanged(int score) {
+    if (score <= 0) UpdateRemind();
+  }
+  void OnFinalStageClaimed();
 };
 
 }  // namespace Corvane

@@ -1,0 +1,84 @@
+#pragma once
+// The one implementation of the streak events' models. StreakCountModel is
+// the part all three share: the instance's record, the count of levels won in
+// a row (kept in memory while a level runs), the open check of the settings
+// row and the record that keeps a player who has met the event. StreakLengthModel
+// adds the single-length rules of the win streak and the mystery box: the
+// streak completes at the row's length, the notice pops once per run.
+//
+// An edition supplies a small traits struct (see WinStreakActivityModel.h):
+//   Record, Tables, Row        its save record, table manager and settings row
+//   kFolder, kOpenLabel        resource folder / model name, open-check label
+//   kLogsCountChange           whether a saved count is logged
+//   SettingsRow()              the settings row, or null
+// and, for StreakLengthModel, OpenNotice(next) and kBiEventType. Its model
+// derives from the template and adds only its own rules. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "activity/ActivityEntityBaseModel.h"
+
+namespace Corvane {
+
+template <class Derived, class Edition>
+class StreakCountModel : public ActivityEntityBaseModel<Derived> {
+ public:
+  using Record = typename Edition::Record;
+  static constexpr const char* kFolder = Edition::kFolder;
+
+  StreakCountModel() { this->activityName = kFolder; }
+
+  static typename Edition::Tables& Tables() { return Edition::Tables::instance(); }
+
+  // The instance's record, created on first use (writers).
+  Record& GetStorageActivityData();
+  // The record for readers: created on the first reading, so that a player
+  // who has met the event keeps it; blank without a save or an instance id.
+  const Record& ReadRecord() const;
+
+  // The count kept in memory while a level runs, else the saved one.
+  uint32_t GetWinLevelContinuousAmount() const;
+  void SetWinLevelContinuousAmount(uint32_t count);
+  // Level entry: the saved count moves into memory and 0 is saved.
+  void SaveCurrentWinCount();
+
+  uint32_t CurrentWinCount = 0;
+
+ protected:
+  // The settings row's open types hold, or the player already has a record
+  // of this instance; false without a row.
+  bool OpenConditionHolds();
+};
+
+template <class Derived, class Edition>
+class StreakLengthModel : public StreakCountModel<Derived, Edition> {
+ public:
+  // A sub type that cannot be part of a resource folder refuses the entry (logged).
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  bool IsMeetActivityOpenCondition() { return this->OpenConditionHolds(); }
+  // The label the open check logs a refusal under: the event's name and the row id.
+  static std::string OpenCheckLabel(int rowId) { return Edition::kOpenLabel + std::to_string(rowId); }
+
+  // The row's length while the event is open, else 0.
+  int GetLevelCountLimitWithReward();
+  // The count's share of the length, 1 from the length on; 0 while closed.
+  float GetActivedPercent();
+
+  void ResetSaveWinCount() { this->CurrentWinCount = 0; }
+
+  // Pops the notice once per run; `next` runs when it is closed with its close button.
+  bool CheckActivityNoticePop(std::function<void()> next);
+  std::string GetResFolder() const { return this->kFolder + this->SubActivityType; }
+
+  int MAX_LEVEL_MARK = 0;
+  bool Poped = false;
+
+ protected:
+  // Open, with a row, and the count at or past the row's length.
+  bool IsComplete();
+};
+
+}  // namespace Corvane
