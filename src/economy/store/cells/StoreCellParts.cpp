@@ -21,11 +21,15 @@ constexpr const char* kGainSound = "sfx_gain_diamond";
 
 std::string Localized(const char* key, const std::string& arg) { return LocalizationManager::Instance().Format(key, arg); }
 
-void OpenOfflineNotice() {
-  NoticeUIData data;
-  data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_store_common_offlineerr_text");
-  data.HasCloseButton = false;
-  CommonUtils::OpenCommonConfirmWindow(std::move(data));
+void Purchase(int id, const BIIAPExtra* extra) {
+  if (!StoreUIModel::HasNetwork()) {
+    NoticeUIData data;
+    data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_store_common_offlineerr_text");
+    data.HasCloseButton = false;
+    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+    return;
+  }
+  StoreUIModel::Instance()->Purchase(id, extra);
 }
 
 void ShowBadge(int badge, engine::Image* tag, engine::GameObject* most, engine::GameObject* best) {

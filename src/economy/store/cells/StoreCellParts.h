@@ -1,7 +1,7 @@
 #pragma once
 // What the cells of both store windows draw and do the same way, whichever
 // layout they bind: the diamond pack's amounts, promotions, tag and price,
-// the most/best tag, the offline notice, and the boost cell's taps. A cell
+// the most/best tag, the purchase for money, and the boost cell's taps. A cell
 // passes its own bound children; a child its layout lacks is skipped.
 // Main thread only.
 #include <algorithm>
@@ -59,8 +59,10 @@ void SetText(const engine::Ref<C>& text, const std::string& value) {
 // The locale text `key` with its one argument.
 std::string Localized(const char* key, const std::string& arg);
 
-// The notice that a purchase needs the network.
-void OpenOfflineNotice();
+// Buys product `id` through the store model with the analytics record
+// `extra` (none: the model's current one); without the network, the notice
+// that a purchase needs it instead.
+void Purchase(int id, const BIIAPExtra* extra);
 
 // The most (badge 2) or best (badge 1) tag: its picture and its text.
 void ShowBadge(int badge, engine::Image* tag, engine::GameObject* most, engine::GameObject* best);

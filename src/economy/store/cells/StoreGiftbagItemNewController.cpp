@@ -176,13 +176,9 @@ void StoreGiftbagItemNewController::PlayAnimation(float delay) {
 void StoreGiftbagItemNewController::OnBuyClick() {
   AudioManager::PlaySound(StoreCells::kClickSound);
   if (!shopConfig_) return;
-  if (!StoreUIModel::HasNetwork()) {
-    StoreCells::OpenOfflineNotice();
-    return;
-  }
   StoreUINewController* store = StoreUINewController::GetUIWindow();
   const BIIAPExtra extra = store ? store->IAPBIPara() : BIIAPExtra{};
-  StoreUIModel::Instance()->Purchase(shopConfig_->Id(), &extra);
+  StoreCells::Purchase(shopConfig_->Id(), &extra);
 }
 
 void StoreGiftbagItemNewController::OnDestroy() {

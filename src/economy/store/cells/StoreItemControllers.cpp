@@ -149,12 +149,8 @@ void StorePurchaseItemController::RefreshGemInfo() {
 void StorePurchaseItemController::OnPriceClick() {
   AudioManager::PlaySound(StoreCells::kClickSound);
   if (!row_) return;
-  if (!StoreUIModel::HasNetwork()) {
-    StoreCells::OpenOfflineNotice();
-    return;
-  }
   // The store model's own current analytics record.
-  StoreUIModel::Instance()->Purchase(StoreCells::GemBuyId(row_->Id(), sale_), nullptr);
+  StoreCells::Purchase(StoreCells::GemBuyId(row_->Id(), sale_), nullptr);
 }
 
 void StorePurchaseItemController::OnFreeClick() {
@@ -389,13 +385,9 @@ void StoreGiftbagItemController::ReloadFromData() {
 void StoreGiftbagItemController::OnBuyClick() {
   AudioManager::PlaySound(StoreCells::kClickSound);
   if (!shopConfig_) return;
-  if (!StoreUIModel::HasNetwork()) {
-    StoreCells::OpenOfflineNotice();
-    return;
-  }
   const BIIAPExtra* open = OpenStoreExtra();
   const BIIAPExtra extra = open ? *open : BIIAPExtra{};
-  StoreUIModel::Instance()->Purchase(shopConfig_->Id(), &extra);
+  StoreCells::Purchase(shopConfig_->Id(), &extra);
 }
 
 }  // namespace Corvane

@@ -156,12 +156,8 @@ void StorePurchaseItemNewController::PlayAnimation(float delay) {
 void StorePurchaseItemNewController::OnPriceClick() {
   AudioManager::PlaySound(StoreCells::kClickSound);
   if (!shopConfig_) return;
-  if (!StoreUIModel::HasNetwork()) {
-    StoreCells::OpenOfflineNotice();
-    return;
-  }
   // The store model's current analytics record: the store window's, set when it opened.
-  StoreUIModel::Instance()->Purchase(StoreCells::GemBuyId(shopConfig_->Id(), sale_), nullptr);
+  StoreCells::Purchase(StoreCells::GemBuyId(shopConfig_->Id(), sale_), nullptr);
 }
 
 void StorePurchaseItemNewController::OnFreeClick() {
