@@ -35,18 +35,6 @@
 
 namespace Corvane {
 
-namespace {
-
-constexpr int kBoostStoreStep = 2;  // GuideStepEnum E_BoostStore
-constexpr int kGuideTutorialId = 201;
-constexpr int kGuideSubStep = 3;
-
-void SetActive(engine::Component* c, bool active) {
-  if (c) c->gameObject()->SetActive(active);
-}
-
-}  // namespace
-
 StoreBoostItemNewController::StoreBoostItemNewController() : view_(std::make_unique<StoreBoostItemNewView>()) {}
 StoreBoostItemNewController::~StoreBoostItemNewController() = default;
 
@@ -71,20 +59,9 @@ void StoreBoostItemNewController::Init(int boostId) {
 }
 
 void StoreBoostItemNewController::Refresh() {
-  StoreUIModel* store = StoreUIModel::Instance();
-  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(boostId_);
-  if (!row) return;
-  StoreCellArt::SetSprite(view_->__icon.Get(), StoreCells::kBoostAtlas, row->Image(), true);
-  if (LocalizeText* name = view_->__Name.Get()) name->SetText(LocalizationManager::Instance().GetLocalizedString(row->Name()));
-  if (LocalizeText* count = view_->__Number.Get()) count->SetText(std::to_string(store->BoostCount(boostId_)));
-  const bool unlocked = store->IsBoostUnlocked(boostId_);
-  const bool free = unlocked && store->IsBoostFreeBuy(boostId_);
-  SetActive(view_->ButtonUnlock.Get(), !unlocked);
-  SetActive(view_->ButtonFree.Get(), free);
-  SetActive(view_->BuyButton.Get(), unlocked && !free);
-  if (engine::GameObject* have = view_->__YouHave_Number.Get()) have->SetActive(unlocked);
-  if (unlocked && !free)
-    if (LocalizeText* price = view_->__BurronTextPrice.Get()) price->SetText(std::to_string(row->CostDiamond()));
+  StoreBoostItemNewView& v = *view_;
+  StoreCells::ShowBoost(boostId_, {v.__icon.Get(), v.__Name.Get(), v.__Number.Get(), v.__BurronTextPrice.Get(),
+                                   v.ButtonUnlock.Get(), v.ButtonFree.Get(), v.BuyButton.Get(), v.__YouHave_Number.Get()});
 }
 
 void StoreBoostItemNewController::PlayAnimation(float delay) {
@@ -129,19 +106,12 @@ void StoreBoostItemNewController::StartGuide() {
     StoreBoostItemNewController* cell = self.Get();
     if (!cell) co_return;
     cell->canTouch_ = true;
-    WorldGuideData data;
-    data.step = kBoostStoreStep;
-    data.subStep = kGuideSubStep;
-    data.tutorialId = kGuideTutorialId;
-    data.hasCircle = true;
     // The price button's rectangle, taken from the free button that lies over
     // it: the price button is hidden while the free claim shows, and a hidden
     // target would end the guide step at once.
-    data.target = cell->view_->ButtonFree ? cell->view_->ButtonFree->gameObject() : nullptr;
-    data.callbackInside = [self] {
+    StoreCells::ShowBoostGuide(cell->view_->ButtonFree ? cell->view_->ButtonFree->gameObject() : nullptr, [self] {
       if (auto* c = self.Get()) c->OnGuideTap();
-    };
-    LevelUiServices::Guides().TryShowWorldGuide(data, false);
+    });
   }(engine::Ref<StoreBoostItemNewController>(this)));
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/AudioManager.h"
 #include "config/LocalizationManager.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/WorldGuideData.h"
 #include "economy/store/PurchaseExtra.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
@@ -43,6 +45,26 @@ int GemBuyId(int id, const std::optional<StoreSaleEntry>& sale) {
   return sale && StoreWindowServices::Offers().IsSecondDiscountDiscount(id) ? sale->storeSaleData3 : id;
 }
 
+bool ShowBoost(int boostId, const BoostCellView& v) {
+  StoreUIModel* store = StoreUIModel::Instance();
+  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(boostId);
+  if (!row) return false;
+  StoreCellArt::SetSprite(v.icon, kBoostAtlas, row->Image(), true);
+  if (v.name) v.name->SetText(LocalizationManager::Instance().GetLocalizedString(row->Name()));
+  if (v.count) v.count->SetText(std::to_string(store->BoostCount(boostId)));
+  const bool unlocked = store->IsBoostUnlocked(boostId);
+  const bool free = unlocked && store->IsBoostFreeBuy(boostId);
+  auto show = [](engine::Component* c, bool active) {
+    if (c) c->gameObject()->SetActive(active);
+  };
+  show(v.lock, !unlocked);
+  show(v.free, free);
+  show(v.buy, unlocked && !free);
+  if (v.owned) v.owned->SetActive(unlocked);
+  if (unlocked && !free && v.price) v.price->SetText(std::to_string(row->CostDiamond()));
+  return true;
+}
+
 void BuyBoost(int boostId, const BIIAPExtra* extra, engine::Transform* icon) {
   AudioManager::PlaySound(kClickSound);
   if (StoreUIModel::Instance()->BuyBoost(boostId, true, extra)) {
@@ -74,6 +96,17 @@ void OpenBoostLock(int boostId) {
   AudioManager::PlaySound(kClickSound);
   std::shared_ptr<Config::BoostConfig> row = StoreUIModel::Instance()->GetBoostConfig(boostId);
   UIManager::Instance()->OpenWindow(Notice3Controller::kPath, UIWindowType::PopupTip, {row ? row->UnlockLevel() : 0});
+}
+
+void ShowBoostGuide(engine::GameObject* target, std::function<void()> tap) {
+  WorldGuideData data;
+  data.step = 2;  // GuideStepEnum E_BoostStore
+  data.subStep = 3;
+  data.tutorialId = 201;
+  data.hasCircle = true;
+  data.target = target;
+  data.callbackInside = std::move(tap);
+  LevelUiServices::Guides().TryShowWorldGuide(data, false);
 }
 
 }  // namespace Corvane::StoreCells

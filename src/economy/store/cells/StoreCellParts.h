@@ -5,6 +5,7 @@
 // passes its own bound children; a child its layout lacks is skipped.
 // Main thread only.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -21,6 +22,7 @@
 
 namespace engine {
 class Button;
+class Component;
 class Transform;
 }  // namespace engine
 
@@ -142,6 +144,23 @@ void ShowGemPack(View& v, const Config::ShopConfig& row, const std::optional<Sto
   }
 }
 
+// A boost cell's children, whichever layout binds them (any may be missing).
+struct BoostCellView {
+  engine::Image* icon = nullptr;
+  LocalizeText* name = nullptr;
+  LocalizeText* count = nullptr;  // how many the player owns
+  LocalizeText* price = nullptr;  // the diamond price on the buy button
+  engine::Component* lock = nullptr;
+  engine::Component* free = nullptr;
+  engine::Component* buy = nullptr;
+  engine::GameObject* owned = nullptr;  // the owned count's group
+};
+
+// Draws boost `boostId`: its picture, name and owned count, and the lock,
+// the free button (its first free purchase due) or the priced buy button.
+// False (nothing drawn) when the boost has no row.
+bool ShowBoost(int boostId, const BoostCellView& v);
+
 // The boost cell's taps: buy with diamonds (the gain sound and the icon's
 // tween when it went through), claim the free purchase, the description tip
 // at `at`, the lock notice with the unlock level.
@@ -149,5 +168,9 @@ void BuyBoost(int boostId, const BIIAPExtra* extra, engine::Transform* icon);
 void ClaimFreeBoost(int boostId, engine::Transform* icon);
 void ShowBoostDesc(int boostId, engine::Button* at);
 void OpenBoostLock(int boostId);
+
+// The boost cell's guide step (boost 1's first free purchase): a circle on
+// `target`, whose inside tap runs `tap`.
+void ShowBoostGuide(engine::GameObject* target, std::function<void()> tap);
 
 }  // namespace Corvane::StoreCells

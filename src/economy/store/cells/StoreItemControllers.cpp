@@ -46,9 +46,6 @@ namespace {
 constexpr const char* kMoreText = "&key.UI_store_buygems_more_desc_text";
 constexpr const char* kLockedText = "&key.UI_upgrade_locked_text";
 constexpr const char* kFreeText = "&key.UI_common_free";
-constexpr int kBoostStoreStep = 2;  // GuideStepEnum E_BoostStore
-constexpr int kGuideTutorialId = 201;
-constexpr int kGuideSubStep = 3;
 
 using StoreCellArt::SetSprite;
 using StoreCells::kStoreAtlas;
@@ -228,37 +225,23 @@ void StoreBoostItemController::Start() {
     StoreBoostItemController* cell = self.Get();
     if (!cell) co_return;
     cell->CanTouch = true;
-    WorldGuideData data;
-    data.step = kBoostStoreStep;
-    data.subStep = kGuideSubStep;
-    data.tutorialId = kGuideTutorialId;
-    data.hasCircle = true;
-    data.target = cell->view_->ButtonBuyButton ? cell->view_->ButtonBuyButton->gameObject() : nullptr;
-    data.callbackInside = [self] {
-      if (auto* c = self.Get()) c->OnFreeClick();
-    };
-    LevelUiServices::Guides().TryShowWorldGuide(data, false);
+    StoreCells::ShowBoostGuide(cell->view_->ButtonBuyButton ? cell->view_->ButtonBuyButton->gameObject() : nullptr,
+                               [self] {
+                                 if (auto* c = self.Get()) c->OnFreeClick();
+                               });
   }(engine::Ref<StoreBoostItemController>(this)));
 }
 
 void StoreBoostItemController::Refresh() {
   const auto& table = GameConfigManager::Instance()->BoostConfigs;
   if (BoostId < 1 || !table || BoostId > static_cast<int>(table->size())) return;
-  StoreUIModel* store = StoreUIModel::Instance();
-  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(BoostId);
-  if (!row) return;
   Bindings& v = *view_;
-  SetSprite(v.ImageItemIcon.Get(), StoreCells::kBoostAtlas, row->Image(), true);
-  SetText(v.TextBoostName, LocalizationManager::Instance().GetLocalizedString(row->Name()));
-  SetText(v.TextHaveAmountNumber, std::to_string(store->BoostCount(BoostId)));
-  const bool unlocked = store->IsBoostUnlocked(BoostId);
-  const bool free = unlocked && store->IsBoostFreeBuy(BoostId);
-  SetActive(v.ButtonLock, !unlocked);
-  SetActive(v.ButtonFreeBuy, free);
-  SetActive(v.ButtonBuyButton, unlocked && !free);
-  SetActive(v.TextHave, unlocked);
-  if (unlocked && !free) SetText(v.ButtonPriceText, std::to_string(row->CostDiamond()));
-  if (!unlocked) SetText(v.TextUnlockLevel, LocalizationManager::Instance().GetLocalizedString(kLockedText));
+  if (!StoreCells::ShowBoost(BoostId, {v.ImageItemIcon.Get(), v.TextBoostName.Get(), v.TextHaveAmountNumber.Get(),
+                                       v.ButtonPriceText.Get(), v.ButtonLock.Get(), v.ButtonFreeBuy.Get(),
+                                       v.ButtonBuyButton.Get(), v.TextHave.Get()}))
+    return;
+  if (!StoreUIModel::Instance()->IsBoostUnlocked(BoostId))
+    SetText(v.TextUnlockLevel, LocalizationManager::Instance().GetLocalizedString(kLockedText));
 }
 
 engine::Transform* StoreBoostItemController::Icon() {
