@@ -8,29 +8,35 @@
 
 namespace Corvane {
 
-LevelTipsCookerCellView::LevelTipsCookerCellView() {
-  const std::string g = kPips;
-  Bind("", RectTransform);
-  Bind("Cell", CellTransform);
-  Bind("Cell", CellButton);
-  Bind("Cell/__CookerImage", __CookerImageTransform);
-  Bind("Cell/__CookerImage", __CookerImageRectTransform);
-  Bind("Cell/__CookerImage", __CookerImageImage);
-  Bind(g + "/__Image", __ImageTransform);
-  Bind(g + "/__Image", __ImageRectTransform);
-  Bind(g + "/__Image", __ImageImage);
-  Bind(g + "/__Image1", __Image1Transform);
-  Bind(g + "/__Image1", __Image1RectTransform);
-  Bind(g + "/__Image1", __Image1Image);
-  Bind(g + "/__Image2", __Image2Transform);
-  Bind(g + "/__Image2", __Image2RectTransform);
-  Bind(g + "/__Image2", __Image2Image);
-  Bind("Cell/Slider", SliderTransform);
-  Bind("Cell/Slider", SliderSlider);
+LevelTipsCellViewBase::LevelTipsCellViewBase() { Bind("", RectTransform); }
+
+void LevelTipsCellViewBase::BindCell(LevelTipsCellFields& cell, const std::string& at) {
+  Bind(at, cell.CellTransform);
+  Bind(at, cell.CellButton);
+  const std::string image = at + "/__CookerImage";
+  Bind(image, cell.__CookerImageTransform);
+  Bind(image, cell.__CookerImageRectTransform);
+  Bind(image, cell.__CookerImageImage);
+  const std::string g = at + "/" + kCellPips;
+  Bind(g + "/__Image", cell.__ImageTransform);
+  Bind(g + "/__Image", cell.__ImageRectTransform);
+  Bind(g + "/__Image", cell.__ImageImage);
+  Bind(g + "/__Image1", cell.__Image1Transform);
+  Bind(g + "/__Image1", cell.__Image1RectTransform);
+  Bind(g + "/__Image1", cell.__Image1Image);
+  Bind(g + "/__Image2", cell.__Image2Transform);
+  Bind(g + "/__Image2", cell.__Image2RectTransform);
+  Bind(g + "/__Image2", cell.__Image2Image);
 }
 
-bool LevelTipsCookerCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+bool LevelTipsCellViewBase::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
+}
+
+LevelTipsCookerCellView::LevelTipsCookerCellView() {
+  BindCell(*this, "Cell");
+  Bind("Cell/Slider", SliderTransform);
+  Bind("Cell/Slider", SliderSlider);
 }
 
 }  // namespace Corvane

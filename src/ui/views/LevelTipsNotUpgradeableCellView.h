@@ -1,13 +1,12 @@
 #pragma once
 // Binding of the layout "Common/LevelTipsNotUpgradeableCell": the recommended
 // cooker now ("OldCookerCell/Cell") and after its next level
-// ("NewCookerCell/Cell"), side by side.
+// ("NewCookerCell/Cell"), side by side. The second cell's fields carry the
+// suffix 1.
 #include "engine/Object.h"
-#include "ui/CodeGenView.h"
+#include "ui/views/LevelTipsCookerCellView.h"
 
 namespace engine {
-class Button;
-class Image;
 class RectTransform;
 class Slider;
 class Transform;
@@ -15,49 +14,34 @@ class Transform;
 
 namespace Corvane {
 
-class LevelTipsNotUpgradeableCellView : public CodeGenView {
+class LevelTipsNotUpgradeableCellView : public LevelTipsCellViewBase, public LevelTipsCellFields {
  public:
   static constexpr const char* AssetPath4UIWindow = "Common/LevelTipsNotUpgradeableCell";
   static constexpr const char* AssetPath4Component = "UI/Common/LevelTipsNotUpgradeableCell";
-  static constexpr const char* kPips = "LevelGroup/EnabledState/GradeEnabledGroup";
+  static constexpr const char* kPips = kCellPips;
 
-  engine::Ref<engine::RectTransform> RectTransform;
-  // "OldCookerCell/Cell"
-  engine::Ref<engine::Transform> CellTransform;
-  engine::Ref<engine::Button> CellButton;
-  engine::Ref<engine::Transform> __CookerImageTransform;
-  engine::Ref<engine::RectTransform> __CookerImageRectTransform;
-  engine::Ref<engine::Image> __CookerImageImage;
-  engine::Ref<engine::Transform> __ImageTransform;
-  engine::Ref<engine::RectTransform> __ImageRectTransform;
-  engine::Ref<engine::Image> __ImageImage;
-  engine::Ref<engine::Transform> __Image1Transform;
-  engine::Ref<engine::RectTransform> __Image1RectTransform;
-  engine::Ref<engine::Image> __Image1Image;
-  engine::Ref<engine::Transform> __Image2Transform;
-  engine::Ref<engine::RectTransform> __Image2RectTransform;
-  engine::Ref<engine::Image> __Image2Image;
+  // "OldCookerCell/Cell": the inherited cell fields and the experience bar.
   engine::Ref<engine::Transform> __SliderTransform;
   engine::Ref<engine::RectTransform> __SliderRectTransform;
   engine::Ref<engine::Slider> __SliderSlider;
   // "NewCookerCell/Cell"
-  engine::Ref<engine::Transform> CellTransform1;
-  engine::Ref<engine::Button> CellButton1;
-  engine::Ref<engine::Transform> __CookerImageTransform1;
-  engine::Ref<engine::RectTransform> __CookerImageRectTransform1;
-  engine::Ref<engine::Image> __CookerImageImage1;
-  engine::Ref<engine::Transform> __ImageTransform1;
-  engine::Ref<engine::RectTransform> __ImageRectTransform1;
-  engine::Ref<engine::Image> __ImageImage1;
-  engine::Ref<engine::Transform> __Image1Transform1;
-  engine::Ref<engine::RectTransform> __Image1RectTransform1;
-  engine::Ref<engine::Image> __Image1Image1;
-  engine::Ref<engine::Transform> __Image2Transform1;
-  engine::Ref<engine::RectTransform> __Image2RectTransform1;
-  engine::Ref<engine::Image> __Image2Image1;
+  LevelTipsCellFields NewCell;
+  engine::Ref<engine::Transform>& CellTransform1 = NewCell.CellTransform;
+  engine::Ref<engine::Button>& CellButton1 = NewCell.CellButton;
+  engine::Ref<engine::Transform>& __CookerImageTransform1 = NewCell.__CookerImageTransform;
+  engine::Ref<engine::RectTransform>& __CookerImageRectTransform1 = NewCell.__CookerImageRectTransform;
+  engine::Ref<engine::Image>& __CookerImageImage1 = NewCell.__CookerImageImage;
+  engine::Ref<engine::Transform>& __ImageTransform1 = NewCell.__ImageTransform;
+  engine::Ref<engine::RectTransform>& __ImageRectTransform1 = NewCell.__ImageRectTransform;
+  engine::Ref<engine::Image>& __ImageImage1 = NewCell.__ImageImage;
+  engine::Ref<engine::Transform>& __Image1Transform1 = NewCell.__Image1Transform;
+  engine::Ref<engine::RectTransform>& __Image1RectTransform1 = NewCell.__Image1RectTransform;
+  engine::Ref<engine::Image>& __Image1Image1 = NewCell.__Image1Image;
+  engine::Ref<engine::Transform>& __Image2Transform1 = NewCell.__Image2Transform;
+  engine::Ref<engine::RectTransform>& __Image2RectTransform1 = NewCell.__Image2RectTransform;
+  engine::Ref<engine::Image>& __Image2Image1 = NewCell.__Image2Image;
 
   LevelTipsNotUpgradeableCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 }  // namespace Corvane

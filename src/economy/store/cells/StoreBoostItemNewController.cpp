@@ -16,6 +16,7 @@
 #include "economy/PlayerProgress.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
+#include "economy/store/cells/StoreCellParts.h"
 #include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/window/StoreUINewController.h"
 #include "engine/GameObject.h"
@@ -34,40 +35,12 @@
 
 namespace Corvane {
 
-namespace {
-
-constexpr const char* kClickSound = "sfx_button_s";
-constexpr const char* kGainSound = "sfx_gain_diamond";
-constexpr const char* kBoostAtlas = "UICommon/UICommon";
-constexpr int kBoostStoreStep = 2;  // GuideStepEnum E_BoostStore
-constexpr int kGuideTutorialId = 201;
-constexpr int kGuideSubStep = 3;
-
-void SetActive(engine::Component* c, bool active) {
-  if (c) c->gameObject()->SetActive(active);
-}
-
-}  // namespace
-
 StoreBoostItemNewController::StoreBoostItemNewController() : view_(std::make_unique<StoreBoostItemNewView>()) {}
 StoreBoostItemNewController::~StoreBoostItemNewController() = default;
 
-StoreBoostItemNewController* StoreBoostItemNewController::Create(engine::Transform* parent) {
-  auto* cell = StoreCells::Spawn<StoreBoostItemNewController>(kPath, parent, "StoreBoostItemNew");
-  if (cell) cell->Bind();
-  return cell;
-}
+CodeGenView& StoreBoostItemNewController::Layout() { return *view_; }
 
-void StoreBoostItemNewController::Clear() { StoreCells::Clear(kPath); }
-
-void StoreBoostItemNewController::Awake() { Bind(); }
-
-void StoreBoostItemNewController::Bind() {
-  if (bound_) return;
-  bound_ = true;
-  // A copy of the cell layout: its plain texts are localized once, like a window's.
-  UIRoot::LocalizePlainTexts(gameObject());
-  view_->FindChildren(transform(), true);
+void StoreBoostItemNewController::OnBound() {
   auto wire = [this](engine::Button* button, void (StoreBoostItemNewController::*handler)()) { StoreCells::Wire(this, button, handler); };
   wire(view_->BuyButton.Get(), &StoreBoostItemNewController::OnBuyClick);
   wire(view_->ButtonFree.Get(), &StoreBoostItemNewController::OnFreeClick);
@@ -86,71 +59,38 @@ void StoreBoostItemNewController::Init(int boostId) {
 }
 
 void StoreBoostItemNewController::Refresh() {
-  StoreUIModel* store = StoreUIModel::Instance();
-  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(boostId_);
-  if (!row) return;
-  StoreCellArt::SetSprite(view_->__icon.Get(), kBoostAtlas, row->Image(), true);
-  if (LocalizeText* name = view_->__Name.Get()) name->SetText(LocalizationManager::Instance().GetLocalizedString(row->Name()));
-  if (LocalizeText* count = view_->__Number.Get()) count->SetText(std::to_string(store->BoostCount(boostId_)));
-  const bool unlocked = store->IsBoostUnlocked(boostId_);
-  const bool free = unlocked && store->IsBoostFreeBuy(boostId_);
-  SetActive(view_->ButtonUnlock.Get(), !unlocked);
-  SetActive(view_->ButtonFree.Get(), free);
-  SetActive(view_->BuyButton.Get(), unlocked && !free);
-  if (engine::GameObject* have = view_->__YouHave_Number.Get()) have->SetActive(unlocked);
-  if (unlocked && !free)
-    if (LocalizeText* price = view_->__BurronTextPrice.Get()) price->SetText(std::to_string(row->CostDiamond()));
+  StoreBoostItemNewView& v = *view_;
+  StoreCells::ShowBoost(boostId_, {v.__icon.Get(), v.__Name.Get(), v.__Number.Get(), v.__BurronTextPrice.Get(),
+                                   v.ButtonUnlock.Get(), v.ButtonFree.Get(), v.BuyButton.Get(), v.__YouHave_Number.Get()});
 }
 
 void StoreBoostItemNewController::PlayAnimation(float delay) {
-  engine::Animator* animator = view_->Animator.Get();
-  if (!animator) return;
-  animator->Play("Normal", 0.0f);
-  engine::Ref<engine::Animator> target = animator;
-  StartRoutine([](engine::Ref<engine::Animator> a, float wait) -> engine::Routine {
-    co_await engine::WaitForSeconds{wait};
-    if (auto* anim = a.Get()) anim->Play("Common_appear", 0.0f);
-  }(target, delay));
+  StoreCells::PlayAppear(*this, view_->Animator.Get(), delay);
 }
+
+namespace {
+engine::Transform* StoreBoostItemNewIcon(StoreBoostItemNewView& view) {
+  return view.__icon ? view.__icon->transform() : nullptr;
+}
+}  // namespace
 
 void StoreBoostItemNewController::OnBuyClick() {
   if (!canTouch_) return;
-  AudioManager::PlaySound(kClickSound);
   StoreUINewController* store = StoreUINewController::GetUIWindow();
-  const BIIAPExtra* extra = store ? &store->IAPBIPara() : nullptr;
-  if (StoreUIModel::Instance()->BuyBoost(boostId_, true, extra)) {
-    AudioManager::PlaySound(kGainSound);
-    CommonUtils::TweenBuyBoost(view_->__icon ? view_->__icon->transform() : nullptr);
-  }
+  StoreCells::BuyBoost(boostId_, store ? &store->IAPBIPara() : nullptr, StoreBoostItemNewIcon(*view_));
 }
 
 void StoreBoostItemNewController::OnFreeClick() {
   if (!canTouch_) return;
-  AudioManager::PlaySound(kClickSound);
-  AudioManager::PlaySound(kGainSound);
-  CommonUtils::TweenBuyBoost(view_->__icon ? view_->__icon->transform() : nullptr);
-  StoreUIModel* store = StoreUIModel::Instance();
-  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(boostId_);
-  if (!row) return;
-  // Counting the purchase ends the free state, so the next refresh shows the price.
-  store->AddBoostBuyCount(boostId_, 1);
-  RMBI::ItemChangeReasonArgs reason(RMBI::BiEventRM9::ITEM_CHANGE_REASON_FTE);
-  store->AddBoost(boostId_, row->BuyCount(), GetWay::Free, reason, true);
+  StoreCells::ClaimFreeBoost(boostId_, StoreBoostItemNewIcon(*view_));
 }
 
 void StoreBoostItemNewController::OnDescClick() {
   if (!canTouch_) return;
-  std::shared_ptr<Config::BoostConfig> row = StoreUIModel::Instance()->GetBoostConfig(boostId_);
-  engine::Button* at = view_->Button2.Get();
-  if (!row || !at) return;
-  if (auto* tip = TipBoxArrowUpperController::Open()) tip->Init(at->transform()->Position(), row->Desc());
+  StoreCells::ShowBoostDesc(boostId_, view_->Button2.Get());
 }
 
-void StoreBoostItemNewController::OnLockClick() {
-  AudioManager::PlaySound(kClickSound);
-  std::shared_ptr<Config::BoostConfig> row = StoreUIModel::Instance()->GetBoostConfig(boostId_);
-  UIManager::Instance()->OpenWindow(Notice3Controller::kPath, UIWindowType::PopupTip, {row ? row->UnlockLevel() : 0});
-}
+void StoreBoostItemNewController::OnLockClick() { StoreCells::OpenBoostLock(boostId_); }
 
 bool StoreBoostItemNewController::GuideWanted() const {
   if (boostId_ != 1) return false;
@@ -166,19 +106,12 @@ void StoreBoostItemNewController::StartGuide() {
     StoreBoostItemNewController* cell = self.Get();
     if (!cell) co_return;
     cell->canTouch_ = true;
-    WorldGuideData data;
-    data.step = kBoostStoreStep;
-    data.subStep = kGuideSubStep;
-    data.tutorialId = kGuideTutorialId;
-    data.hasCircle = true;
     // The price button's rectangle, taken from the free button that lies over
     // it: the price button is hidden while the free claim shows, and a hidden
     // target would end the guide step at once.
-    data.target = cell->view_->ButtonFree ? cell->view_->ButtonFree->gameObject() : nullptr;
-    data.callbackInside = [self] {
+    StoreCells::ShowBoostGuide(cell->view_->ButtonFree ? cell->view_->ButtonFree->gameObject() : nullptr, [self] {
       if (auto* c = self.Get()) c->OnGuideTap();
-    };
-    LevelUiServices::Guides().TryShowWorldGuide(data, false);
+    });
   }(engine::Ref<StoreBoostItemNewController>(this)));
 }
 

@@ -6,6 +6,7 @@
 // ignores taps other than the lock. Main thread only.
 #include <memory>
 
+#include "economy/store/cells/StorePooledCell.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -17,7 +18,7 @@ namespace Corvane {
 
 class StoreBoostItemNewView;
 
-class StoreBoostItemNewController : public engine::Behaviour {
+class StoreBoostItemNewController : public StoreCells::PooledCell<StoreBoostItemNewController> {
  public:
   static constexpr const char* kPath = "UI/Common/StoreBoostItemNew";
   // The level window opened by the guide's tap shows at most this level.
@@ -25,9 +26,6 @@ class StoreBoostItemNewController : public engine::Behaviour {
 
   StoreBoostItemNewController();
   ~StoreBoostItemNewController() override;
-
-  static StoreBoostItemNewController* Create(engine::Transform* parent);
-  static void Clear();
 
   void Init(int boostId);
   void Refresh();
@@ -44,16 +42,14 @@ class StoreBoostItemNewController : public engine::Behaviour {
   bool CanTouch() const { return canTouch_; }
   StoreBoostItemNewView& View() { return *view_; }
 
-  void Awake() override;
-
  private:
-  void Bind();
+  CodeGenView& Layout() override;
+  void OnBound() override;
   bool GuideWanted() const;
   void StartGuide();
 
   int boostId_ = 0;
   bool canTouch_ = false;
-  bool bound_ = false;
   std::unique_ptr<StoreBoostItemNewView> view_;
 };
 

@@ -12,6 +12,7 @@
 #include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
+#include "economy/store/cells/StoreCellParts.h"
 #include "economy/store/cells/StoreCellText.h"
 #include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/window/StoreUINewController.h"
@@ -32,19 +33,11 @@ namespace Corvane {
 
 namespace {
 
-constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
-constexpr const char* kClickSound = "sfx_button_s";
-constexpr const char* kOfflineText = "&key.UI_store_common_offlineerr_text";
-
 void SetActive(engine::Component* c, bool active) {
   if (c) c->gameObject()->SetActive(active);
 }
 void SetActive(engine::GameObject* go, bool active) {
   if (go) go->SetActive(active);
-}
-
-void SetStoreSprite(engine::Image* image, const std::string& name) {
-  StoreCellArt::SetSprite(image, kStoreAtlas, name, false);
 }
 
 void ClearPictures(engine::GameObject* root) {
@@ -77,8 +70,7 @@ void StoreGiftbagRewardController::Bind() {
   if (bound_) return;
   bound_ = true;
   // A copy of the cell layout: its plain texts are localized once, like a window's.
-  UIRoot::LocalizePlainTexts(gameObject());
-  view_->FindChildren(transform(), true);
+  StoreCells::BindLayout(*this, *view_);
 }
 
 StoreGiftbagRewardView& StoreGiftbagRewardController::View() {
@@ -105,22 +97,9 @@ void StoreGiftbagRewardController::OnDestroy() { ClearPictures(gameObject()); }
 StoreGiftbagItemNewController::StoreGiftbagItemNewController() : view_(std::make_unique<StoreGiftbagItemNewView>()) {}
 StoreGiftbagItemNewController::~StoreGiftbagItemNewController() = default;
 
-StoreGiftbagItemNewController* StoreGiftbagItemNewController::Create(engine::Transform* parent) {
-  auto* cell = StoreCells::Spawn<StoreGiftbagItemNewController>(kPath, parent, "StoreGiftbagItemNew");
-  if (cell) cell->Bind();
-  return cell;
-}
+CodeGenView& StoreGiftbagItemNewController::Layout() { return *view_; }
 
-void StoreGiftbagItemNewController::Clear() { StoreCells::Clear(kPath); }
-
-void StoreGiftbagItemNewController::Awake() { Bind(); }
-
-void StoreGiftbagItemNewController::Bind() {
-  if (bound_) return;
-  bound_ = true;
-  // A copy of the cell layout: its plain texts are localized once, like a window's.
-  UIRoot::LocalizePlainTexts(gameObject());
-  view_->FindChildren(transform(), true);
+void StoreGiftbagItemNewController::OnBound() {
   StoreCells::Wire(this, view_->__Button.Get(), &StoreGiftbagItemNewController::OnBuyClick);
   SetActive(view_->__Noads.Get(), false);
 }
@@ -144,7 +123,7 @@ void StoreGiftbagItemNewController::Refresh() {
   if (!shopConfig_ || !bundleConfig_) return;
   const Config::BundleConfig& bundle = *bundleConfig_;
   if (LocalizeText* title = view_->__TitleText.Get()) title->SetText(LocalizationManager::Instance().GetLocalizedString("&key." + bundle.Name()));
-  SetStoreSprite(view_->__icon.Get(), bundle.Icon());
+  StoreCellArt::SetSprite(view_->__icon.Get(), StoreCells::kStoreAtlas, bundle.Icon(), false);
   SetActive(view_->__Noads.Get(), false);
 
   const std::vector<int>& ids = bundle.BundleItemList();
@@ -159,15 +138,7 @@ void StoreGiftbagItemNewController::Refresh() {
 
   const int badge = shopConfig_->Badge();
   SetActive(view_->__MostBest.Get(), badge != 0);
-  if (badge == 2) {
-    SetStoreSprite(view_->MostBestImage.Get(), "shop_icon_tag_most");
-    SetActive(view_->__TEXT_most.Get(), true);
-    SetActive(view_->__TEXT_best.Get(), false);
-  } else if (badge == 1) {
-    SetStoreSprite(view_->MostBestImage.Get(), "shop_icon_tag_best");
-    SetActive(view_->__TEXT_best.Get(), true);
-    SetActive(view_->__TEXT_most.Get(), false);
-  }
+  StoreCells::ShowBadge(badge, view_->MostBestImage.Get(), view_->__TEXT_most.Get(), view_->__TEXT_best.Get());
 
   if (engine::Text* price = view_->__ButtonText.Get()) price->SetText(StoreUIModel::Instance()->GetPrice(shopConfig_->Id()));
 
@@ -199,29 +170,15 @@ void StoreGiftbagItemNewController::Refresh() {
 }
 
 void StoreGiftbagItemNewController::PlayAnimation(float delay) {
-  engine::Animator* animator = view_->Animator.Get();
-  if (!animator) return;
-  animator->Play("Normal", 0.0f);
-  engine::Ref<engine::Animator> target = animator;
-  StartRoutine([](engine::Ref<engine::Animator> a, float wait) -> engine::Routine {
-    co_await engine::WaitForSeconds{wait};
-    if (auto* anim = a.Get()) anim->Play("Common_appear", 0.0f);
-  }(target, delay));
+  StoreCells::PlayAppear(*this, view_->Animator.Get(), delay);
 }
 
 void StoreGiftbagItemNewController::OnBuyClick() {
-  AudioManager::PlaySound(kClickSound);
+  AudioManager::PlaySound(StoreCells::kClickSound);
   if (!shopConfig_) return;
-  if (!StoreUIModel::HasNetwork()) {
-    NoticeUIData data;
-    data.DescString = LocalizationManager::Instance().GetLocalizedString(kOfflineText);
-    data.HasCloseButton = false;
-    CommonUtils::OpenCommonConfirmWindow(std::move(data));
-    return;
-  }
   StoreUINewController* store = StoreUINewController::GetUIWindow();
   const BIIAPExtra extra = store ? store->IAPBIPara() : BIIAPExtra{};
-  StoreUIModel::Instance()->Purchase(shopConfig_->Id(), &extra);
+  StoreCells::Purchase(shopConfig_->Id(), &extra);
 }
 
 void StoreGiftbagItemNewController::OnDestroy() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/store/cells/StorePooledCell.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -48,15 +49,12 @@ class StoreGiftbagRewardController : public engine::Behaviour {
   bool bound_ = false;
 };
 
-class StoreGiftbagItemNewController : public engine::Behaviour {
+class StoreGiftbagItemNewController : public StoreCells::PooledCell<StoreGiftbagItemNewController> {
  public:
   static constexpr const char* kPath = "UI/Common/StoreGiftbagItemNew";
 
   StoreGiftbagItemNewController();
   ~StoreGiftbagItemNewController() override;
-
-  static StoreGiftbagItemNewController* Create(engine::Transform* parent);
-  static void Clear();
 
   void Init(std::shared_ptr<Config::ShopConfig> shopConfig);
   void Refresh();
@@ -68,17 +66,16 @@ class StoreGiftbagItemNewController : public engine::Behaviour {
   const std::vector<engine::Ref<StoreGiftbagRewardController>>& RewardCells() const { return rewards_; }
   StoreGiftbagItemNewView& View() { return *view_; }
 
-  void Awake() override;
   void OnDestroy() override;
 
  private:
-  void Bind();
+  CodeGenView& Layout() override;
+  void OnBound() override;
 
   std::shared_ptr<Config::ShopConfig> shopConfig_;
   std::shared_ptr<Config::BundleConfig> bundleConfig_;
   std::vector<engine::Ref<StoreGiftbagRewardController>> rewards_;
   std::unique_ptr<StoreGiftbagItemNewView> view_;
-  bool bound_ = false;
 };
 
 }  // namespace Corvane

@@ -19,6 +19,8 @@
 #include "economy/iap/IAPManager.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
+#include "economy/store/cells/StoreCellParts.h"
+#include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/cells/StoreCellText.h"
 #include "economy/store/cells/StoreGiftbagItemNewController.h"
 #include "economy/store/window/StoreUIController.h"
@@ -41,50 +43,15 @@ namespace Corvane {
 
 namespace {
 
-constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
-constexpr const char* kBoostAtlas = "UICommon/UICommon";
-constexpr const char* kClickSound = "sfx_button_s";
-constexpr const char* kGainSound = "sfx_gain_diamond";
-constexpr const char* kOfflineText = "&key.UI_store_common_offlineerr_text";
-constexpr const char* kBuyNText = "&key.UI_store_bogo_buy_n_text";
-constexpr const char* kGetNText = "&key.UI_store_bogo_get_n_text";
 constexpr const char* kMoreText = "&key.UI_store_buygems_more_desc_text";
 constexpr const char* kLockedText = "&key.UI_upgrade_locked_text";
 constexpr const char* kFreeText = "&key.UI_common_free";
-constexpr int kBoostStoreStep = 2;  // GuideStepEnum E_BoostStore
-constexpr int kGuideTutorialId = 201;
-constexpr int kGuideSubStep = 3;
 
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool active) {
-  if (C* p = c.Get()) {
-    if constexpr (std::is_same_v<C, engine::GameObject>) p->SetActive(active);
-    else p->gameObject()->SetActive(active);
-  }
-}
-
-template <class C>
-bool ActiveSelf(const engine::Ref<C>& c) {
-  if (C* p = c.Get()) {
-    if constexpr (std::is_same_v<C, engine::GameObject>) return p->ActiveSelf();
-    else return p->gameObject()->ActiveSelf();
-  }
-  return false;
-}
-
-template <class C>
-void SetText(const engine::Ref<C>& text, const std::string& value) {
-  if (C* t = text.Get()) t->SetText(value);
-}
-
-std::string Localized(const char* key, const std::string& arg) { return LocalizationManager::Instance().Format(key, arg); }
-
-void OpenOfflineNotice() {
-  NoticeUIData data;
-  data.DescString = LocalizationManager::Instance().GetLocalizedString(kOfflineText);
-  data.HasCloseButton = false;
-  CommonUtils::OpenCommonConfirmWindow(std::move(data));
-}
+using StoreCellArt::SetSprite;
+using StoreCells::kStoreAtlas;
+using StoreCells::Localized;
+using StoreCells::SetActive;
+using StoreCells::SetText;
 
 // A copy of `path` under `parent` carrying the component C; none (logged) when the layout does not load.
 template <class C>
@@ -98,14 +65,7 @@ C* Instantiate(const char* path, engine::Transform* parent) {
   return copy->GetOrAddComponent<C>();
 }
 
-template <class Cell>
-void Wire(Cell* cell, engine::Button* button, void (Cell::*handler)()) {
-  if (!button) return;
-  engine::Ref<Cell> self = cell;
-  button->onClick.Add([self, handler] {
-    if (Cell* live = self.Get()) (live->*handler)();
-  });
-}
+using StoreCells::Wire;
 
 // The purchase analytics of the open three-tab store, else none.
 const BIIAPExtra* OpenStoreExtra() {
@@ -133,8 +93,7 @@ void StorePurchaseItemController::Awake() { Bind(); }
 void StorePurchaseItemController::Bind() {
   if (bound_) return;
   bound_ = true;
-  UIRoot::LocalizePlainTexts(gameObject());
-  view_->FindChildren(transform(), true);
+  StoreCells::BindLayout(*this, *view_);
   Wire(this, view_->__button.Get(), &StorePurchaseItemController::OnPriceClick);
   Wire(this, view_->__buyGetFreeButton.Get(), &StorePurchaseItemController::OnFreeClick);
   Wire(this, view_->__buyGetSpinButton.Get(), &StorePurchaseItemController::OnSpinClick);
@@ -154,7 +113,7 @@ void StorePurchaseItemController::Refresh() {
   StorePurchaseItemView& v = *view_;
 
   SetActive(v.__PriceGroup, true);
-  StoreCellArt::SetSprite(v.__purchaseIcon.Get(), kStoreAtlas, row_->Image(), true);
+  SetSprite(v.__purchaseIcon.Get(), kStoreAtlas, row_->Image(), true);
   SetActive(v.__mostAndBest, row_->Badge() != 0);
   SetActive(v.__noads, false);
   SetActive(v.__button, true);
@@ -162,85 +121,7 @@ void StorePurchaseItemController::Refresh() {
     for (const auto& child : marks->gameObject()->Children())
       if (child) engine::Destroy(child.get());
 
-  // Bonus multiples.
-  const bool multiples = offers.IsHandselMultiplesOpen(id);
-  SetActive(v.__originalGemNumber, multiples);
-  SetActive(v.__handselMultiplesRoot, multiples);
-  const int64_t amount = row_->Amount();
-  if (multiples && sale_) {
-    const int64_t factor = static_cast<int64_t>(sale_->storeSaleData1) + 1;
-    SetText(v.__originalGemNumber, StoreCellText::N0(amount));
-    SetText(v.__nowGemNumber, StoreCellText::N0(amount * factor));
-    SetText(v.__handselMultiplesNum, "X" + std::to_string(factor));
-  } else {
-    SetText(v.__nowGemNumber, StoreCellText::N0(amount));
-  }
-
-  // Second discount.
-  const bool discounted = offers.IsSecondDiscountDiscount(id);
-  SetActive(v.__originalPriceNumber, discounted);
-  const bool second = offers.IsSecondDiscountOpen(id);
-  SetActive(v.__secondDiscountRoot, second);
-  if (second && sale_) {
-    SetText(v.__secondDiscountBuyText, Localized(kBuyNText, std::to_string(sale_->storeSaleData1 - 1)));
-    SetText(v.__secondDiscountGetText, Localized(kGetNText, "1"));
-    SetText(v.__secondDiscountNum, std::to_string(sale_->storeSaleData2));
-    const bool bar = sale_->storeSaleData1 > 2;
-    SetActive(v.__ProgressBar, bar);
-    if (bar) SetText(v.__ProgressText, std::to_string(sale_->buyCount) + "/" + std::to_string(sale_->storeSaleData1 - 1));
-  }
-
-  // Buy-get-free, then buy-get-spin: a claim button takes the price button's place.
-  const bool freeOpen = offers.IsBuyGetFreeOpen(id), free = offers.IsBuyGetFreeFree(id);
-  SetActive(v.__buyGetFreeRoot, freeOpen);
-  SetActive(v.__buyGetFreeButton, free);
-  if (ActiveSelf(v.__button)) SetActive(v.__button, !free);
-  if (freeOpen && sale_) {
-    SetText(v.__buyGetFreeBuyText, Localized(kBuyNText, std::to_string(sale_->storeSaleData1)));
-    SetText(v.__buyGetFreeGetText, Localized(kGetNText, std::to_string(sale_->storeSaleData2)));
-    const bool bar = sale_->storeSaleData1 > 1;
-    SetActive(v.__buyGetFreeProgressBar, bar);
-    if (bar)
-      SetText(v.__buyGetFreeProgressText, std::to_string(sale_->buyCount) + "/" + std::to_string(sale_->storeSaleData1));
-  }
-  const bool spinOpen = offers.IsBuyGetSpinOpen(id), spin = offers.IsBuyGetSpinSpin(id);
-  SetActive(v.__buyGetSpinRoot, spinOpen);
-  SetActive(v.__buyGetSpinButton, spin);
-  if (ActiveSelf(v.__button)) SetActive(v.__button, !spin);
-  if (spinOpen && sale_) {
-    SetText(v.__buyGetSpinBuyText, Localized(kBuyNText, std::to_string(sale_->storeSaleData1)));
-    SetText(v.__buyGetSpinGetText, Localized(kGetNText, std::to_string(sale_->storeSaleData2)));
-    const bool bar = sale_->storeSaleData1 > 1;
-    SetActive(v.__buyGetSpinProgressBar, bar);
-    if (bar)
-      SetText(v.__buyGetSpinProgressText, std::to_string(std::min(sale_->buyCount, sale_->storeSaleData1)) + "/" +
-                                              std::to_string(sale_->storeSaleData1));
-  }
-
-  // Tags.
-  const int badge = row_->Badge();
-  SetActive(v.__mostAndBest, !offers.HasGemSaleLive() && badge != 0);
-  SetActive(v.InfoButton, offers.SaleIsOpen(id));
-  if (!(sale_ && offers.SaleIsOpen(sale_->shopItemId))) {
-    if (badge == 2) {
-      StoreCellArt::SetSprite(v.__mostAndBestBg.Get(), kStoreAtlas, "shop_icon_tag_most", false);
-      SetActive(v.__mostAndBestMose, true);
-      SetActive(v.__mostAndBestBest, false);
-    } else if (badge == 1) {
-      StoreCellArt::SetSprite(v.__mostAndBestBg.Get(), kStoreAtlas, "shop_icon_tag_best", false);
-      SetActive(v.__mostAndBestBest, true);
-      SetActive(v.__mostAndBestMose, false);
-    }
-  }
-
-  // Price.
-  StoreUIModel* store = StoreUIModel::Instance();
-  if (sale_ && discounted) {
-    SetText(v.__nowPriceText, store->GetPrice(sale_->storeSaleData3));
-    SetText(v.__originalPriceNumber, store->GetPrice(id));
-  } else {
-    SetText(v.__nowPriceText, store->GetPrice(id));
-  }
+  StoreCells::ShowGemPack(v, *row_, sale_);
 
   // The new-player offer's mark, made anew at every refresh; it takes the amounts' place.
   const bool mark = offers.NewChefCheckIfCanOpen() && !offers.NewChefGetBuyState(id);
@@ -256,23 +137,17 @@ void StorePurchaseItemController::RefreshGemInfo() {
   if (ShopItemID < 1) return;
   auto row = GameConfigManager::Instance()->GetShopConfig(ShopItemID);
   if (!row) return;
-  StoreCellArt::SetSprite(view_->__purchaseIcon.Get(), kStoreAtlas, row->Image(), true);
+  SetSprite(view_->__purchaseIcon.Get(), kStoreAtlas, row->Image(), true);
   SetActive(view_->__mostAndBest, row->Badge() != 0);
   const auto cents = static_cast<uint64_t>(std::max(0.0f, row->Price() * 100.0f));
   SetActive(view_->__noads, cents >= StoreUIModel::NoADSMoney && !StoreUIModel::Instance()->GetNoADSState());
 }
 
 void StorePurchaseItemController::OnPriceClick() {
-  AudioManager::PlaySound(kClickSound);
+  AudioManager::PlaySound(StoreCells::kClickSound);
   if (!row_) return;
-  if (!StoreUIModel::HasNetwork()) {
-    OpenOfflineNotice();
-    return;
-  }
-  const int id = row_->Id();
-  const int buyId = sale_ && StoreWindowServices::Offers().IsSecondDiscountDiscount(id) ? sale_->storeSaleData3 : id;
   // The store model's own current analytics record.
-  StoreUIModel::Instance()->Purchase(buyId, nullptr);
+  StoreCells::Purchase(StoreCells::GemBuyId(row_->Id(), sale_), nullptr);
 }
 
 void StorePurchaseItemController::OnFreeClick() {
@@ -328,8 +203,7 @@ StoreBoostItemController* StoreBoostItemController::Create(engine::Transform* pa
 }
 
 void StoreBoostItemController::Awake() {
-  UIRoot::LocalizePlainTexts(gameObject());
-  view_->FindChildren(transform(), true);
+  StoreCells::BindLayout(*this, *view_);
   SetText(view_->FreeText, LocalizationManager::Instance().GetLocalizedString(kFreeText));
   Wire(this, view_->ButtonBuyButton.Get(), &StoreBoostItemController::OnBuyClick);
   Wire(this, view_->ButtonItemButton.Get(), &StoreBoostItemController::OnDescClick);
@@ -351,75 +225,45 @@ void StoreBoostItemController::Start() {
     StoreBoostItemController* cell = self.Get();
     if (!cell) co_return;
     cell->CanTouch = true;
-    WorldGuideData data;
-    data.step = kBoostStoreStep;
-    data.subStep = kGuideSubStep;
-    data.tutorialId = kGuideTutorialId;
-    data.hasCircle = true;
-    data.target = cell->view_->ButtonBuyButton ? cell->view_->ButtonBuyButton->gameObject() : nullptr;
-    data.callbackInside = [self] {
-      if (auto* c = self.Get()) c->OnFreeClick();
-    };
-    LevelUiServices::Guides().TryShowWorldGuide(data, false);
+    StoreCells::ShowBoostGuide(cell->view_->ButtonBuyButton ? cell->view_->ButtonBuyButton->gameObject() : nullptr,
+                               [self] {
+                                 if (auto* c = self.Get()) c->OnFreeClick();
+                               });
   }(engine::Ref<StoreBoostItemController>(this)));
 }
 
 void StoreBoostItemController::Refresh() {
   const auto& table = GameConfigManager::Instance()->BoostConfigs;
   if (BoostId < 1 || !table || BoostId > static_cast<int>(table->size())) return;
-  StoreUIModel* store = StoreUIModel::Instance();
-  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(BoostId);
-  if (!row) return;
   Bindings& v = *view_;
-  StoreCellArt::SetSprite(v.ImageItemIcon.Get(), kBoostAtlas, row->Image(), true);
-  SetText(v.TextBoostName, LocalizationManager::Instance().GetLocalizedString(row->Name()));
-  SetText(v.TextHaveAmountNumber, std::to_string(store->BoostCount(BoostId)));
-  const bool unlocked = store->IsBoostUnlocked(BoostId);
-  const bool free = unlocked && store->IsBoostFreeBuy(BoostId);
-  SetActive(v.ButtonLock, !unlocked);
-  SetActive(v.ButtonFreeBuy, free);
-  SetActive(v.ButtonBuyButton, unlocked && !free);
-  SetActive(v.TextHave, unlocked);
-  if (unlocked && !free) SetText(v.ButtonPriceText, std::to_string(row->CostDiamond()));
-  if (!unlocked) SetText(v.TextUnlockLevel, LocalizationManager::Instance().GetLocalizedString(kLockedText));
+  if (!StoreCells::ShowBoost(BoostId, {v.ImageItemIcon.Get(), v.TextBoostName.Get(), v.TextHaveAmountNumber.Get(),
+                                       v.ButtonPriceText.Get(), v.ButtonLock.Get(), v.ButtonFreeBuy.Get(),
+                                       v.ButtonBuyButton.Get(), v.TextHave.Get()}))
+    return;
+  if (!StoreUIModel::Instance()->IsBoostUnlocked(BoostId))
+    SetText(v.TextUnlockLevel, LocalizationManager::Instance().GetLocalizedString(kLockedText));
+}
+
+engine::Transform* StoreBoostItemController::Icon() {
+  return view_->ImageItemIcon ? view_->ImageItemIcon->transform() : nullptr;
 }
 
 void StoreBoostItemController::OnBuyClick() {
   if (!CanTouch) return;
-  AudioManager::PlaySound(kClickSound);
-  if (StoreUIModel::Instance()->BuyBoost(BoostId, true, OpenStoreExtra())) {
-    AudioManager::PlaySound(kGainSound);
-    CommonUtils::TweenBuyBoost(view_->ImageItemIcon ? view_->ImageItemIcon->transform() : nullptr);
-  }
+  StoreCells::BuyBoost(BoostId, OpenStoreExtra(), Icon());
 }
 
 void StoreBoostItemController::OnFreeClick() {
   if (!CanTouch) return;
-  AudioManager::PlaySound(kClickSound);
-  AudioManager::PlaySound(kGainSound);
-  CommonUtils::TweenBuyBoost(view_->ImageItemIcon ? view_->ImageItemIcon->transform() : nullptr);
-  StoreUIModel* store = StoreUIModel::Instance();
-  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(BoostId);
-  if (!row) return;
-  // Counting the purchase ends the free state, so the next refresh shows the price.
-  store->AddBoostBuyCount(BoostId, 1);
-  RMBI::ItemChangeReasonArgs reason(RMBI::BiEventRM9::ITEM_CHANGE_REASON_FTE);
-  store->AddBoost(BoostId, row->BuyCount(), GetWay::Free, reason, true);
+  StoreCells::ClaimFreeBoost(BoostId, Icon());
 }
 
 void StoreBoostItemController::OnDescClick() {
   if (!CanTouch) return;
-  std::shared_ptr<Config::BoostConfig> row = StoreUIModel::Instance()->GetBoostConfig(BoostId);
-  engine::Button* at = view_->ButtonItemButton.Get();
-  if (!row || !at) return;
-  if (auto* tip = TipBoxArrowUpperController::Open()) tip->Init(at->transform()->Position(), row->Desc());
+  StoreCells::ShowBoostDesc(BoostId, view_->ButtonItemButton.Get());
 }
 
-void StoreBoostItemController::OnLockClick() {
-  AudioManager::PlaySound(kClickSound);
-  std::shared_ptr<Config::BoostConfig> row = StoreUIModel::Instance()->GetBoostConfig(BoostId);
-  UIManager::Instance()->OpenWindow(Notice3Controller::kPath, UIWindowType::PopupTip, {row ? row->UnlockLevel() : 0});
-}
+void StoreBoostItemController::OnLockClick() { StoreCells::OpenBoostLock(BoostId); }
 
 // ---- gift bag ----
 
@@ -467,8 +311,7 @@ void StoreGiftbagItemController::Awake() { Bind(); }
 void StoreGiftbagItemController::Bind() {
   if (bound_) return;
   bound_ = true;
-  UIRoot::LocalizePlainTexts(gameObject());
-  view_->FindChildren(transform(), true);
+  StoreCells::BindLayout(*this, *view_);
   Wire(this, view_->Button.Get(), &StoreGiftbagItemController::OnBuyClick);
 }
 
@@ -480,8 +323,8 @@ void StoreGiftbagItemController::ReloadFromData() {
   const Config::BundleConfig& bundle = *bundleConfig_;
   Bindings& v = *view_;
   SetText(v.Name, LocalizationManager::Instance().GetLocalizedString("&key." + bundle.Name()));
-  StoreCellArt::SetSprite(v.Icon.Get(), kStoreAtlas, bundle.Icon(), false);
-  StoreCellArt::SetSprite(v.IconBg.Get(), kStoreAtlas, bundle.Image(), false);
+  SetSprite(v.Icon.Get(), kStoreAtlas, bundle.Icon(), false);
+  SetSprite(v.IconBg.Get(), kStoreAtlas, bundle.Image(), false);
   SetActive(v.NoADS, false);
 
   // The catalogue product at the row's position; the configured dollars without a catalogue.
@@ -500,15 +343,7 @@ void StoreGiftbagItemController::ReloadFromData() {
 
   const int badge = shopConfig_->Badge();
   SetActive(v.ImageMostAndBest, badge != 0);
-  if (badge == 2) {
-    StoreCellArt::SetSprite(v.MostAndBestImage.Get(), kStoreAtlas, "shop_icon_tag_most", false);
-    SetActive(v.MostTr, true);
-    SetActive(v.BaseTr, false);
-  } else if (badge == 1) {
-    StoreCellArt::SetSprite(v.MostAndBestImage.Get(), kStoreAtlas, "shop_icon_tag_best", false);
-    SetActive(v.BaseTr, true);
-    SetActive(v.MostTr, false);
-  }
+  StoreCells::ShowBadge(badge, v.MostAndBestImage.Get(), v.MostTr.Get(), v.BaseTr.Get());
 
   // The reward cells are made anew at every reload.
   engine::Transform* content = v.ContentNode.Get();
@@ -531,15 +366,11 @@ void StoreGiftbagItemController::ReloadFromData() {
 }
 
 void StoreGiftbagItemController::OnBuyClick() {
-  AudioManager::PlaySound(kClickSound);
+  AudioManager::PlaySound(StoreCells::kClickSound);
   if (!shopConfig_) return;
-  if (!StoreUIModel::HasNetwork()) {
-    OpenOfflineNotice();
-    return;
-  }
   const BIIAPExtra* open = OpenStoreExtra();
   const BIIAPExtra extra = open ? *open : BIIAPExtra{};
-  StoreUIModel::Instance()->Purchase(shopConfig_->Id(), &extra);
+  StoreCells::Purchase(shopConfig_->Id(), &extra);
 }
 
 }  // namespace Corvane

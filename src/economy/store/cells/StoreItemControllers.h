@@ -100,6 +100,7 @@ class StoreBoostItemController : public engine::Behaviour {
   void Start() override;
 
  private:
+  engine::Transform* Icon();
   std::unique_ptr<Bindings> view_;
 };
 

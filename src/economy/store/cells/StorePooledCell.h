@@ -2,7 +2,8 @@
 // What the store's pooled cells share: one pool per cell layout (emptied when
 // the store closes in low-capacity mode) and buttons that reach their cell
 // through a weak handle, so a tap after the cell went back to the pool or was
-// destroyed does nothing. Main thread only.
+// destroyed does nothing. PooledCell is the life every pooled cell shares;
+// an edition states its layout path, its view and its wiring. Main thread only.
 #include <string>
 
 #include "app/ObjectPoolManager.h"
@@ -11,6 +12,14 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Corvane {
+class CodeGenView;
+}
 
 namespace Corvane::StoreCells {
 
@@ -44,5 +53,47 @@ void Wire(Cell* cell, engine::Button* button, void (Cell::*handler)()) {
     if (Cell* live = self.Get()) (live->*handler)();
   });
 }
+
+// The cell's name in the logs: the last part of its layout path.
+std::string CellName(const std::string& path);
+
+// Binds a fresh copy of a cell layout: its plain texts are localized once,
+// like a window's, then `view` finds its children.
+void BindLayout(engine::Behaviour& cell, CodeGenView& view);
+
+// The cell's appearing: "Normal" now, "Common_appear" after `delay` seconds.
+void PlayAppear(engine::Behaviour& cell, engine::Animator* animator, float delay);
+
+// A pooled cell of the layout Cell::kPath: Create spawns and binds it, Clear
+// empties the pool; the binding runs once, from Create or Awake, whichever
+// comes first. An edition supplies its view (Layout) and what it wires or
+// hides once bound (OnBound).
+template <class Cell>
+class PooledCell : public engine::Behaviour {
+ public:
+  // A pooled cell under `parent`; nothing when the layout cannot be loaded.
+  static Cell* Create(engine::Transform* parent) {
+    Cell* cell = Spawn<Cell>(Cell::kPath, parent, CellName(Cell::kPath).c_str());
+    if (cell) static_cast<PooledCell*>(cell)->Bind();
+    return cell;
+  }
+  // Destroys every pooled and spawned cell and releases the layout.
+  static void Clear() { StoreCells::Clear(Cell::kPath); }
+
+  void Awake() override { Bind(); }
+
+ protected:
+  void Bind() {
+    if (bound_) return;
+    bound_ = true;
+    BindLayout(*this, Layout());
+    OnBound();
+  }
+  virtual CodeGenView& Layout() = 0;
+  virtual void OnBound() {}
+
+ private:
+  bool bound_ = false;
+};
 
 }  // namespace Corvane::StoreCells

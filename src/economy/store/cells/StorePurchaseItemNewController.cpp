@@ -14,6 +14,7 @@
 #include "config/LocalizedText.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
+#include "economy/store/cells/StoreCellParts.h"
 #include "economy/store/cells/StoreCellText.h"
 #include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/window/StoreUINewController.h"
@@ -35,52 +36,13 @@
 
 namespace Corvane {
 
+using StoreCells::SetActive;
+using StoreCells::SetText;
+
 namespace {
 
-constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
-constexpr const char* kClickSound = "sfx_button_s";
-constexpr const char* kOfflineText = "&key.UI_store_common_offlineerr_text";
-constexpr const char* kBuyNText = "&key.UI_store_bogo_buy_n_text";
-constexpr const char* kGetNText = "&key.UI_store_bogo_get_n_text";
-
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool active) {
-  if (C* p = c.Get()) {
-    if constexpr (std::is_same_v<C, engine::GameObject>) p->SetActive(active);
-    else p->gameObject()->SetActive(active);
-  }
-}
-
-template <class C>
-bool ActiveSelf(const engine::Ref<C>& c) {
-  if (C* p = c.Get()) {
-    if constexpr (std::is_same_v<C, engine::GameObject>) return p->ActiveSelf();
-    else return p->gameObject()->ActiveSelf();
-  }
-  return false;
-}
-
-void SetText(const engine::Ref<LocalizeText>& text, const std::string& value) {
-  if (LocalizeText* t = text.Get()) t->SetText(value);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-std::string Localized(const char* key, const std::string& arg) {
-  return LocalizationManager::Instance().Format(key, arg);
-}
-
-void OpenOfflineNotice() {
-  NoticeUIData data;
-  data.DescString = LocalizationManager::Instance().GetLocalizedString(kOfflineText);
-  data.HasCloseButton = false;
-  CommonUtils::OpenCommonConfirmWindow(std::move(data));
-}
-
 void SetStoreSprite(engine::Image* image, const std::string& name, bool nativeSize) {
-  StoreCellArt::SetSprite(image, kStoreAtlas, name, nativeSize);
+  StoreCellArt::SetSprite(image, StoreCells::kStoreAtlas, name, nativeSize);
 }
 
 }  // namespace
@@ -120,22 +82,9 @@ StorePurchaseItemNewController::StorePurchaseItemNewController()
     : view_(std::make_unique<StorePurchaseItemNewView>()) {}
 StorePurchaseItemNewController::~StorePurchaseItemNewController() = default;
 
-StorePurchaseItemNewController* StorePurchaseItemNewController::Create(engine::Transform* parent) {
-  auto* cell = StoreCells::Spawn<StorePurchaseItemNewController>(kPath, parent, "StorePurchaseItemNew");
-  if (cell) cell->Bind();
-  return cell;
-}
+CodeGenView& StorePurchaseItemNewController::Layout() { return *view_; }
 
-void StorePurchaseItemNewController::Clear() { StoreCells::Clear(kPath); }
-
-void StorePurchaseItemNewController::Awake() { Bind(); }
-
-void StorePurchaseItemNewController::Bind() {
-  if (bound_) return;
-  bound_ = true;
-  // A copy of the cell layout: its plain texts are localized once, like a window's.
-  UIRoot::LocalizePlainTexts(gameObject());
-  view_->FindChildren(transform(), true);
+void StorePurchaseItemNewController::OnBound() {
   auto wire = [this](engine::Button* button, void (StorePurchaseItemNewController::*handler)()) { StoreCells::Wire(this, button, handler); };
   wire(view_->__button.Get(), &StorePurchaseItemNewController::OnPriceClick);
   wire(view_->__buyGetFreeButton.Get(), &StorePurchaseItemNewController::OnFreeClick);
@@ -180,12 +129,7 @@ void StorePurchaseItemNewController::Refresh() {
   SetActive(view_->__noads, false);
   SetActive(view_->__button, true);
 
-  RefreshHandselMultiples();
-  RefreshSecondDiscount();
-  RefreshBuyGetFree();
-  RefreshBuyGetSpin();
-  RefreshTags();
-  RefreshPrice();
+  StoreCells::ShowGemPack(*view_, *shopConfig_, sale_);
   RefreshNewChefMarks();
 }
 
@@ -194,98 +138,6 @@ void StorePurchaseItemNewController::RefreshGemInfo() {
   SetStoreSprite(view_->__purchaseIcon.Get(), shopConfig_->Image(), true);
   SetActive(view_->__mostAndBest, shopConfig_->Badge() != 0);
   SetActive(view_->__noads, false);
-}
-
-void StorePurchaseItemNewController::RefreshHandselMultiples() {
-  const bool open = StoreWindowServices::Offers().IsHandselMultiplesOpen(shopConfig_->Id());
-  SetActive(view_->__originalGemNumber, open);
-  SetActive(view_->__handselMultiplesRoot, open);
-  const int64_t amount = shopConfig_->Amount();
-  if (open && sale_) {
-    const int64_t factor = static_cast<int64_t>(sale_->storeSaleData1) + 1;
-    SetText(view_->__originalGemNumber, StoreCellText::N0(amount));
-    SetText(view_->__nowGemNumber, StoreCellText::N0(amount * factor));
-    SetText(view_->__handselMultiplesNum, "X" + std::to_string(factor));
-  } else {
-    SetText(view_->__nowGemNumber, StoreCellText::N0(amount));
-  }
-}
-
-void StorePurchaseItemNewController::RefreshSecondDiscount() {
-  IStoreOffers& offers = StoreWindowServices::Offers();
-  const int id = shopConfig_->Id();
-  SetActive(view_->__originalPriceNumber, offers.IsSecondDiscountDiscount(id));
-  const bool open = offers.IsSecondDiscountOpen(id);
-  SetActive(view_->__secondDiscountRoot, open);
-  if (!open || !sale_) return;
-  SetText(view_->__secondDiscountBuyText, Localized(kBuyNText, std::to_string(sale_->storeSaleData1 - 1)));
-  SetText(view_->__secondDiscountGetText, Localized(kGetNText, "1"));
-  SetText(view_->__secondDiscountNum, std::to_string(sale_->storeSaleData2));
-  const bool bar = sale_->storeSaleData1 > 2;
-  SetActive(view_->__ProgressBar, bar);
-  if (bar) SetText(view_->__ProgressText, std::to_string(sale_->buyCount) + "/" + std::to_string(sale_->storeSaleData1 - 1));
-}
-
-void StorePurchaseItemNewController::RefreshBuyGetFree() {
-  IStoreOffers& offers = StoreWindowServices::Offers();
-  const int id = shopConfig_->Id();
-  SetActive(view_->__buyGetFreeRoot, offers.IsBuyGetFreeOpen(id));
-  const bool free = offers.IsBuyGetFreeFree(id);
-  SetActive(view_->__buyGetFreeButton, free);
-  if (ActiveSelf(view_->__button)) SetActive(view_->__button, !free);
-  if (!offers.IsBuyGetFreeOpen(id) || !sale_) return;
-  SetText(view_->__buyGetFreeBuyText, Localized(kBuyNText, std::to_string(sale_->storeSaleData1)));
-  SetText(view_->__buyGetFreeGetText, Localized(kGetNText, std::to_string(sale_->storeSaleData2)));
-  const bool bar = sale_->storeSaleData1 > 1;
-  SetActive(view_->__buyGetFreeProgressBar, bar);
-  // The count as saved: it may pass the target while the free pack waits.
-  if (bar)
-    SetText(view_->__buyGetFreeProgressText, std::to_string(sale_->buyCount) + "/" + std::to_string(sale_->storeSaleData1));
-}
-
-void StorePurchaseItemNewController::RefreshBuyGetSpin() {
-  IStoreOffers& offers = StoreWindowServices::Offers();
-  const int id = shopConfig_->Id();
-  SetActive(view_->__buyGetSpinRoot, offers.IsBuyGetSpinOpen(id));
-  const bool spin = offers.IsBuyGetSpinSpin(id);
-  SetActive(view_->__buyGetSpinButton, spin);
-  if (ActiveSelf(view_->__button)) SetActive(view_->__button, !spin);
-  if (!offers.IsBuyGetSpinOpen(id) || !sale_) return;
-  SetText(view_->__buyGetSpinBuyText, Localized(kBuyNText, std::to_string(sale_->storeSaleData1)));
-  SetText(view_->__buyGetSpinGetText, Localized(kGetNText, std::to_string(sale_->storeSaleData2)));
-  const bool bar = sale_->storeSaleData1 > 1;
-  SetActive(view_->__buyGetSpinProgressBar, bar);
-  if (bar)
-    SetText(view_->__buyGetSpinProgressText,
-            std::to_string(std::min(sale_->buyCount, sale_->storeSaleData1)) + "/" + std::to_string(sale_->storeSaleData1));
-}
-
-void StorePurchaseItemNewController::RefreshTags() {
-  IStoreOffers& offers = StoreWindowServices::Offers();
-  const int badge = shopConfig_->Badge();
-  SetActive(view_->__mostAndBest, !offers.HasGemSaleLive() && badge != 0);
-  SetActive(view_->InfoButton, offers.SaleIsOpen(shopConfig_->Id()));
-  if (sale_ && offers.SaleIsOpen(sale_->shopItemId)) return;
-  if (badge == 2) {
-    SetStoreSprite(view_->__mostAndBestBg.Get(), "shop_icon_tag_most", false);
-    SetActive(view_->__mostAndBestMose, true);
-    SetActive(view_->__mostAndBestBest, false);
-  } else if (badge == 1) {
-    SetStoreSprite(view_->__mostAndBestBg.Get(), "shop_icon_tag_best", false);
-    SetActive(view_->__mostAndBestBest, true);
-    SetActive(view_->__mostAndBestMose, false);
-  }
-}
-
-void StorePurchaseItemNewController::RefreshPrice() {
-  StoreUIModel* store = StoreUIModel::Instance();
-  const int id = shopConfig_->Id();
-  if (sale_ && StoreWindowServices::Offers().IsSecondDiscountDiscount(id)) {
-    SetText(view_->__nowPriceText, store->GetPrice(sale_->storeSaleData3));
-    SetText(view_->__originalPriceNumber, store->GetPrice(id));
-  } else {
-    SetText(view_->__nowPriceText, store->GetPrice(id));
-  }
 }
 
 void StorePurchaseItemNewController::RefreshNewChefMarks() {
@@ -298,27 +150,14 @@ void StorePurchaseItemNewController::RefreshNewChefMarks() {
 }
 
 void StorePurchaseItemNewController::PlayAnimation(float delay) {
-  engine::Animator* animator = view_->Animator.Get();
-  if (!animator) return;
-  animator->Play("Normal", 0.0f);
-  engine::Ref<engine::Animator> target = animator;
-  StartRoutine([](engine::Ref<engine::Animator> a, float wait) -> engine::Routine {
-    co_await engine::WaitForSeconds{wait};
-    if (auto* anim = a.Get()) anim->Play("Common_appear", 0.0f);
-  }(target, delay));
+  StoreCells::PlayAppear(*this, view_->Animator.Get(), delay);
 }
 
 void StorePurchaseItemNewController::OnPriceClick() {
-  AudioManager::PlaySound(kClickSound);
+  AudioManager::PlaySound(StoreCells::kClickSound);
   if (!shopConfig_) return;
-  if (!StoreUIModel::HasNetwork()) {
-    OpenOfflineNotice();
-    return;
-  }
-  const int id = shopConfig_->Id();
-  const int buyId = sale_ && StoreWindowServices::Offers().IsSecondDiscountDiscount(id) ? sale_->storeSaleData3 : id;
   // The store model's current analytics record: the store window's, set when it opened.
-  StoreUIModel::Instance()->Purchase(buyId, nullptr);
+  StoreCells::Purchase(StoreCells::GemBuyId(shopConfig_->Id(), sale_), nullptr);
 }
 
 void StorePurchaseItemNewController::OnFreeClick() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -45,17 +46,12 @@ class StorePurchaseItemActivityTime : public engine::Behaviour {
   engine::Ref<LocalizeText> text_;
 };
 
-class StorePurchaseItemNewController : public engine::Behaviour {
+class StorePurchaseItemNewController : public StoreCells::PooledCell<StorePurchaseItemNewController> {
  public:
   static constexpr const char* kPath = "UI/Common/StorePurchaseItemNew";
 
   StorePurchaseItemNewController();
   ~StorePurchaseItemNewController() override;
-
-  // A pooled cell under `parent`; nothing when the layout cannot be loaded.
-  static StorePurchaseItemNewController* Create(engine::Transform* parent);
-  // Destroys every pooled and spawned cell and releases the layout.
-  static void Clear();
 
   void Init(std::shared_ptr<Config::ShopConfig> shopConfig);
   void Refresh();
@@ -71,23 +67,15 @@ class StorePurchaseItemNewController : public engine::Behaviour {
   StorePurchaseItemNewView& View() { return *view_; }
   StorePurchaseItemActivityTime* Countdown() { return countdown_.Get(); }
 
-  void Awake() override;
-
  private:
-  void Bind();
-  void RefreshHandselMultiples();
-  void RefreshSecondDiscount();
-  void RefreshBuyGetFree();
-  void RefreshBuyGetSpin();
-  void RefreshTags();
-  void RefreshPrice();
+  CodeGenView& Layout() override;
+  void OnBound() override;
   void RefreshNewChefMarks();
 
   std::shared_ptr<Config::ShopConfig> shopConfig_;
   std::optional<StoreSaleEntry> sale_;
   std::unique_ptr<StorePurchaseItemNewView> view_;
   engine::Ref<StorePurchaseItemActivityTime> countdown_;
-  bool bound_ = false;
 };
 
 // The "more" cell of the short view: switches the open store to its full view.

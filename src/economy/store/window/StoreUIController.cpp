@@ -18,6 +18,7 @@
 #include "economy/WorldGuideData.h"
 #include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StoreItemControllers.h"
+#include "economy/store/window/StoreWindowParts.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -44,7 +45,6 @@ constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
 constexpr const char* kClickSound = "sfx_button_s";
 constexpr const char* kTabSelected = "shop_button_cut_3";
 constexpr const char* kTabUnselected = "shop_button_cut_4";
-constexpr int kBoostStoreStep = 2;  // GuideStepEnum E_BoostStore
 constexpr int kRewardVideoInvite = 1, kRewardVideoAd = 0;
 constexpr int kGiftbagsFirstFrame = 3;
 constexpr int kBoostsPerRow = 3;
@@ -130,35 +130,18 @@ void StoreUIController::PrivateAwake() {
     if (engine::Transform* store = view_->Store.Get()) store->SetLocalScale({0.9f, 0.9f, store->LocalScale().z});
 }
 
-void StoreUIController::OnEnable() {
-  if (listening_) return;
-  listening_ = true;
-  auto* bus = EventDispatcher::Instance();
-  bus->AddEventListener("REFRESH_BOOST_STORE", this, &StoreUIController::RefreshBoostStore);
-  bus->AddEventListener("REFRESH_PURCHASE_STORE", this, &StoreUIController::RefreshPurchaseStore);
+void StoreUIController::Listen(bool on) {
+  StoreWindows::Listen<StoreUIController>(this, listening_, on,
+                                          {{"REFRESH_BOOST_STORE", &StoreUIController::RefreshBoostStore},
+                                           {"REFRESH_PURCHASE_STORE", &StoreUIController::RefreshPurchaseStore}});
 }
 
-void StoreUIController::OnDisable() {
-  if (!listening_) return;
-  listening_ = false;
-  if (!EventDispatcher::HasInstance()) return;
-  auto* bus = EventDispatcher::Instance();
-  bus->RemoveEventListener("REFRESH_BOOST_STORE", this, &StoreUIController::RefreshBoostStore);
-  bus->RemoveEventListener("REFRESH_PURCHASE_STORE", this, &StoreUIController::RefreshPurchaseStore);
-}
+void StoreUIController::OnEnable() { Listen(true); }
+
+void StoreUIController::OnDisable() { Listen(false); }
 
 void StoreUIController::OnOpenWindow(const Args& objs) {
-  StoreUIModel::BiParm parm;
-  if (!objs.empty()) {
-    if (const auto* p = std::any_cast<StoreUIModel::BiParm>(&objs[0])) parm = *p;
-    else if (const auto* pp = std::any_cast<const StoreUIModel::BiParm*>(&objs[0]); pp && *pp) parm = **pp;
-    else engine::Debug::LogError("StoreUI: the first open argument is not the store's open parameters");
-  }
-  if (objs.size() > 1) {
-    if (const auto* e = std::any_cast<BIIAPExtra>(&objs[1])) m_IAPBIPara = *e;
-    else if (const auto* pe = std::any_cast<const BIIAPExtra*>(&objs[1]); pe && *pe) m_IAPBIPara = **pe;
-    else if (const auto* me = std::any_cast<BIIAPExtra*>(&objs[1]); me && *me) m_IAPBIPara = **me;
-  }
+  const StoreUIModel::BiParm parm = StoreWindows::ReadOpenArgs(objs, "StoreUI", m_IAPBIPara);
   storeType_ = parm.storeType;
   boostToShow_ = parm.boostTypeEnum;
   Load();
@@ -301,25 +284,13 @@ engine::Routine StoreUIController::DiscountLoop() {
 }
 
 engine::Routine StoreUIController::GuideCheck() {
-  co_await engine::NextFrame{};
-  co_await engine::WaitForSeconds{1.25};
-  ILevelUiGuides& guides = LevelUiServices::Guides();
-  if (guides.IsWorldGuideFinished(kBoostStoreStep)) co_return;
-  StoreUIModel* store = StoreUIModel::Instance();
-  if (!store->IsBoostUnlocked(1) || !store->IsBoostFreeBuy(1)) co_return;
-  if (storeType_ == StoreType::Boost) co_return;
-  co_await engine::NextFrame{};
-  StoreWindowServices::Offers().SetBoostStoreGuideFlag(true);
-  WorldGuideData data;
-  data.step = kBoostStoreStep;
-  data.subStep = 2;
-  data.isSave = false;
-  data.target = view_->menu[1].button ? view_->menu[1].button->gameObject() : nullptr;
   engine::Ref<StoreUIController> self = this;
-  data.callbackInside = [self] {
-    if (auto* window = self.Get()) window->OnTabClick(StoreType::Boost);
-  };
-  guides.TryShowWorldGuide(data, false);
+  return StoreWindows::BoostTabGuide(
+      1.25, [this] { return storeType_ == StoreType::Boost; },
+      [this] { return view_->menu[1].button ? view_->menu[1].button->gameObject() : nullptr; },
+      [self] {
+        if (auto* window = self.Get()) window->OnTabClick(StoreType::Boost);
+      });
 }
 
 void StoreUIController::OnCloseClick() {

@@ -99,6 +99,8 @@ class StoreUIController : public UIWindow {
   void OnDestroy() override;
 
  private:
+  // Hears (or stops hearing) the store's refresh events.
+  void Listen(bool on);
   void Load();
   void SetTabs();
   void ResetDiscount();

@@ -18,7 +18,9 @@
 #include "economy/store/cells/StoreBoostItemNewController.h"
 #include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StoreGiftbagItemNewController.h"
+#include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/cells/StorePurchaseItemNewController.h"
+#include "economy/store/window/StoreWindowParts.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -51,7 +53,6 @@ constexpr int kBreviaryGiftbags = 2;
 constexpr int kBreviaryPurchases = 4;
 constexpr float kWholeWidth = 930, kWholeHeight = 615;
 constexpr int kScrollOffset = -600;
-constexpr int kBoostStoreStep = 2;  // GuideStepEnum E_BoostStore
 constexpr int kRewardVideoInvite = 1, kRewardVideoAd = 0;
 
 bool IsBank(StoreUIModel::StoreType t) {
@@ -137,41 +138,21 @@ void StoreUINewController::PrivateAwake() {
 
 void StoreUINewController::Start() { ForceUpdateLayout(); }
 
-void StoreUINewController::OnEnable() {
-  if (listening_) return;
-  listening_ = true;
-  auto* bus = EventDispatcher::Instance();
-  bus->AddEventListener("REFRESH_BOOST_STORE", this, &StoreUINewController::RefreshBoostItems);
-  bus->AddEventListener("REFRESH_PURCHASE_STORE", this, &StoreUINewController::RefreshPurchaseItems);
-  bus->AddEventListener("REFRESH_PURCHASE_STORE", this, &StoreUINewController::RefreshStoreGiftbagItems);
-  bus->AddEventListener("REFRESH_PURCHASE_STORE", this, &StoreUINewController::OnResetGemSaleUI);
-  bus->AddEventListener("DIAMOND_CHANGED", this, &StoreUINewController::RefreshDiamondCount);
+void StoreUINewController::Listen(bool on) {
+  StoreWindows::Listen<StoreUINewController>(this, listening_, on,
+                                             {{"REFRESH_BOOST_STORE", &StoreUINewController::RefreshBoostItems},
+                                              {"REFRESH_PURCHASE_STORE", &StoreUINewController::RefreshPurchaseItems},
+                                              {"REFRESH_PURCHASE_STORE", &StoreUINewController::RefreshStoreGiftbagItems},
+                                              {"REFRESH_PURCHASE_STORE", &StoreUINewController::OnResetGemSaleUI},
+                                              {"DIAMOND_CHANGED", &StoreUINewController::RefreshDiamondCount}});
 }
 
-void StoreUINewController::OnDisable() {
-  if (!listening_) return;
-  listening_ = false;
-  if (!EventDispatcher::HasInstance()) return;
-  auto* bus = EventDispatcher::Instance();
-  bus->RemoveEventListener("REFRESH_BOOST_STORE", this, &StoreUINewController::RefreshBoostItems);
-  bus->RemoveEventListener("REFRESH_PURCHASE_STORE", this, &StoreUINewController::RefreshPurchaseItems);
-  bus->RemoveEventListener("REFRESH_PURCHASE_STORE", this, &StoreUINewController::RefreshStoreGiftbagItems);
-  bus->RemoveEventListener("REFRESH_PURCHASE_STORE", this, &StoreUINewController::OnResetGemSaleUI);
-  bus->RemoveEventListener("DIAMOND_CHANGED", this, &StoreUINewController::RefreshDiamondCount);
-}
+void StoreUINewController::OnEnable() { Listen(true); }
+
+void StoreUINewController::OnDisable() { Listen(false); }
 
 void StoreUINewController::OnOpenWindow(const Args& objs) {
-  StoreUIModel::BiParm parm;
-  if (!objs.empty()) {
-    if (const auto* p = std::any_cast<StoreUIModel::BiParm>(&objs[0])) parm = *p;
-    else if (const auto* pp = std::any_cast<const StoreUIModel::BiParm*>(&objs[0]); pp && *pp) parm = **pp;
-    else engine::Debug::LogError("StoreUINew: the first open argument is not the store's open parameters");
-  }
-  if (objs.size() > 1) {
-    if (const auto* e = std::any_cast<BIIAPExtra>(&objs[1])) m_IAPBIPara = *e;
-    else if (const auto* pe = std::any_cast<const BIIAPExtra*>(&objs[1]); pe && *pe) m_IAPBIPara = **pe;
-    else if (const auto* me = std::any_cast<BIIAPExtra*>(&objs[1]); me && *me) m_IAPBIPara = **me;
-  }
+  const StoreUIModel::BiParm parm = StoreWindows::ReadOpenArgs(objs, "StoreUINew", m_IAPBIPara);
 
   RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_SHOP_OPEN, parm.data1, parm.data2, parm.data3);
   ResetGemSaleUi();
@@ -445,36 +426,19 @@ void StoreUINewController::PlayStoreAnimation() {
 }
 
 void StoreUINewController::PlayMoreButtonAnimation(float delay) {
-  engine::Animator* animator = m_View->NextButtonAnimator.Get();
-  if (!animator) return;
-  animator->Play("Normal", 0.0f);
-  engine::Ref<engine::Animator> target = animator;
-  StartRoutine([](engine::Ref<engine::Animator> a, float wait) -> engine::Routine {
-    co_await engine::WaitForSeconds{wait};
-    if (auto* anim = a.Get()) anim->Play("Common_appear", 0.0f);
-  }(target, delay));
+  StoreCells::PlayAppear(*this, m_View->NextButtonAnimator.Get(), delay);
 }
 
 engine::Routine StoreUINewController::BoostGuideCheck() {
-  co_await engine::NextFrame{};
-  co_await engine::WaitForSeconds{0.5};
-  ILevelUiGuides& guides = LevelUiServices::Guides();
-  if (guides.IsWorldGuideFinished(kBoostStoreStep)) co_return;
-  StoreUIModel* store = StoreUIModel::Instance();
-  if (!store->IsBoostUnlocked(1) || !store->IsBoostFreeBuy(1)) co_return;
-  if (_storeType == StoreType::Boost) co_return;
-  co_await engine::NextFrame{};
-  StoreWindowServices::Offers().SetBoostStoreGuideFlag(true);
-  WorldGuideData data;
-  data.step = kBoostStoreStep;
-  data.subStep = 2;
-  data.isSave = false;
-  data.target = m_View->xxmenuButton2View.RectTransform ? m_View->xxmenuButton2View.RectTransform->gameObject() : nullptr;
   engine::Ref<StoreUINewController> self = this;
-  data.callbackInside = [self] {
-    if (auto* window = self.Get()) window->OnBoostClick();
-  };
-  guides.TryShowWorldGuide(data, false);
+  return StoreWindows::BoostTabGuide(
+      0.5, [this] { return _storeType == StoreType::Boost; },
+      [this] {
+        return m_View->xxmenuButton2View.RectTransform ? m_View->xxmenuButton2View.RectTransform->gameObject() : nullptr;
+      },
+      [self] {
+        if (auto* window = self.Get()) window->OnBoostClick();
+      });
 }
 
 void StoreUINewController::OnPurchaseClick() { SelectStoreType(StoreType::Purchase); }

@@ -98,6 +98,8 @@ class StoreUINewController : public UIWindow {
   void OnDestroy() override;
 
  private:
+  // Hears (or stops hearing) the store's refresh events.
+  void Listen(bool on);
   void ResetGemSaleUi();
   void UpdateDiamondDiscount();
   void UpdateMoreButton();
