@@ -66,50 +66,20 @@ bool GalleryFunctionsListPanelCellView::FindChildren(engine::Transform* root, bo
   return BindAll(root, resetPosition);
 }
 
-// The lookups run through the shared binding machinery; the view itself keeps
-// no base, so the pop-up's controller sees only the fields.
-class GalleryFunctionInformationView::Lookups : public CodeGenView {
- public:
-  using CodeGenView::Bind;
-  bool FindChildren(engine::Transform* root, bool resetPosition) override { return BindAll(root, resetPosition); }
-};
-
-GalleryFunctionInformationView::GalleryFunctionInformationView() : lookups_(std::make_unique<Lookups>()) {
+GalleryFunctionInformationView::GalleryFunctionInformationView() {
   const std::string bgui = "GalleryFunctionInformation/BGUI/";
   const std::string buttons = bgui + "InformationGroup/ButtonGroup/";
   const std::string description =
       bgui + "InformationGroup/TargetInforGroup/Background/Scroll View/Viewport/Content/__DescriptionText";
-  Lookups& l = *lookups_;
-  l.Bind("", _img);
-  l.Bind("", _anim);
-  l.Bind(bgui + "__TitleText", tf_TitleText);
-  l.Bind(bgui + "__TitleText", _txt_TitleText);
-  l.Bind(bgui + "__CloseButton", tf_CloseButton);
-  l.Bind(bgui + "__CloseButton", _btn_CloseButton);
-  l.Bind(bgui + "TargetShowGroup/__TargetIconImage", tf_TargetIconImage);
-  l.Bind(bgui + "TargetShowGroup/__TargetIconImage", _img_TargetIconImage);
-  l.Bind(description, tf_DescriptionText);
-  l.Bind(description, _txt_DescriptionText);
-  l.Bind(buttons + "__CostButton", tf_CostButton);
-  l.Bind(buttons + "__CostButton", _btn_CostButton);
-  l.Bind(buttons + "__CostButton", _img_CostButton);
-  l.Bind(buttons + "__CostButton/__ButtonText", tf_btnText);
-  l.Bind(buttons + "__CostButton/__ButtonText", _txt_btnText);
-  l.Bind(buttons + "__CostButton/__NumberText", tf_NumberText);
-  l.Bind(buttons + "__CostButton/__NumberText", _txt_NumberText);
-  l.Bind(buttons + "__FreeButton", tf_FreeButton);
-  l.Bind(buttons + "__FreeButton", _btn_FreeButton);
-  l.Bind(buttons + "__FreeButton", _img_FreeButton);
-}
-
-GalleryFunctionInformationView::~GalleryFunctionInformationView() = default;
-
-bool GalleryFunctionInformationView::FindChildren(engine::Transform* root) { return lookups_->FindChildren(root, true); }
-
-const std::vector<std::string>& GalleryFunctionInformationView::BoundPaths() const { return lookups_->BoundPaths(); }
-
-const std::vector<std::string>& GalleryFunctionInformationView::MissingPaths() const {
-  return lookups_->MissingPaths();
+  Bind("", _img, _anim);
+  Bind(bgui + "__TitleText", tf_TitleText, _txt_TitleText);
+  Bind(bgui + "__CloseButton", tf_CloseButton, _btn_CloseButton);
+  Bind(bgui + "TargetShowGroup/__TargetIconImage", tf_TargetIconImage, _img_TargetIconImage);
+  Bind(description, tf_DescriptionText, _txt_DescriptionText);
+  Bind(buttons + "__CostButton", tf_CostButton, _btn_CostButton, _img_CostButton);
+  Bind(buttons + "__CostButton/__ButtonText", tf_btnText, _txt_btnText);
+  Bind(buttons + "__CostButton/__NumberText", tf_NumberText, _txt_NumberText);
+  Bind(buttons + "__FreeButton", tf_FreeButton, _btn_FreeButton, _img_FreeButton);
 }
 
 }  // namespace Corvane

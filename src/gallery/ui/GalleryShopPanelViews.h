@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/ui/GalleryViewBinding.h"
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
@@ -77,9 +78,9 @@ class GalleryFunctionsListPanelCellView : public CodeGenView {
 
 // The item information pop-up "Gallery/GalleryFunctionInformation": title,
 // close button, picture, description, and the cost and free buttons. A plain
-// binding: no base and no asset paths; binding always moves the root to its
-// local zero first.
-class GalleryFunctionInformationView {
+// binding: no asset paths; binding always moves the root to its local zero
+// first.
+class GalleryFunctionInformationView : public GalleryPlainView {
  public:
   engine::Ref<engine::Image> _img;
   engine::Ref<engine::Animator> _anim;
@@ -103,20 +104,6 @@ class GalleryFunctionInformationView {
   engine::Ref<engine::Image> _img_FreeButton;
 
   GalleryFunctionInformationView();
-  ~GalleryFunctionInformationView();
-  // The lookups hold the fields' addresses: a view is never copied.
-  GalleryFunctionInformationView(const GalleryFunctionInformationView&) = delete;
-  GalleryFunctionInformationView& operator=(const GalleryFunctionInformationView&) = delete;
-
-  // False (each miss logged) when some child or component is missing.
-  bool FindChildren(engine::Transform* root);
-  // Every path looked up, in declaration order, and those the last binding missed.
-  const std::vector<std::string>& BoundPaths() const;
-  const std::vector<std::string>& MissingPaths() const;
-
- private:
-  class Lookups;
-  std::unique_ptr<Lookups> lookups_;
 };
 
 }  // namespace Corvane
