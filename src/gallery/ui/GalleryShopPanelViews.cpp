@@ -11,59 +11,25 @@ constexpr const char* kPanel = "GalleryFunctionsListPanel/";
 GalleryFunctionsListPanelView::GalleryFunctionsListPanelView() {
   const std::string scroll = std::string(kPanel) + "BGUI/__ScrollView";
   const std::string close = std::string(kPanel) + "__CloseButton";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind(scroll, __ScrollViewTransform);
-  Bind(scroll, __ScrollViewRectTransform);
-  Bind(scroll, __ScrollViewImage);
-  Bind(scroll + "/Viewport/__Content", __ContentTransform);
-  Bind(scroll + "/Viewport/__Content", __ContentRectTransform);
-  Bind(close, __CloseButtonTransform);
-  Bind(close, __CloseButtonRectTransform);
-  Bind(close, __CloseButtonButton);
-  Bind(close, __CloseButtonImage);
-}
-
-bool GalleryFunctionsListPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindAt("", RectTransform, Image, Animator, Canvas);
+  BindAt(scroll, __ScrollViewTransform, __ScrollViewRectTransform, __ScrollViewImage);
+  BindAt(scroll + "/Viewport/__Content", __ContentTransform, __ContentRectTransform);
+  BindAt(close, __CloseButtonTransform, __CloseButtonRectTransform, __CloseButtonButton, __CloseButtonImage);
 }
 
 GalleryFunctionsListPanelCellView::GalleryFunctionsListPanelCellView() {
-  const std::string normal = "__Spin/TargetShowGroup/__NormalImage";
-  const std::string enabled = "__Spin/TargetShowGroup/__EnabledImage";
-  const std::string title = "__Spin/TitleGroup/__TitleText";
   const std::string download = "__Spin/__DownloadState";
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("__Spin", __SpinTransform);
-  Bind("__Spin", __SpinRectTransform);
-  Bind(normal, __NormalImageTransform);
-  Bind(normal, __NormalImageRectTransform);
-  Bind(normal, __NormalImageImage);
-  Bind(enabled, __EnabledImageTransform);
-  Bind(enabled, __EnabledImageRectTransform);
-  Bind(enabled, __EnabledImageImage);
-  Bind(title, __TitleTextTransform);
-  Bind(title, __TitleTextRectTransform);
-  Bind(title, __TitleTextTextMesh);
-  Bind(download, __DownloadStateTransform);
-  Bind(download, __DownloadStateRectTransform);
-  Bind(download, __DownloadStateButton);
-  Bind(download + "/__ImageProgress", __ImageProgressTransform);
-  Bind(download + "/__ImageProgress", __ImageProgressRectTransform);
-  Bind(download + "/__ImageProgress", __ImageProgressImage);
-  Bind(download + "/__TextProgress", __TextProgressTransform);
-  Bind(download + "/__TextProgress", __TextProgressRectTransform);
-  Bind(download + "/__TextProgress", __TextProgressTextMesh);
-  Bind(download + "/__Button", __ButtonTransform);
-  Bind(download + "/__Button", __ButtonRectTransform);
-}
-
-bool GalleryFunctionsListPanelCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindAt("", RectTransform, Button, Image);
+  BindAt("__Spin", __SpinTransform, __SpinRectTransform);
+  BindAt("__Spin/TargetShowGroup/__NormalImage", __NormalImageTransform, __NormalImageRectTransform,
+         __NormalImageImage);
+  BindAt("__Spin/TargetShowGroup/__EnabledImage", __EnabledImageTransform, __EnabledImageRectTransform,
+         __EnabledImageImage);
+  BindAt("__Spin/TitleGroup/__TitleText", __TitleTextTransform, __TitleTextRectTransform, __TitleTextTextMesh);
+  BindAt(download, __DownloadStateTransform, __DownloadStateRectTransform, __DownloadStateButton);
+  BindAt(download + "/__ImageProgress", __ImageProgressTransform, __ImageProgressRectTransform, __ImageProgressImage);
+  BindAt(download + "/__TextProgress", __TextProgressTransform, __TextProgressRectTransform, __TextProgressTextMesh);
+  BindAt(download + "/__Button", __ButtonTransform, __ButtonRectTransform);
 }
 
 GalleryFunctionInformationView::GalleryFunctionInformationView() {

@@ -16,12 +16,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/ui/GalleryViewBinding.h"
-#include "ui/CodeGenView.h"
 
 namespace Corvane {
 
 // The panel window: its row of tabs and its close button.
-class GalleryFunctionsListPanelView : public CodeGenView {
+class GalleryFunctionsListPanelView : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryFunctionsListPanel";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryFunctionsListPanel";
@@ -39,11 +38,10 @@ class GalleryFunctionsListPanelView : public CodeGenView {
   engine::Ref<engine::Button> __CloseButtonButton;
   engine::Ref<engine::Image> __CloseButtonImage;
   GalleryFunctionsListPanelView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // One tab: its icons, title and download state.
-class GalleryFunctionsListPanelCellView : public CodeGenView {
+class GalleryFunctionsListPanelCellView : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryFunctionsListPanelCell";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryFunctionsListPanelCell";
@@ -73,7 +71,6 @@ class GalleryFunctionsListPanelCellView : public CodeGenView {
   engine::Ref<engine::Transform> __ButtonTransform;
   engine::Ref<engine::RectTransform> __ButtonRectTransform;
   GalleryFunctionsListPanelCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The item information pop-up "Gallery/GalleryFunctionInformation": title,
