@@ -22,29 +22,15 @@ constexpr const char* kBadgeAtlas = "UIGalleryCommonAtlas/UIGalleryCommonAtlas";
 
 CardPackageShowGroupWorld1View::CardPackageShowGroupWorld1View() {
   const std::string badge = "Root/WorldPackageGroup/__MultipleImage";
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind(badge, __MultipleImageTransform);
-  Bind(badge, __MultipleImageRectTransform);
-  Bind(badge, __MultipleImageImage);
-  Bind("__openBtn", __openBtnTransform);
-  Bind("__openBtn", __openBtnRectTransform);
-  Bind("__openBtn", __openBtnButton);
-  Bind("__openBtn", __openBtnImage);
+  BindAt("", RectTransform, Animator);
+  BindAt(badge, __MultipleImageTransform, __MultipleImageRectTransform, __MultipleImageImage);
+  BindAt("__openBtn", __openBtnTransform, __openBtnRectTransform, __openBtnButton, __openBtnImage);
   for (int i = 0; i < 5; ++i) {
     const std::string slot = "5Cards/__placeholder" + std::to_string(i);
-    Bind(slot, __placeholder[i].Transform);
-    Bind(slot, __placeholder[i].RectTransform);
+    BindAt(slot, __placeholder[i].Transform, __placeholder[i].RectTransform);
   }
-  Bind("5Cards/CloseButton", CloseButtonTransform);
-  Bind("5Cards/CloseButton", CloseButtonButton);
-  Bind("__Text", __TextTransform);
-  Bind("__Text", __TextRectTransform);
-  Bind("__Text", __TextTextMesh);
-}
-
-bool CardPackageShowGroupWorld1View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindAt("5Cards/CloseButton", CloseButtonTransform, CloseButtonButton);
+  BindAt("__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
 }
 
 CardPackageShowGroupWorldController::CardPackageShowGroupWorldController()

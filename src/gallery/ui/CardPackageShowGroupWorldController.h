@@ -16,7 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "ui/CodeGenView.h"
+#include "gallery/ui/GalleryViewBinding.h"
 
 namespace engine {
 class GameObject;
@@ -30,7 +30,7 @@ class CardBagConfig;
 class GalleryCardLotteryResultController;
 
 // One binding serves every world's show layout ("CardPackageShowGroupWorld{n}").
-class CardPackageShowGroupWorld1View : public CodeGenView {
+class CardPackageShowGroupWorld1View : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "GalleryCardPackage/CardPackageShowGroupWorld1";
   static constexpr const char* AssetPath4Component = "UI/GalleryCardPackage/CardPackageShowGroupWorld1";
@@ -55,7 +55,6 @@ class CardPackageShowGroupWorld1View : public CodeGenView {
   engine::Ref<engine::RectTransform> __TextRectTransform;
   engine::Ref<engine::Text> __TextTextMesh;
   CardPackageShowGroupWorld1View();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class CardPackageShowGroupWorldController : public engine::Behaviour {

@@ -21,36 +21,16 @@
 #include "gallery/ui/GalleryUiParts.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
-#include "ui/CodeGenView.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace Corvane {
 
-class GalleryAchievementRewardView::Lookups : public CodeGenView {
- public:
-  using CodeGenView::Bind;
-  bool FindChildren(engine::Transform* root, bool resetPosition) override { return BindAll(root, resetPosition); }
-};
-
-GalleryAchievementRewardView::GalleryAchievementRewardView() : lookups_(std::make_unique<Lookups>()) {
+GalleryAchievementRewardView::GalleryAchievementRewardView() {
   const std::string insert = "GalleryAchievementReward/CardInsertPosition/";
-  Lookups& l = *lookups_;
-  l.Bind("", _btn);
-  l.Bind("", _img);
-  l.Bind(insert + "__DescriptionText", tf_DescriptionText);
-  l.Bind(insert + "__DescriptionText", _txt_DescriptionText);
-  l.Bind(insert + "__placeholder", tf_placeholder);
-}
-
-GalleryAchievementRewardView::~GalleryAchievementRewardView() = default;
-
-bool GalleryAchievementRewardView::FindChildren(engine::Transform* root) { return lookups_->FindChildren(root, true); }
-
-const std::vector<std::string>& GalleryAchievementRewardView::BoundPaths() const { return lookups_->BoundPaths(); }
-
-const std::vector<std::string>& GalleryAchievementRewardView::MissingPaths() const {
-  return lookups_->MissingPaths();
+  Bind("", _btn, _img);
+  Bind(insert + "__DescriptionText", tf_DescriptionText, _txt_DescriptionText);
+  Bind(insert + "__placeholder", tf_placeholder);
 }
 
 void GalleryAchievementRewardController::PrivateAwake() {

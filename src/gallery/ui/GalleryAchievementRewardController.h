@@ -13,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryAchievementReward.h"
 #include "gallery/ui/GalleryCardCellController.h"
+#include "gallery/ui/GalleryViewBinding.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -24,7 +25,7 @@ class CardConfig;
 // The window's plain binding: binding always moves the root to its local zero
 // first; a child the layout lacks fails it with a logged error naming the
 // layout and the path.
-class GalleryAchievementRewardView {
+class GalleryAchievementRewardView : public GalleryPlainView {
  public:
   engine::Ref<engine::Button> _btn;
   engine::Ref<engine::Image> _img;
@@ -33,16 +34,6 @@ class GalleryAchievementRewardView {
   engine::Ref<engine::Transform> tf_placeholder;
 
   GalleryAchievementRewardView();
-  ~GalleryAchievementRewardView();
-  GalleryAchievementRewardView(const GalleryAchievementRewardView&) = delete;
-  GalleryAchievementRewardView& operator=(const GalleryAchievementRewardView&) = delete;
-  bool FindChildren(engine::Transform* root);
-  const std::vector<std::string>& BoundPaths() const;
-  const std::vector<std::string>& MissingPaths() const;
-
- private:
-  class Lookups;
-  std::unique_ptr<Lookups> lookups_;
 };
 
 class GalleryAchievementRewardController : public UIWindow {

@@ -1,29 +1,35 @@
 #pragma once
-// The view bindings of the restaurant and achievement album cells: one set of
-// children, the achievement cell's without the fragment mark. A child the
+// The view bindings of the album cells of the gallery list. A child the
 // layout lacks fails the binding with a logged error naming the layout and
 // the path.
+#include <string>
+
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "ui/CodeGenView.h"
+#include "gallery/ui/GalleryViewBinding.h"
 
 namespace Corvane {
 
-class GalleryAlbumCellViewBase : public CodeGenView {
+// The children an album cell and the event-album cell share: cover, name,
+// new cards, reward progress, completion, red point, lock and download
+// state. An edition names its text component and binds the groups in its
+// layout's order, with its own extra children.
+template <class TextT>
+class GalleryAlbumCellParts : public GalleryCodeGenView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animation;
+  // The cover, which opens the album.
   engine::Ref<engine::Transform> __ImageTransform;
   engine::Ref<engine::RectTransform> __ImageRectTransform;
   engine::Ref<engine::Button> __ImageButton;
   engine::Ref<engine::Image> __ImageImage;
   engine::Ref<engine::Transform> __TextNameTransform;
   engine::Ref<engine::RectTransform> __TextNameRectTransform;
-  engine::Ref<engine::Text> __TextNameTextMesh;
+  engine::Ref<TextT> __TextNameTextMesh;
   engine::Ref<engine::Transform> __RewardStateTransform;
   engine::Ref<engine::RectTransform> __RewardStateRectTransform;
   engine::Ref<engine::Transform> __SliderTransform;
@@ -36,25 +42,21 @@ class GalleryAlbumCellViewBase : public CodeGenView {
   engine::Ref<engine::Animator> __RewardBtnAnimator;
   engine::Ref<engine::Transform> __RewardProgressTxtTransform;
   engine::Ref<engine::RectTransform> __RewardProgressTxtRectTransform;
-  engine::Ref<engine::Text> __RewardProgressTxtTextMesh;
+  engine::Ref<TextT> __RewardProgressTxtTextMesh;
   engine::Ref<engine::Transform> __CompletedStateTransform;
   engine::Ref<engine::RectTransform> __CompletedStateRectTransform;
   engine::Ref<engine::Image> __CompletedStateImage;
   engine::Ref<engine::Transform> __CompletedStateTextTransform;
   engine::Ref<engine::RectTransform> __CompletedStateTextRectTransform;
-  engine::Ref<engine::Text> __CompletedStateTextTextMesh;
+  engine::Ref<TextT> __CompletedStateTextTextMesh;
   engine::Ref<engine::Transform> __RedPointTransform;
   engine::Ref<engine::RectTransform> __RedPointRectTransform;
   engine::Ref<engine::Animator> __RedPointAnimator;
-  // Bound by the restaurant cell's view only.
-  engine::Ref<engine::Transform> __RedPointDebrisTransform;
-  engine::Ref<engine::RectTransform> __RedPointDebrisRectTransform;
-  engine::Ref<engine::Animator> __RedPointDebrisAnimator;
   engine::Ref<engine::Transform> __NewCardStateTransform;
   engine::Ref<engine::RectTransform> __NewCardStateRectTransform;
   engine::Ref<engine::Transform> __PlusNumberTextTransform;
   engine::Ref<engine::RectTransform> __PlusNumberTextRectTransform;
-  engine::Ref<engine::Text> __PlusNumberTextTextMesh;
+  engine::Ref<TextT> __PlusNumberTextTextMesh;
   engine::Ref<engine::Transform> __LoadingStateGroupTransform;
   engine::Ref<engine::RectTransform> __LoadingStateGroupRectTransform;
   engine::Ref<engine::Transform> __LockStateTransform;
@@ -64,7 +66,53 @@ class GalleryAlbumCellViewBase : public CodeGenView {
   engine::Ref<engine::RectTransform> __DownloadStateRectTransform;
   engine::Ref<engine::Button> __DownloadStateButton;
 
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+ protected:
+  static constexpr const char* kDownload = "__LoadingStateGroup/__DownloadState";
+
+  // The cover and the album's name.
+  void BindCover() {
+    this->BindAt("__Image", __ImageTransform, __ImageRectTransform, __ImageButton, __ImageImage);
+    this->BindAt("__TextName", __TextNameTransform, __TextNameRectTransform, __TextNameTextMesh);
+  }
+  // The count of new cards.
+  void BindNewCards() {
+    this->BindAt("__NewCardState", __NewCardStateTransform, __NewCardStateRectTransform);
+    this->BindAt("__NewCardState/__PlusNumberText", __PlusNumberTextTransform, __PlusNumberTextRectTransform,
+                 __PlusNumberTextTextMesh);
+  }
+  // The reward progress, the completed mark and the red point.
+  void BindRewards() {
+    const std::string reward = "__RewardState";
+    const std::string done = "__CompletedState";
+    this->BindAt(reward, __RewardStateTransform, __RewardStateRectTransform);
+    this->BindAt(reward + "/__Slider", __SliderTransform, __SliderRectTransform, __SliderSlider);
+    this->BindAt(reward + "/__RewardBtn", __RewardBtnTransform, __RewardBtnRectTransform, __RewardBtnButton,
+                 __RewardBtnImage, __RewardBtnAnimator);
+    this->BindAt(reward + "/__RewardProgressTxt", __RewardProgressTxtTransform, __RewardProgressTxtRectTransform,
+                 __RewardProgressTxtTextMesh);
+    this->BindAt(done, __CompletedStateTransform, __CompletedStateRectTransform, __CompletedStateImage);
+    this->BindAt(done + "/__CompletedStateText", __CompletedStateTextTransform, __CompletedStateTextRectTransform,
+                 __CompletedStateTextTextMesh);
+    this->BindAt("__RedPoint", __RedPointTransform, __RedPointRectTransform, __RedPointAnimator);
+  }
+  // The lock and the download state.
+  void BindLoading() {
+    const std::string loading = "__LoadingStateGroup";
+    this->BindAt(loading, __LoadingStateGroupTransform, __LoadingStateGroupRectTransform);
+    this->BindAt(loading + "/__LockState", __LockStateTransform, __LockStateRectTransform, __LockStateImage);
+    this->BindAt(kDownload, __DownloadStateTransform, __DownloadStateRectTransform, __DownloadStateButton);
+  }
+};
+
+// The restaurant and achievement album cells: one set of children, the
+// achievement cell's without the fragment mark.
+class GalleryAlbumCellViewBase : public GalleryAlbumCellParts<engine::Text> {
+ public:
+  engine::Ref<engine::Animator> Animation;
+  // Bound by the restaurant cell's view only.
+  engine::Ref<engine::Transform> __RedPointDebrisTransform;
+  engine::Ref<engine::RectTransform> __RedPointDebrisRectTransform;
+  engine::Ref<engine::Animator> __RedPointDebrisAnimator;
 
  protected:
   explicit GalleryAlbumCellViewBase(bool debrisMark);

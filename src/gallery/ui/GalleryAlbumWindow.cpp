@@ -52,11 +52,7 @@ void Dispatch(const char* name) {
 }  // namespace
 
 void GalleryRestaurantsUIView::BindBox(const std::string& path, GiftCell& box) {
-  Bind(path, box.Transform);
-  Bind(path, box.RectTransform);
-  Bind(path, box.Button);
-  Bind(path, box.Image);
-  Bind(path, box.Animator);
+  BindAt(path, box.Transform, box.RectTransform, box.Button, box.Image, box.Animator);
 }
 
 GalleryRestaurantsUIView::GalleryRestaurantsUIView() {
@@ -65,49 +61,25 @@ GalleryRestaurantsUIView::GalleryRestaurantsUIView() {
   const std::string boxes = reward + "RewardBoxGroup/";
   const std::string tip = boxes + "__GalleryTipReward";
   const std::string package = "cardPackageBtnGroup/__cardPackageBtn";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
-  Bind("__backBtn", __backBtnTransform);
-  Bind("__backBtn", __backBtnRectTransform);
-  Bind("__backBtn", __backBtnButton);
-  Bind("__backBtn", __backBtnImage);
-  Bind("__ScrollView", __ScrollViewTransform);
-  Bind("__ScrollView", __ScrollViewRectTransform);
-  Bind("__ScrollView", __ScrollViewScrollRect);
-  Bind("__ScrollView/Viewport", __ScrollViewScrollRectViewport);
-  Bind("__ScrollView/Viewport/Content", __ScrollViewScrollRectContent);
-  Bind(reward + "__SliderFood", __SliderFoodTransform);
-  Bind(reward + "__SliderFood", __SliderFoodRectTransform);
-  Bind(reward + "__SliderFood", __SliderFoodSlider);
-  Bind(gifts, __SliderFoodGiftGroupTransform);
-  Bind(gifts, __SliderFoodGiftGroupRectTransform);
+  BindAt("", RectTransform, Image, Canvas);
+  BindAt("ROOT", ROOTTransform, ROOTRectTransform);
+  BindAt("__backBtn", __backBtnTransform, __backBtnRectTransform, __backBtnButton, __backBtnImage);
+  BindAt("__ScrollView", __ScrollViewTransform, __ScrollViewRectTransform, __ScrollViewScrollRect);
+  BindAt("__ScrollView/Viewport", __ScrollViewScrollRectViewport);
+  BindAt("__ScrollView/Viewport/Content", __ScrollViewScrollRectContent);
+  BindAt(reward + "__SliderFood", __SliderFoodTransform, __SliderFoodRectTransform, __SliderFoodSlider);
+  BindAt(gifts, __SliderFoodGiftGroupTransform, __SliderFoodGiftGroupRectTransform);
   BindBox(gifts + "/__GiftCell1", __GiftCell1);
   BindBox(gifts + "/__GiftCell2", __GiftCell2);
   BindBox(gifts + "/__GiftCell3", __GiftCell3);
   BindBox(gifts + "/__GiftCell4", __GiftCell4);
-  Bind(boxes + "__ButtonReward", __ButtonRewardTransform);
-  Bind(boxes + "__ButtonReward", __ButtonRewardRectTransform);
-  Bind(boxes + "__ScheduleTextFood", __ScheduleTextFoodTransform);
-  Bind(boxes + "__ScheduleTextFood", __ScheduleTextFoodRectTransform);
-  Bind(boxes + "__ScheduleTextFood", __ScheduleTextFoodTextMesh);
-  Bind(tip, __GalleryTipRewardTransform);
-  Bind(tip, __GalleryTipRewardRectTransform);
-  Bind(tip, __GalleryTipRewardCanvas);
-  Bind(tip + "/GalleryTipReward/Root/__rewards", __rewardsTransform);
-  Bind(tip + "/GalleryTipReward/Root/__rewards", __rewardsRectTransform);
-  Bind(tip + "/GalleryTipReward/Root/__rewards", __rewardsImage);
-  Bind(package, __cardPackageBtnTransform);
-  Bind(package, __cardPackageBtnRectTransform);
-  Bind(package, __cardPackageBtnButton);
-  Bind(package, __cardPackageBtnImage);
-  Bind(package, __cardPackageBtnAnimator);
-}
-
-bool GalleryRestaurantsUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindAt(boxes + "__ButtonReward", __ButtonRewardTransform, __ButtonRewardRectTransform);
+  BindAt(boxes + "__ScheduleTextFood", __ScheduleTextFoodTransform, __ScheduleTextFoodRectTransform,
+         __ScheduleTextFoodTextMesh);
+  BindAt(tip, __GalleryTipRewardTransform, __GalleryTipRewardRectTransform, __GalleryTipRewardCanvas);
+  BindAt(tip + "/GalleryTipReward/Root/__rewards", __rewardsTransform, __rewardsRectTransform, __rewardsImage);
+  BindAt(package, __cardPackageBtnTransform, __cardPackageBtnRectTransform, __cardPackageBtnButton,
+         __cardPackageBtnImage, __cardPackageBtnAnimator);
 }
 
 const GalleryRestaurantsUIView::GiftCell* GalleryRestaurantsUIView::Box(int k) const {

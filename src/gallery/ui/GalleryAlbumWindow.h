@@ -20,7 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/ui/GalleryCardsShelfController.h"
-#include "ui/CodeGenView.h"
+#include "gallery/ui/GalleryViewBinding.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -30,7 +30,7 @@ class CardConfig;
 class RewardConfig;
 }  // namespace Config
 
-class GalleryRestaurantsUIView : public CodeGenView {
+class GalleryRestaurantsUIView : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryRestaurantsUI";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryRestaurantsUI";
@@ -79,7 +79,6 @@ class GalleryRestaurantsUIView : public CodeGenView {
   engine::Ref<engine::Image> __cardPackageBtnImage;
   engine::Ref<engine::Animator> __cardPackageBtnAnimator;
   GalleryRestaurantsUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   // Box k (1 to 4).
   const GiftCell* Box(int k) const;
 

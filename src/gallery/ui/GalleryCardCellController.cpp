@@ -17,7 +17,6 @@
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/GalleryCardInformationController.h"
 #include "gallery/ui/GalleryUiParts.h"
-#include "ui/CodeGenView.h"
 #include "ui/UIRoot.h"
 
 namespace Corvane {
@@ -38,15 +37,28 @@ bool Shown(const engine::Ref<engine::Transform>& part) {
   return t && t->gameObject()->ActiveSelf();
 }
 
+// The five rows of stars: level backgrounds, stars and grey stars, star 1 first.
+using V = GalleryCardCellView;
+using TransformField = engine::Ref<engine::Transform> V::*;
+using ImageField = engine::Ref<engine::Image> V::*;
+constexpr TransformField kLevels[] = {&V::tf_imgBgLevel1, &V::tf_imgBgLevel2, &V::tf_imgBgLevel3, &V::tf_imgBgLevel4,
+                                      &V::tf_imgBgLevel5};
+constexpr TransformField kStars[] = {&V::tf_StarImage1, &V::tf_StarImage2, &V::tf_StarImage3, &V::tf_StarImage4,
+                                     &V::tf_StarImage5};
+constexpr ImageField kStarImages[] = {&V::_img_StarImage1, &V::_img_StarImage2, &V::_img_StarImage3,
+                                      &V::_img_StarImage4, &V::_img_StarImage5};
+constexpr TransformField kDisStars[] = {&V::tf_DisStarImage1, &V::tf_DisStarImage2, &V::tf_DisStarImage3,
+                                        &V::tf_DisStarImage4, &V::tf_DisStarImage5};
+constexpr ImageField kDisStarImages[] = {&V::_img_DisStarImage1, &V::_img_DisStarImage2, &V::_img_DisStarImage3,
+                                         &V::_img_DisStarImage4, &V::_img_DisStarImage5};
+
+engine::Transform* Row(const V& view, const TransformField (&row)[5], int k) {
+  return k >= 1 && k <= 5 ? (view.*row[k - 1]).Get() : nullptr;
+}
+
 }  // namespace
 
-class GalleryCardCellView::Lookups : public CodeGenView {
- public:
-  using CodeGenView::Bind;
-  bool FindChildren(engine::Transform* root, bool resetPosition) override { return BindAll(root, resetPosition); }
-};
-
-GalleryCardCellView::GalleryCardCellView() : lookups_(std::make_unique<Lookups>()) {
+GalleryCardCellView::GalleryCardCellView() {
   const std::string cell = "GalleryCardCell/";
   const std::string simple = cell + "__SimpleCard";
   const std::string ach = cell + "__AchievementCard";
@@ -55,94 +67,39 @@ GalleryCardCellView::GalleryCardCellView() : lookups_(std::make_unique<Lookups>(
   const std::string stars = cell + "__Stars";
   const std::string flag = cell + "__Flag";
   const std::string dis = cell + "__DisStars";
-  Lookups& l = *lookups_;
-  l.Bind("", _btn);
-  l.Bind(simple, tf_SimpleCard);
-  l.Bind(simple, _img_SimpleCard);
-  l.Bind(simple + "/__DisSimpleCard", tf_DisSimpleCard);
-  l.Bind(simple + "/__DisSimpleCard", _img_DisSimpleCard);
-  l.Bind(simple + "/__DisStarImageBg", tf_DisStarImageBg);
-  l.Bind(simple + "/__DisStarImageBg", _img_DisStarImageBg);
-  l.Bind(ach, tf_AchievementCard);
-  l.Bind(ach, _img_AchievementCard);
-  l.Bind(ach + "/__DisAchievementCard", tf_DisAchievementCard);
-  l.Bind(ach + "/__DisAchievementCard", _img_DisAchievementCard);
-  l.Bind(ach + "/__DisStarImageBg", tf_DisStarImageBg_1);
-  l.Bind(ach + "/__DisStarImageBg", _img_DisStarImageBg_1);
-  l.Bind(ach + "/__DIsDecorationGroup", tf_DIsDecorationGroup);
-  l.Bind(levels + "__ImageBgLevel1", tf_imgBgLevel1);
-  l.Bind(levels + "__ImageBgLevel2", tf_imgBgLevel2);
-  l.Bind(levels + "__ImageBgLevel3", tf_imgBgLevel3);
-  l.Bind(levels + "__ImageBgLevel4", tf_imgBgLevel4);
-  l.Bind(levels + "__ImageBgLevel5", tf_imgBgLevel5);
-  l.Bind(levels + "__DisabledImageBgLevel", tf_DisabledImageBgLevel);
-  l.Bind(cell + "__Image", tf_img);
-  l.Bind(cell + "__Image", _img_img);
-  l.Bind(info, tf_Info);
-  l.Bind(info + "/__InfoBtn", tf_InfoBtn);
-  l.Bind(info + "/__InfoBtn", _btn_InfoBtn);
-  l.Bind(info + "/__InfoBtn", _img_InfoBtn);
-  l.Bind(info + "/__InfoBtn/__InfoBtnText", tf_InfoBtnText);
-  l.Bind(info + "/__InfoBtn/__InfoBtnText", _txt_InfoBtnText);
-  l.Bind(stars, tf_Stars);
-  l.Bind(stars + "/__StarImage1", tf_StarImage1);
-  l.Bind(stars + "/__StarImage1", _img_StarImage1);
-  l.Bind(stars + "/__StarImage2", tf_StarImage2);
-  l.Bind(stars + "/__StarImage2", _img_StarImage2);
-  l.Bind(stars + "/__StarImage3", tf_StarImage3);
-  l.Bind(stars + "/__StarImage3", _img_StarImage3);
-  l.Bind(stars + "/__StarImage4", tf_StarImage4);
-  l.Bind(stars + "/__StarImage4", _img_StarImage4);
-  l.Bind(stars + "/__StarImage5", tf_StarImage5);
-  l.Bind(stars + "/__StarImage5", _img_StarImage5);
-  l.Bind(flag, tf_Flag);
-  l.Bind(flag + "/__ExchangeState", tf_ExchangeState);
-  l.Bind(flag + "/__ExchangeState", _anim_ExchangeState);
-  l.Bind(flag + "/__NewState", tf_NewState);
-  l.Bind(flag + "/__NewState", _anim_NewState);
-  l.Bind(flag + "/__NewState2", tf_NewState2);
-  l.Bind(flag + "/__NewState2", _img_NewState2);
-  l.Bind(flag + "/__RepeatState", tf_RepeatState);
-  l.Bind(flag + "/__RepeatState", _anim_RepeatState);
-  l.Bind(flag + "/__RepeatState/__ImageBgLevel5", tf_imgBgLevel5_1);
-  l.Bind(dis, tf_DisStars);
-  l.Bind(dis + "/__DisStarImage1", tf_DisStarImage1);
-  l.Bind(dis + "/__DisStarImage1", _img_DisStarImage1);
-  l.Bind(dis + "/__DisStarImage2", tf_DisStarImage2);
-  l.Bind(dis + "/__DisStarImage2", _img_DisStarImage2);
-  l.Bind(dis + "/__DisStarImage3", tf_DisStarImage3);
-  l.Bind(dis + "/__DisStarImage3", _img_DisStarImage3);
-  l.Bind(dis + "/__DisStarImage4", tf_DisStarImage4);
-  l.Bind(dis + "/__DisStarImage4", _img_DisStarImage4);
-  l.Bind(dis + "/__DisStarImage5", tf_DisStarImage5);
-  l.Bind(dis + "/__DisStarImage5", _img_DisStarImage5);
+  Bind("", _btn);
+  Bind(simple, tf_SimpleCard, _img_SimpleCard);
+  Bind(simple + "/__DisSimpleCard", tf_DisSimpleCard, _img_DisSimpleCard);
+  Bind(simple + "/__DisStarImageBg", tf_DisStarImageBg, _img_DisStarImageBg);
+  Bind(ach, tf_AchievementCard, _img_AchievementCard);
+  Bind(ach + "/__DisAchievementCard", tf_DisAchievementCard, _img_DisAchievementCard);
+  Bind(ach + "/__DisStarImageBg", tf_DisStarImageBg_1, _img_DisStarImageBg_1);
+  Bind(ach + "/__DIsDecorationGroup", tf_DIsDecorationGroup);
+  for (int k = 0; k < 5; ++k) Bind(levels + "__ImageBgLevel" + std::to_string(k + 1), this->*kLevels[k]);
+  Bind(levels + "__DisabledImageBgLevel", tf_DisabledImageBgLevel);
+  Bind(cell + "__Image", tf_img, _img_img);
+  Bind(info, tf_Info);
+  Bind(info + "/__InfoBtn", tf_InfoBtn, _btn_InfoBtn, _img_InfoBtn);
+  Bind(info + "/__InfoBtn/__InfoBtnText", tf_InfoBtnText, _txt_InfoBtnText);
+  Bind(stars, tf_Stars);
+  for (int k = 0; k < 5; ++k)
+    Bind(stars + "/__StarImage" + std::to_string(k + 1), this->*kStars[k], this->*kStarImages[k]);
+  Bind(flag, tf_Flag);
+  Bind(flag + "/__ExchangeState", tf_ExchangeState, _anim_ExchangeState);
+  Bind(flag + "/__NewState", tf_NewState, _anim_NewState);
+  Bind(flag + "/__NewState2", tf_NewState2, _img_NewState2);
+  Bind(flag + "/__RepeatState", tf_RepeatState, _anim_RepeatState);
+  Bind(flag + "/__RepeatState/__ImageBgLevel5", tf_imgBgLevel5_1);
+  Bind(dis, tf_DisStars);
+  for (int k = 0; k < 5; ++k)
+    Bind(dis + "/__DisStarImage" + std::to_string(k + 1), this->*kDisStars[k], this->*kDisStarImages[k]);
 }
 
-GalleryCardCellView::~GalleryCardCellView() = default;
+engine::Transform* GalleryCardCellView::Level(int k) const { return Row(*this, kLevels, k); }
 
-bool GalleryCardCellView::FindChildren(engine::Transform* root) { return lookups_->FindChildren(root, true); }
+engine::Transform* GalleryCardCellView::Star(int k) const { return Row(*this, kStars, k); }
 
-const std::vector<std::string>& GalleryCardCellView::BoundPaths() const { return lookups_->BoundPaths(); }
-
-const std::vector<std::string>& GalleryCardCellView::MissingPaths() const { return lookups_->MissingPaths(); }
-
-engine::Transform* GalleryCardCellView::Level(int k) const {
-  const engine::Ref<engine::Transform>* rows[] = {&tf_imgBgLevel1, &tf_imgBgLevel2, &tf_imgBgLevel3, &tf_imgBgLevel4,
-                                                  &tf_imgBgLevel5};
-  return k >= 1 && k <= 5 ? rows[k - 1]->Get() : nullptr;
-}
-
-engine::Transform* GalleryCardCellView::Star(int k) const {
-  const engine::Ref<engine::Transform>* rows[] = {&tf_StarImage1, &tf_StarImage2, &tf_StarImage3, &tf_StarImage4,
-                                                  &tf_StarImage5};
-  return k >= 1 && k <= 5 ? rows[k - 1]->Get() : nullptr;
-}
-
-engine::Transform* GalleryCardCellView::DisStar(int k) const {
-  const engine::Ref<engine::Transform>* rows[] = {&tf_DisStarImage1, &tf_DisStarImage2, &tf_DisStarImage3,
-                                                  &tf_DisStarImage4, &tf_DisStarImage5};
-  return k >= 1 && k <= 5 ? rows[k - 1]->Get() : nullptr;
-}
+engine::Transform* GalleryCardCellView::DisStar(int k) const { return Row(*this, kDisStars, k); }
 
 GalleryCardCellController* GalleryCardCellController::Create(engine::GameObject* parent) {
   return ObjectPoolManager::Spawn<GalleryCardCellController>(kCellPath, parent);

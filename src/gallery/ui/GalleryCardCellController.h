@@ -15,6 +15,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/ui/GalleryViewBinding.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +33,7 @@ struct GalleryLotteryModel;
 // The plain binding of the cell layout "UI/Gallery/GalleryCardCell": binding
 // always moves the root to its local zero first; a child the layout lacks
 // fails it with a logged error naming the layout and the path.
-class GalleryCardCellView {
+class GalleryCardCellView : public GalleryPlainView {
  public:
   engine::Ref<engine::Button> _btn;
   engine::Ref<engine::Transform> tf_SimpleCard;
@@ -96,21 +97,11 @@ class GalleryCardCellView {
   engine::Ref<engine::Image> _img_DisStarImage5;
 
   GalleryCardCellView();
-  ~GalleryCardCellView();
-  GalleryCardCellView(const GalleryCardCellView&) = delete;
-  GalleryCardCellView& operator=(const GalleryCardCellView&) = delete;
-  bool FindChildren(engine::Transform* root);
-  const std::vector<std::string>& BoundPaths() const;
-  const std::vector<std::string>& MissingPaths() const;
 
   // The star k (1 to 5) of a row: its level background, star and grey star.
   engine::Transform* Level(int k) const;
   engine::Transform* Star(int k) const;
   engine::Transform* DisStar(int k) const;
-
- private:
-  class Lookups;
-  std::unique_ptr<Lookups> lookups_;
 };
 
 class GalleryCardCellController : public engine::Behaviour {

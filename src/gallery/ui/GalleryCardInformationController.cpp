@@ -71,79 +71,38 @@ GalleryAchievementProgressSource& ProgressSource() {
 
 }  // namespace
 
-class GalleryCardInformationView::Lookups : public CodeGenView {
- public:
-  using CodeGenView::Bind;
-  bool FindChildren(engine::Transform* root, bool resetPosition) override { return BindAll(root, resetPosition); }
-};
-
-GalleryCardInformationView::GalleryCardInformationView() : lookups_(std::make_unique<Lookups>()) {
+GalleryCardInformationView::GalleryCardInformationView() {
   const std::string bg = "GalleryCardInformation/BGUI/";
   const std::string ach = bg + "__StateAchievement";
   const std::string target = ach + "/TargetInforGroup/";
   const std::string redeem = bg + "__State2";
   const std::string share = bg + "__State3";
-  Lookups& l = *lookups_;
-  l.Bind("", _img);
-  l.Bind("", _anim);
-  l.Bind(bg + "__TitleText", tf_TitleText);
-  l.Bind(bg + "__TitleText", _txt_TitleText);
-  l.Bind(bg + "__CloseButton", tf_CloseButton);
-  l.Bind(bg + "__CloseButton", _btn_CloseButton);
-  l.Bind(bg + "TargetShowGroup/__placeholderGalleryCardCell", tf_placeholderGalleryCardCell);
-  l.Bind(ach, tf_StateAchievement);
-  l.Bind(target + "Background/__TitleText1", tf_TitleText1);
-  l.Bind(target + "Background/__TitleText1", _txt_TitleText1);
-  l.Bind(target + "Background/__DescriptionText1", tf_DescriptionText1);
-  l.Bind(target + "Background/__DescriptionText1", _txt_DescriptionText1);
-  l.Bind(target + "CurrentScheduleGroup/__Slider", tf_sld);
-  l.Bind(target + "CurrentScheduleGroup/__Slider", _sld_sld);
-  l.Bind(target + "CurrentScheduleGroup/__ScheduleText", tf_ScheduleText);
-  l.Bind(target + "CurrentScheduleGroup/__ScheduleText", _txt_ScheduleText);
-  l.Bind(ach + "/__Button1", tf_btn1);
-  l.Bind(ach + "/__Button1/__CostButton1", tf_CostButton1);
-  l.Bind(ach + "/__Button1/__CostButton1", _btn_CostButton1);
-  l.Bind(ach + "/__Button1/__CostButton1", _img_CostButton1);
-  l.Bind(redeem, tf_State2);
-  l.Bind(redeem + "/__Button2", tf_btn2);
-  l.Bind(redeem + "/__Button2/__CostButton2", tf_CostButton2);
-  l.Bind(redeem + "/__Button2/__CostButton2", _btn_CostButton2);
-  l.Bind(redeem + "/__Button2/__CostButton2", _img_CostButton2);
-  l.Bind(redeem + "/__Button2/__CostButton2/__NumberText", tf_NumberText);
-  l.Bind(redeem + "/__Button2/__CostButton2/__NumberText", _txt_NumberText);
-  l.Bind(share, tf_State3);
-  l.Bind(share + "/__Button3", tf_btn3);
-  l.Bind(share + "/__Button3/__ShareButton", tf_ShareButton);
-  l.Bind(share + "/__Button3/__ShareButton", _btn_ShareButton);
-  l.Bind(share + "/__Button3/__ShareButton", _img_ShareButton);
-  l.Bind("__PreviousButton", tf_PreviousButton);
-  l.Bind("__PreviousButton", _btn_PreviousButton);
-  l.Bind("__PreviousButton", _img_PreviousButton);
-  l.Bind("__NextButton", tf_NextButton);
-  l.Bind("__NextButton", _btn_NextButton);
-  l.Bind("__NextButton", _img_NextButton);
-  l.Bind("__CardScheduleText", tf_CardScheduleText);
-  l.Bind("__CardScheduleText", _txt_CardScheduleText);
+  Bind("", _img, _anim);
+  Bind(bg + "__TitleText", tf_TitleText, _txt_TitleText);
+  Bind(bg + "__CloseButton", tf_CloseButton, _btn_CloseButton);
+  Bind(bg + "TargetShowGroup/__placeholderGalleryCardCell", tf_placeholderGalleryCardCell);
+  Bind(ach, tf_StateAchievement);
+  Bind(target + "Background/__TitleText1", tf_TitleText1, _txt_TitleText1);
+  Bind(target + "Background/__DescriptionText1", tf_DescriptionText1, _txt_DescriptionText1);
+  Bind(target + "CurrentScheduleGroup/__Slider", tf_sld, _sld_sld);
+  Bind(target + "CurrentScheduleGroup/__ScheduleText", tf_ScheduleText, _txt_ScheduleText);
+  Bind(ach + "/__Button1", tf_btn1);
+  Bind(ach + "/__Button1/__CostButton1", tf_CostButton1, _btn_CostButton1, _img_CostButton1);
+  Bind(redeem, tf_State2);
+  Bind(redeem + "/__Button2", tf_btn2);
+  Bind(redeem + "/__Button2/__CostButton2", tf_CostButton2, _btn_CostButton2, _img_CostButton2);
+  Bind(redeem + "/__Button2/__CostButton2/__NumberText", tf_NumberText, _txt_NumberText);
+  Bind(share, tf_State3);
+  Bind(share + "/__Button3", tf_btn3);
+  Bind(share + "/__Button3/__ShareButton", tf_ShareButton, _btn_ShareButton, _img_ShareButton);
+  Bind("__PreviousButton", tf_PreviousButton, _btn_PreviousButton, _img_PreviousButton);
+  Bind("__NextButton", tf_NextButton, _btn_NextButton, _img_NextButton);
+  Bind("__CardScheduleText", tf_CardScheduleText, _txt_CardScheduleText);
 }
-
-GalleryCardInformationView::~GalleryCardInformationView() = default;
-
-bool GalleryCardInformationView::FindChildren(engine::Transform* root) { return lookups_->FindChildren(root, true); }
-
-const std::vector<std::string>& GalleryCardInformationView::BoundPaths() const { return lookups_->BoundPaths(); }
-
-const std::vector<std::string>& GalleryCardInformationView::MissingPaths() const { return lookups_->MissingPaths(); }
 
 GalleryCardInformationPanelView::GalleryCardInformationPanelView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/CloseButton", CloseButtonTransform);
-  Bind("Root/CloseButton", CloseButtonButton);
-}
-
-bool GalleryCardInformationPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindAt("", RectTransform, Image, Canvas);
+  BindAt("Root/CloseButton", CloseButtonTransform, CloseButtonButton);
 }
 
 void SetGalleryAchievementProgressSource(GalleryAchievementProgressSource source) {
@@ -344,23 +303,17 @@ void GalleryCardInformationController::OnClickAchievementCostButton() {
   RestaurantUtils::FindLevel(*card);
 }
 
-void GalleryCardInformationController::OnClickPreCard() {
-  const auto& cells = _parm.controllers;
-  if (cells.empty()) return;
-  int index = _parm.indexAtControllers - 1;
-  if (index < 0) index = static_cast<int>(cells.size()) - 1;
-  auto* cell = cells[static_cast<std::size_t>(index)].Get();
-  if (!cell || !cell->Config()) return;
-  _parm.indexAtControllers = index;
-  _parm.cfg = cell->Config();
-  Refresh(_parm);
-}
+void GalleryCardInformationController::OnClickPreCard() { Page(-1); }
 
-void GalleryCardInformationController::OnClickNextCard() {
+void GalleryCardInformationController::OnClickNextCard() { Page(1); }
+
+void GalleryCardInformationController::Page(int step) {
   const auto& cells = _parm.controllers;
   if (cells.empty()) return;
-  int index = _parm.indexAtControllers + 1;
-  if (index >= static_cast<int>(cells.size())) index = 0;
+  const int count = static_cast<int>(cells.size());
+  int index = _parm.indexAtControllers + step;
+  if (index < 0) index = count - 1;
+  if (index >= count) index = 0;
   auto* cell = cells[static_cast<std::size_t>(index)].Get();
   if (!cell || !cell->Config()) return;
   _parm.indexAtControllers = index;

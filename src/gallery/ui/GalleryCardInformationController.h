@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/ui/GalleryCardCellController.h"
+#include "gallery/ui/GalleryViewBinding.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -31,7 +32,7 @@ class CardConfig;
 // and "Gallery/GalleryAchievementCardInformation"): binding always moves the
 // root to its local zero first; a child the layout lacks fails it with a
 // logged error naming the layout and the path.
-class GalleryCardInformationView {
+class GalleryCardInformationView : public GalleryPlainView {
  public:
   engine::Ref<engine::Image> _img;
   engine::Ref<engine::Animator> _anim;
@@ -75,20 +76,10 @@ class GalleryCardInformationView {
   engine::Ref<engine::Text> _txt_CardScheduleText;
 
   GalleryCardInformationView();
-  ~GalleryCardInformationView();
-  GalleryCardInformationView(const GalleryCardInformationView&) = delete;
-  GalleryCardInformationView& operator=(const GalleryCardInformationView&) = delete;
-  bool FindChildren(engine::Transform* root);
-  const std::vector<std::string>& BoundPaths() const;
-  const std::vector<std::string>& MissingPaths() const;
-
- private:
-  class Lookups;
-  std::unique_ptr<Lookups> lookups_;
 };
 
 // The card-pack information panel's binding.
-class GalleryCardInformationPanelView : public CodeGenView {
+class GalleryCardInformationPanelView : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryCardInformationPanel";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryCardInformationPanel";
@@ -98,7 +89,6 @@ class GalleryCardInformationPanelView : public CodeGenView {
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
   GalleryCardInformationPanelView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The argument of the window; paging changes `cfg` and `indexAtControllers`.
@@ -143,6 +133,8 @@ class GalleryCardInformationController : public UIWindow {
   engine::Routine DelayExchange();
   engine::Routine DelayRefresh();
   void SetPagingEnabled(bool enabled);
+  // Shows the shelf's card `step` places on, wrapping round at either end.
+  void Page(int step);
 
   GalleryCardInformationView view;
   GalleryCardInformationParm _parm;

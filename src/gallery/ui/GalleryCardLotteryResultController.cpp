@@ -59,52 +59,28 @@ GalleryCardLotteryResultView::GalleryCardLotteryResultView() {
   const std::string get = buttons + "__GetButton";
   const std::string select = "Root/__WorldSelectGroup";
   const std::string scroll = select + "/Root/__ScrollView";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/MiddelGroup/InfotmationButton", InfotmationButtonTransform);
-  Bind("Root/MiddelGroup/InfotmationButton", InfotmationButtonButton);
-  Bind(buttons + "__SwitchGroup", __SwitchGroupTransform);
-  Bind(buttons + "__SwitchGroup", __SwitchGroupRectTransform);
-  Bind(buttons + "__SwitchGroup/PreviousButton", PreviousButtonTransform);
-  Bind(buttons + "__SwitchGroup/PreviousButton", PreviousButtonButton);
-  Bind(buttons + "__SwitchGroup/NextButton", NextButtonTransform);
-  Bind(buttons + "__SwitchGroup/NextButton", NextButtonButton);
-  Bind(get, __GetButtonTransform);
-  Bind(get, __GetButtonRectTransform);
-  Bind(get, __GetButtonButton);
-  Bind(get, __GetButtonImage);
-  Bind(get + "/__QuantityText", __QuantityTextTransform);
-  Bind(get + "/__QuantityText", __QuantityTextRectTransform);
-  Bind(get + "/__QuantityText", __QuantityTextTextMesh);
-  Bind(get + "/__GetText", __GetTextTransform);
-  Bind(get + "/__GetText", __GetTextRectTransform);
-  Bind(get + "/__GetText", __GetTextTextMesh);
-  Bind(buttons + "__FreeButton", __FreeButtonTransform);
-  Bind(buttons + "__FreeButton", __FreeButtonRectTransform);
-  Bind(buttons + "__FreeButton", __FreeButtonButton);
-  Bind(buttons + "__FreeButton", __FreeButtonImage);
-  Bind("Root/GalleryCardLotteryResult/__CardPackageShowGroup", __CardPackageShowGroupTransform);
-  Bind("Root/GalleryCardLotteryResult/__CardPackageShowGroup", __CardPackageShowGroupRectTransform);
-  Bind(select, __WorldSelectGroupTransform);
-  Bind(select, __WorldSelectGroupRectTransform);
-  Bind(select, __WorldSelectGroupImage);
-  Bind(select, __WorldSelectGroupAnimator);
-  Bind(select + "/Root/FoldButton", FoldButtonTransform);
-  Bind(select + "/Root/FoldButton", FoldButtonButton);
-  Bind(scroll, __ScrollViewTransform);
-  Bind(scroll, __ScrollViewRectTransform);
-  Bind(scroll, __ScrollViewScrollRect);
-  Bind(scroll, __ScrollViewImage);
-  Bind(scroll + "/Viewport", __ScrollViewScrollRectViewport);
-  Bind(scroll + "/Viewport/Content", __ScrollViewScrollRectContent);
-  Bind(scroll + "/Viewport/__Content", __ContentTransform);
-  Bind(scroll + "/Viewport/__Content", __ContentRectTransform);
-  Bind("Root/__CloseButton", __CloseButtonTransform);
-  Bind("Root/__CloseButton", __CloseButtonRectTransform);
-  Bind("Root/__CloseButton", __CloseButtonButton);
-  Bind("Root/__CloseButton", __CloseButtonImage);
-  Bind("Root/GalleryCardLotterySummary", GalleryCardLotterySummaryTransform);
+  BindAt("", RectTransform, Image, Canvas);
+  BindAt("Root/MiddelGroup/InfotmationButton", InfotmationButtonTransform, InfotmationButtonButton);
+  BindAt(buttons + "__SwitchGroup", __SwitchGroupTransform, __SwitchGroupRectTransform);
+  BindAt(buttons + "__SwitchGroup/PreviousButton", PreviousButtonTransform, PreviousButtonButton);
+  BindAt(buttons + "__SwitchGroup/NextButton", NextButtonTransform, NextButtonButton);
+  BindAt(get, __GetButtonTransform, __GetButtonRectTransform, __GetButtonButton, __GetButtonImage);
+  BindAt(get + "/__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
+  BindAt(get + "/__GetText", __GetTextTransform, __GetTextRectTransform, __GetTextTextMesh);
+  BindAt(buttons + "__FreeButton", __FreeButtonTransform, __FreeButtonRectTransform, __FreeButtonButton,
+         __FreeButtonImage);
+  BindAt("Root/GalleryCardLotteryResult/__CardPackageShowGroup", __CardPackageShowGroupTransform,
+         __CardPackageShowGroupRectTransform);
+  BindAt(select, __WorldSelectGroupTransform, __WorldSelectGroupRectTransform, __WorldSelectGroupImage,
+         __WorldSelectGroupAnimator);
+  BindAt(select + "/Root/FoldButton", FoldButtonTransform, FoldButtonButton);
+  BindAt(scroll, __ScrollViewTransform, __ScrollViewRectTransform, __ScrollViewScrollRect, __ScrollViewImage);
+  BindAt(scroll + "/Viewport", __ScrollViewScrollRectViewport);
+  BindAt(scroll + "/Viewport/Content", __ScrollViewScrollRectContent);
+  BindAt(scroll + "/Viewport/__Content", __ContentTransform, __ContentRectTransform);
+  BindAt("Root/__CloseButton", __CloseButtonTransform, __CloseButtonRectTransform, __CloseButtonButton,
+         __CloseButtonImage);
+  BindAt("Root/GalleryCardLotterySummary", GalleryCardLotterySummaryTransform);
 }
 
 bool GalleryCardLotteryResultView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -22,7 +22,7 @@
 #include "gallery/ui/GalleryCardCellController.h"
 #include "gallery/ui/GalleryCardLotterySummaryController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
-#include "ui/CodeGenView.h"
+#include "gallery/ui/GalleryViewBinding.h"
 #include "ui/UIWindow.h"
 
 class ScrollViewScrollToTarget;
@@ -44,7 +44,7 @@ struct GCLResultParm {
 
 // The card-pack window's layout. The summary inside it is bound a second time
 // by its own binding, without moving its root.
-class GalleryCardLotteryResultView : public CodeGenView {
+class GalleryCardLotteryResultView : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryCardLotteryResult";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryCardLotteryResult";

@@ -39,32 +39,17 @@ engine::Vector2 WorldPos(engine::GameObject* go) {
 
 GalleryCardLotterySummaryView::GalleryCardLotterySummaryView() {
   const std::string card = std::string(kCell1) + "/GalleryCardCell";
-  Bind("", RectTransform);
-  Bind(card + "/__SimpleCard", __SimpleCardTransform);
-  Bind(card + "/__SimpleCard", __SimpleCardRectTransform);
-  Bind(card + "/__SimpleCard", __SimpleCardImage);
-  Bind(card + "/ImageBgLevelGroup/__ImageBgLevel2", __ImageBgLevel2Transform);
-  Bind(card + "/ImageBgLevelGroup/__ImageBgLevel2", __ImageBgLevel2RectTransform);
-  Bind(card + "/__Image", __ImageTransform);
-  Bind(card + "/__Image", __ImageRectTransform);
-  Bind(card + "/__Image", __ImageImage);
-  Bind(card + "/__Flag", __FlagTransform);
-  Bind(card + "/__Flag", __FlagRectTransform);
-  Bind(card + "/__Flag/__NewState2", __NewState2Transform);
-  Bind(card + "/__Flag/__NewState2", __NewState2RectTransform);
-  Bind(card + "/__Flag/__NewState2", __NewState2Image);
-  Bind(std::string(kCell1) + "/__QuantityText", __QuantityTextTransform);
-  Bind(std::string(kCell1) + "/__QuantityText", __QuantityTextRectTransform);
-  Bind(std::string(kCell1) + "/__QuantityText", __QuantityTextTextMesh);
-  Bind(std::string(kCell2) + "/__QuantityText", __QuantityTextTransform_7b1e04c9);
-  Bind(std::string(kCell2) + "/__QuantityText", __QuantityTextRectTransform_7b1e04c9);
-  Bind(std::string(kCell2) + "/__QuantityText", __QuantityTextTextMesh_7b1e04c9);
-  Bind(kCloseButton, CloseButtonTransform);
-  Bind(kCloseButton, CloseButtonButton);
-}
-
-bool GalleryCardLotterySummaryView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindAt("", RectTransform);
+  BindAt(card + "/__SimpleCard", __SimpleCardTransform, __SimpleCardRectTransform, __SimpleCardImage);
+  BindAt(card + "/ImageBgLevelGroup/__ImageBgLevel2", __ImageBgLevel2Transform, __ImageBgLevel2RectTransform);
+  BindAt(card + "/__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
+  BindAt(card + "/__Flag", __FlagTransform, __FlagRectTransform);
+  BindAt(card + "/__Flag/__NewState2", __NewState2Transform, __NewState2RectTransform, __NewState2Image);
+  BindAt(std::string(kCell1) + "/__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform,
+         __QuantityTextTextMesh);
+  BindAt(std::string(kCell2) + "/__QuantityText", __QuantityTextTransform_7b1e04c9,
+         __QuantityTextRectTransform_7b1e04c9, __QuantityTextTextMesh_7b1e04c9);
+  BindAt(kCloseButton, CloseButtonTransform, CloseButtonButton);
 }
 
 void GalleryCardLotterySummaryController::Awake() {

@@ -12,13 +12,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryModelManager.h"
-#include "ui/CodeGenView.h"
+#include "gallery/ui/GalleryViewBinding.h"
 
 namespace Corvane {
 
 // The summary's layout, standing alone or inside the card-pack window's
 // (there bound a second time, without moving its root).
-class GalleryCardLotterySummaryView : public CodeGenView {
+class GalleryCardLotterySummaryView : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryCardLotterySummary";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryCardLotterySummary";
@@ -50,7 +50,6 @@ class GalleryCardLotterySummaryView : public CodeGenView {
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
   GalleryCardLotterySummaryView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class GalleryCardLotterySummaryController : public engine::Behaviour {

@@ -15,13 +15,11 @@ namespace Corvane {
 
 GalleryHelpView::GalleryHelpView() {
   const std::string footer = "GalleryHelp/BottomGroup/";
-  Bind("", Button);
-  Bind(footer + "__TapToContinueState", __TapToContinueStateTransform);
-  Bind(footer + "__GoToState", __GoToStateTransform);
-  Bind(footer + "__GoToState/GoToButton", GoToButtonButton);
+  BindAt("", Button);
+  BindAt(footer + "__TapToContinueState", __TapToContinueStateTransform);
+  BindAt(footer + "__GoToState", __GoToStateTransform);
+  BindAt(footer + "__GoToState/GoToButton", GoToButtonButton);
 }
-
-bool GalleryHelpView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
 GalleryHelpController* GalleryHelpController::Open() {
   return UIManager::Instance()->OpenWindow<GalleryHelpController>(kPath, UIWindowType::PopupTip);

@@ -6,13 +6,13 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "ui/CodeGenView.h"
+#include "gallery/ui/GalleryViewBinding.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
 
 // The help page's binding: the parts the controller uses.
-class GalleryHelpView : public CodeGenView {
+class GalleryHelpView : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryHelp";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryHelp";
@@ -21,7 +21,6 @@ class GalleryHelpView : public CodeGenView {
   engine::Ref<engine::Transform> __GoToStateTransform;
   engine::Ref<engine::Button> GoToButtonButton;
   GalleryHelpView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class GalleryHelpController : public UIWindow {

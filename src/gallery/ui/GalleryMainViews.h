@@ -16,16 +16,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/ui/GalleryViewBinding.h"
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
 
-class GalleryTopUIView : public CodeGenView {
+// The top bar's counters (coins, fragments, puzzle fragments, gems) and the
+// fragment button: the bar's own layout and the gallery window's copy of the
+// bar bind the same children, each under its own root path.
+class GalleryTopBarFields : public GalleryCodeGenView {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryTopUI";
-  static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryTopUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> __CoinTransform;
   engine::Ref<engine::RectTransform> __CoinRectTransform;
   engine::Ref<engine::Animator> __CoinAnimator;
@@ -49,9 +49,6 @@ class GalleryTopUIView : public CodeGenView {
   engine::Ref<engine::Transform> __PuzzleDebrisTextTransform;
   engine::Ref<engine::RectTransform> __PuzzleDebrisTextRectTransform;
   engine::Ref<engine::Text> __PuzzleDebrisTextTextMesh;
-  // The second and third "InformationButton" carry a generated suffix.
-  engine::Ref<engine::Transform> InformationButtonTransform_a3f1c7e2;
-  engine::Ref<engine::Button> InformationButtonButton_a3f1c7e2;
   engine::Ref<engine::Transform> __DiamondsTransform;
   engine::Ref<engine::RectTransform> __DiamondsRectTransform;
   engine::Ref<engine::Animator> __DiamondsAnimator;
@@ -61,13 +58,30 @@ class GalleryTopUIView : public CodeGenView {
   engine::Ref<engine::Transform> __DiamondTextTransform;
   engine::Ref<engine::RectTransform> __DiamondTextRectTransform;
   engine::Ref<engine::Text> __DiamondTextTextMesh;
+ protected:
+  // `layout` is the path of the bar's "TopUILayout". The puzzle and gem
+  // counters' information buttons carry a generated suffix of each layout, so
+  // an edition passes its own fields.
+  void BindTopBar(const std::string& layout, engine::Ref<engine::Transform>& puzzleInfo,
+                  engine::Ref<engine::Button>& puzzleInfoButton, engine::Ref<engine::Transform>& gemsInfo,
+                  engine::Ref<engine::Button>& gemsInfoButton);
+};
+
+class GalleryTopUIView : public GalleryTopBarFields {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryTopUI";
+  static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryTopUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Canvas> Canvas;
+  // The puzzle and gem counters' "InformationButton" carry a generated suffix.
+  engine::Ref<engine::Transform> InformationButtonTransform_a3f1c7e2;
+  engine::Ref<engine::Button> InformationButtonButton_a3f1c7e2;
   engine::Ref<engine::Transform> InformationButtonTransform_b8d40e19;
   engine::Ref<engine::Button> InformationButtonButton_b8d40e19;
   GalleryTopUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class GalleryUIWorldSelectToggleView : public CodeGenView {
+class GalleryUIWorldSelectToggleView : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryUIWorldSelectToggle";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryUIWorldSelectToggle";
@@ -107,51 +121,43 @@ class GalleryUIWorldSelectToggleView : public CodeGenView {
   engine::Ref<engine::Transform> __RedPointTransform;
   engine::Ref<engine::RectTransform> __RedPointRectTransform;
   GalleryUIWorldSelectToggleView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// A world tile of the card-pack shop: its root and its toggle. An edition
+// names its layout.
+class GalleryWorldToggleViewBase : public GalleryCodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Toggle> Toggle;
+
+ protected:
+  GalleryWorldToggleViewBase();
 };
 
 // One binding serves every world's toggle layout ("World{n}SelectToggle").
-class World1SelectToggleView : public CodeGenView {
+class World1SelectToggleView : public GalleryWorldToggleViewBase {
  public:
   static constexpr const char* AssetPath4UIWindow = "GalleryCardPackage/World1SelectToggle";
   static constexpr const char* AssetPath4Component = "UI/GalleryCardPackage/World1SelectToggle";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Toggle> Toggle;
-  World1SelectToggleView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class WorldCommingSoonView : public CodeGenView {
+class WorldCommingSoonView : public GalleryWorldToggleViewBase {
  public:
   static constexpr const char* AssetPath4UIWindow = "GalleryCardPackage/WorldCommingSoon";
   static constexpr const char* AssetPath4Component = "UI/GalleryCardPackage/WorldCommingSoon";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Toggle> Toggle;
-  WorldCommingSoonView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The reward tip of an album window's reward schedule: a plain binding.
-class GalleryTipRewardView {
+class GalleryTipRewardView : public GalleryPlainView {
  public:
   engine::Ref<engine::GameObject> tf_rewards;
   engine::Ref<engine::Image> _img_rewards;
   GalleryTipRewardView();
-  ~GalleryTipRewardView();
-  GalleryTipRewardView(const GalleryTipRewardView&) = delete;
-  GalleryTipRewardView& operator=(const GalleryTipRewardView&) = delete;
-  // Always moves the given object to its local zero first.
-  bool FindChildren(engine::Transform* root);
-  const std::vector<std::string>& MissingPaths() const;
-
- private:
-  class Lookups;
-  std::unique_ptr<Lookups> lookups_;
 };
 
 // The gallery window: its album tabs and their lists, the world strip, the
 // card-pack and close buttons and its own copy of the top bar.
-class GalleryUIView : public CodeGenView {
+class GalleryUIView : public GalleryTopBarFields {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryUI";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryUI";
@@ -256,46 +262,13 @@ class GalleryUIView : public CodeGenView {
   engine::Ref<engine::Transform> __GalleryTopUITransform;
   engine::Ref<engine::RectTransform> __GalleryTopUIRectTransform;
   engine::Ref<engine::Canvas> __GalleryTopUICanvas;
-  // The window's copy of the top bar, with the kinds of the bar's own binding
-  // (its controller binds the bar's view over it).
-  engine::Ref<engine::Transform> __CoinTransform;
-  engine::Ref<engine::RectTransform> __CoinRectTransform;
-  engine::Ref<engine::Animator> __CoinAnimator;
-  engine::Ref<engine::Transform> __CoinIconTransform;
-  engine::Ref<engine::RectTransform> __CoinIconRectTransform;
-  engine::Ref<engine::Image> __CoinIconImage;
-  engine::Ref<engine::Transform> __CoinTextTransform;
-  engine::Ref<engine::RectTransform> __CoinTextRectTransform;
-  engine::Ref<engine::Text> __CoinTextTextMesh;
-  engine::Ref<engine::Transform> __DebrisTransform;
-  engine::Ref<engine::RectTransform> __DebrisRectTransform;
-  engine::Ref<engine::Animator> __DebrisAnimator;
-  engine::Ref<engine::Transform> __DebrisTextTransform;
-  engine::Ref<engine::RectTransform> __DebrisTextRectTransform;
-  engine::Ref<engine::Text> __DebrisTextTextMesh;
-  engine::Ref<engine::Transform> InformationButtonTransform;
-  engine::Ref<engine::Button> InformationButtonButton;
-  engine::Ref<engine::Transform> __PuzzleDebrisTransform;
-  engine::Ref<engine::RectTransform> __PuzzleDebrisRectTransform;
-  engine::Ref<engine::Animator> __PuzzleDebrisAnimator;
-  engine::Ref<engine::Transform> __PuzzleDebrisTextTransform;
-  engine::Ref<engine::RectTransform> __PuzzleDebrisTextRectTransform;
-  engine::Ref<engine::Text> __PuzzleDebrisTextTextMesh;
+  // The window's copy of the top bar (its controller binds the bar's view
+  // over it); the puzzle and gem buttons carry this layout's suffix.
   engine::Ref<engine::Transform> InformationButtonTransform_c9e5f1a2;
   engine::Ref<engine::Button> InformationButtonButton_c9e5f1a2;
-  engine::Ref<engine::Transform> __DiamondsTransform;
-  engine::Ref<engine::RectTransform> __DiamondsRectTransform;
-  engine::Ref<engine::Animator> __DiamondsAnimator;
-  engine::Ref<engine::Transform> __DiamondsIconTransform;
-  engine::Ref<engine::RectTransform> __DiamondsIconRectTransform;
-  engine::Ref<engine::Image> __DiamondsIconImage;
-  engine::Ref<engine::Transform> __DiamondTextTransform;
-  engine::Ref<engine::RectTransform> __DiamondTextRectTransform;
-  engine::Ref<engine::Text> __DiamondTextTextMesh;
   engine::Ref<engine::Transform> InformationButtonTransform_daf602b3;
   engine::Ref<engine::Button> InformationButtonButton_daf602b3;
   GalleryUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 }  // namespace Corvane

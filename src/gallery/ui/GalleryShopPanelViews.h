@@ -15,12 +15,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "ui/CodeGenView.h"
+#include "gallery/ui/GalleryViewBinding.h"
 
 namespace Corvane {
 
 // The panel window: its row of tabs and its close button.
-class GalleryFunctionsListPanelView : public CodeGenView {
+class GalleryFunctionsListPanelView : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryFunctionsListPanel";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryFunctionsListPanel";
@@ -38,11 +38,10 @@ class GalleryFunctionsListPanelView : public CodeGenView {
   engine::Ref<engine::Button> __CloseButtonButton;
   engine::Ref<engine::Image> __CloseButtonImage;
   GalleryFunctionsListPanelView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // One tab: its icons, title and download state.
-class GalleryFunctionsListPanelCellView : public CodeGenView {
+class GalleryFunctionsListPanelCellView : public GalleryCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryFunctionsListPanelCell";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryFunctionsListPanelCell";
@@ -72,14 +71,13 @@ class GalleryFunctionsListPanelCellView : public CodeGenView {
   engine::Ref<engine::Transform> __ButtonTransform;
   engine::Ref<engine::RectTransform> __ButtonRectTransform;
   GalleryFunctionsListPanelCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The item information pop-up "Gallery/GalleryFunctionInformation": title,
 // close button, picture, description, and the cost and free buttons. A plain
-// binding: no base and no asset paths; binding always moves the root to its
-// local zero first.
-class GalleryFunctionInformationView {
+// binding: no asset paths; binding always moves the root to its local zero
+// first.
+class GalleryFunctionInformationView : public GalleryPlainView {
  public:
   engine::Ref<engine::Image> _img;
   engine::Ref<engine::Animator> _anim;
@@ -103,20 +101,6 @@ class GalleryFunctionInformationView {
   engine::Ref<engine::Image> _img_FreeButton;
 
   GalleryFunctionInformationView();
-  ~GalleryFunctionInformationView();
-  // The lookups hold the fields' addresses: a view is never copied.
-  GalleryFunctionInformationView(const GalleryFunctionInformationView&) = delete;
-  GalleryFunctionInformationView& operator=(const GalleryFunctionInformationView&) = delete;
-
-  // False (each miss logged) when some child or component is missing.
-  bool FindChildren(engine::Transform* root);
-  // Every path looked up, in declaration order, and those the last binding missed.
-  const std::vector<std::string>& BoundPaths() const;
-  const std::vector<std::string>& MissingPaths() const;
-
- private:
-  class Lookups;
-  std::unique_ptr<Lookups> lookups_;
 };
 
 }  // namespace Corvane
