@@ -294,13 +294,7 @@ void Easter2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
 void Easter2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
   if (closing_) return;
   closing_ = true;
-  engine::Ref<Easter2020DiscontinueWarningController> self = this;
-  auto finish = [self, then = std::move(then)] {
-    if (self) self->CloseWindowWithinUIMgr(true, false);
-    if (then) then();
-  };
-  if (engine::Transform* root = _view.ROOT.Get()) CommonUtils::TweenClose(root, finish);
-  else finish();
+  easter2020ui::TweenCloseThen(this, _view.ROOT.Get(), std::move(then));
 }
 
 void Easter2020DiscontinueWarningController::OnCloseClick() {
