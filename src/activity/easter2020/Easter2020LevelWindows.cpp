@@ -477,10 +477,7 @@ void EventLevelRetryController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.CloseButtonButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
-  // The start window's panels: the goals with their tips, the boosts.
-  _xmasLevelTargets = std::make_unique<Easter2020LevelTargets>(_view.GameModeGroupTransform.Get());
-  _xmasLevelBoosts = std::make_unique<Easter2020LevelBoosts>(_view.UsePropsGroupTransform.Get(), M().GetAtlasPath(),
-                                                             kPlateDefault, kPlateSelect);
+  Easter2020StartUIController::BuildPanels(_view, _xmasLevelTargets, _xmasLevelBoosts);
 }
 
 void EventLevelRetryController::OnOpenWindow(const Args& args) {

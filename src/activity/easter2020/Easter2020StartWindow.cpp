@@ -78,10 +78,15 @@ void Easter2020StartUIController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.CloseButtonButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
+  BuildPanels(_view, _xmasLevelTargets, _xmasLevelBoosts);
+}
+
+void Easter2020StartUIController::BuildPanels(const View& view, std::unique_ptr<Easter2020LevelTargets>& targets,
+                                              std::unique_ptr<Easter2020LevelBoosts>& boosts) {
   // The panels wire their own target and boost buttons.
-  _xmasLevelTargets = std::make_unique<Easter2020LevelTargets>(_view.GameModeGroupTransform.Get());
-  _xmasLevelBoosts = std::make_unique<Easter2020LevelBoosts>(_view.UsePropsGroupTransform.Get(), M().GetAtlasPath(),
-                                                             kPlateDefault, kPlateSelect);
+  targets = std::make_unique<Easter2020LevelTargets>(view.GameModeGroupTransform.Get());
+  boosts = std::make_unique<Easter2020LevelBoosts>(view.UsePropsGroupTransform.Get(), M().GetAtlasPath(), kPlateDefault,
+                                                   kPlateSelect);
 }
 
 void Easter2020StartUIController::OnOpenWindow(const Args& args) {

@@ -883,54 +883,15 @@ bool Halloween2020DiscontinueWarningController::Open(std::function<void()> actio
   return true;
 }
 
-void Halloween2020DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
-                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
-                                                     const std::string& failOrQuit) {
-  openLast_ = std::move(actionOpenLastWindow);
-  closeWarning_ = std::move(closeWarningCallback);
-  level_ = lc;
-  failOrQuit_ = failOrQuit;
+void Halloween2020DiscontinueWarningController::ShowStake(LevelCollection* lc) {
   const int count = lc ? lc->GetCurrentActivityCount(BellActivityModel()->ActivityType) : 0;
   SetText(_view.TargetQuantityText.Get(), std::to_string(count));
 }
 
-Halloween2020DiscontinueWarningController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", TargetQuantityText);
-  Bind("ROOT/TextGroup/__GetRewardDescriptionText", GetRewardDescriptionText);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButton);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButton);
-}
-bool Halloween2020DiscontinueWarningController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-void Halloween2020DiscontinueWarningController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  WireButton(_view.ExitButton.Get(), [this] { OnCloseClick(); });
-  WireButton(_view.WarningButton.Get(), [this] { OnContinueClick(); });
-}
-
-void Halloween2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  closing_ = false;
-  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
-}
-
-void Halloween2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
-  if (closing_) return;
-  closing_ = true;
-  TweenCloseThen(this, _view.ROOT.Get(), std::move(then));
-}
-
-void Halloween2020DiscontinueWarningController::OnCloseClick() {
-  Halloween2020ActivityBI::QuitYes(level_ ? level_->ActivityLevelId : 0, failOrQuit_);
-  CloseThen(closeWarning_);
-}
-
-void Halloween2020DiscontinueWarningController::OnContinueClick() {
-  Halloween2020ActivityBI::QuitNo(level_ ? level_->ActivityLevelId : 0, failOrQuit_);
-  CloseThen(openLast_);
+void Halloween2020DiscontinueWarningController::ReportChoice(bool quit, int activityLevelId,
+                                                             const std::string& failOrQuit) {
+  if (quit) Halloween2020ActivityBI::QuitYes(activityLevelId, failOrQuit);
+  else Halloween2020ActivityBI::QuitNo(activityLevelId, failOrQuit);
 }
 
 }  // namespace Corvane
