@@ -69,6 +69,26 @@ namespace {
 
 using namespace easter2020ui;
 
+// A notice's close (hides it) and play buttons, while the notice lives.
+template <class W>
+void WireNoticeButtons(W* notice, engine::Button* close, engine::Button* play) {
+  engine::Ref<W> self = notice;
+  WireButton(close, [self] {
+    if (self) self->Hide();
+  });
+  WireButton(play, [self] {
+    if (self) self->OnPlayClick();
+  });
+}
+
+// `timer` shows `text()` once a second of real time; a `lastTime` of -1 shows it at once.
+void ShowEachSecond(engine::Text* timer, double& lastTime, const std::function<std::string()>& text) {
+  if (!timer) return;
+  if (lastTime >= 0 && engine::Time::RealtimeSinceStartup() - lastTime < 1.0) return;
+  lastTime = engine::Time::RealtimeSinceStartup();
+  timer->SetText(text());
+}
+
 Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
 
 constexpr int kStreakLength = Christmas2020ActivityModel::MAX_CONSTANT_WINS_IN_ONE_DAY;
@@ -265,13 +285,7 @@ Christmas2020StartNoticeController* Christmas2020StartNoticeController::Open(int
 void Christmas2020StartNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   m_timer = _view.TimerText;
-  engine::Ref<Christmas2020StartNoticeController> self = this;
-  WireButton(_view.closeButton.Get(), [self] {
-    if (self) self->Hide();
-  });
-  WireButton(_view.PlayButton.Get(), [self] {
-    if (self) self->OnPlayClick();
-  });
+  WireNoticeButtons(this, _view.closeButton.Get(), _view.PlayButton.Get());
 }
 
 void Christmas2020StartNoticeController::OnOpenWindow(const Args& args) {
@@ -282,11 +296,7 @@ void Christmas2020StartNoticeController::OnOpenWindow(const Args& args) {
 }
 
 void Christmas2020StartNoticeController::Update() {
-  // The time left, once a second of real time.
-  if (!m_timer) return;
-  if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
-  lastTime_ = engine::Time::RealtimeSinceStartup();
-  m_timer->SetText(M().GetStateLastTimeString());
+  ShowEachSecond(m_timer.Get(), lastTime_, [] { return M().GetStateLastTimeString(); });
 }
 
 void Christmas2020StartNoticeController::OnCloseWindow(bool destroy) {
@@ -314,13 +324,7 @@ bool Christmas2020ChaseNoticeController::View::FindChildren(engine::Transform* r
 void Christmas2020ChaseNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   m_timer = _view.TimerText;
-  engine::Ref<Christmas2020ChaseNoticeController> self = this;
-  WireButton(_view.closeButton.Get(), [self] {
-    if (self) self->Hide();
-  });
-  WireButton(_view.PlayButton.Get(), [self] {
-    if (self) self->OnPlayClick();
-  });
+  WireNoticeButtons(this, _view.closeButton.Get(), _view.PlayButton.Get());
 }
 
 void Christmas2020ChaseNoticeController::OnOpenWindow(const Args& args) {
@@ -330,10 +334,7 @@ void Christmas2020ChaseNoticeController::OnOpenWindow(const Args& args) {
 }
 
 void Christmas2020ChaseNoticeController::Update() {
-  if (!m_timer) return;
-  if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
-  lastTime_ = engine::Time::RealtimeSinceStartup();
-  m_timer->SetText(M().GetLuckyDaysLastTimeString());
+  ShowEachSecond(m_timer.Get(), lastTime_, [] { return M().GetLuckyDaysLastTimeString(); });
 }
 
 void Christmas2020ChaseNoticeController::OnPlayClick() {
@@ -359,13 +360,7 @@ bool Christmas2020EndNoticeController::View::FindChildren(engine::Transform* roo
 
 void Christmas2020EndNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  engine::Ref<Christmas2020EndNoticeController> self = this;
-  WireButton(_view.closeButton.Get(), [self] {
-    if (self) self->Hide();
-  });
-  WireButton(_view.PlayButton.Get(), [self] {
-    if (self) self->OnPlayClick();
-  });
+  WireNoticeButtons(this, _view.closeButton.Get(), _view.PlayButton.Get());
 }
 
 void Christmas2020EndNoticeController::OnPlayClick() {

@@ -15,6 +15,7 @@
 #include "activity/piggybank/PiggyBankActivityModel.h"
 #include "activity/piggybank/PiggyBankConfig.h"
 #include "activity/piggybank/PiggyBankWindows.h"
+#include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/rush/DessertRushActivityModel.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "analytics/GameBIManager.h"
@@ -72,20 +73,12 @@ using Bi = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
 
-constexpr const char* kRefreshBoostStore = "REFRESH_BOOST_STORE";
-constexpr const char* kRefreshPurchaseStore = "REFRESH_PURCHASE_STORE";
-
 std::string LevelTitle(int activityLevelId) {
   return Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId);
 }
 
 void ReportResult(LevelCollection* lc) {
   if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
-}
-
-bool HasEnergy() {
-  EnergyModel* energy = EnergyModel::Instance();
-  return energy->EnergyNumber() > 0 || energy->IsEnergyUnlimited();
 }
 
 // The streak hint of the start, retry and failed windows: shown while the
@@ -125,17 +118,8 @@ void RegisterAnimationEvents() {
 
 const EventLevelWindowsSetup& Christmas2020LevelWindows::Setup() {
   static const EventLevelWindowsSetup setup = [] {
-    EventLevelWindowsSetup s;
-    s.folder = Christmas2020ActivityModel::kFolder;
-    s.completedLayout = "Christmas2020LevelCompletedUI";
-    s.failedLayout = "Christmas2020LevelFailedUI";
-    s.startLayout = "Christmas2020StartUI";
-    s.pauseLayout = "Christmas2020Pause";
-    s.multiplied = [] { return M().luckyDaysActived(); };
-    s.levelsWon = [] { return 0; };
-    s.levelCount = [] { return 0; };
-    s.leftToNextReward = [] { return 0; };
-    s.nextRewardLevels = [] { return 0; };
+    EventLevelWindowsSetup s = seasonal::LuckyDaysSetup(Christmas2020ActivityModel::kFolder, "Christmas2020",
+                                                        "Christmas2020Pause", [] { return M().luckyDaysActived(); });
     s.needOpenMain = [] { M().NeedOpenEasterMainUI(); };
     s.loadingPath = [] { return M().GetLoadingResPath(); };
     s.openMain = [](const std::string&) { OpenMain(false, false); };
@@ -237,15 +221,7 @@ void Christmas2020LevelStartBase::OnDestroy() {
   UIWindow::OnDestroy();
 }
 
-void Christmas2020LevelStartBase::Listen(bool on) {
-  if (on == listening_ || !EventDispatcher::HasInstance()) return;
-  listening_ = on;
-  EventDispatcher* bus = EventDispatcher::Instance();
-  for (const char* name : {kRefreshBoostStore, kRefreshPurchaseStore}) {
-    if (on) bus->AddEventListener(name, this, &Christmas2020LevelStartBase::OnRefreshBoostStoreEvent);
-    else bus->RemoveEventListener(name, this, &Christmas2020LevelStartBase::OnRefreshBoostStoreEvent);
-  }
-}
+void Christmas2020LevelStartBase::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
 
 void Christmas2020LevelStartBase::Fill(std::shared_ptr<ActivityLevelConfig> level) {
   levelConfig_ = std::move(level);
@@ -301,11 +277,7 @@ void Christmas2020LevelStartBase::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
 }
 
 std::vector<BoostTypeEnum> Christmas2020LevelStartBase::PlayBoosts() const {
-  std::vector<BoostTypeEnum> boosts;
-  if (_xmasLevelBoosts)
-    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
-  return boosts;
+  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
 }
 
 // ---- start window ----------------------------------------------------------------------------
@@ -343,10 +315,7 @@ void Christmas2020StartUIController::OnCloseClick() {
 }
 
 void Christmas2020StartUIController::OnPlayClick() {
-  if (!HasEnergy()) {
-    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
-    return;
-  }
+  if (!seasonal::EnergyOrOffer()) return;
   if (!levelConfig_ || !levelConfig_->Halloween2020LevelConfig) {
     engine::Debug::LogWarning("Christmas2020StartUI: the level has no row; nothing to play");
     return;
@@ -401,15 +370,8 @@ void Christmas2020LevelRetryController::OnCloseClick() {
 }
 
 void Christmas2020LevelRetryController::OnPlayClick() {
-  if (!HasEnergy()) {
-    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
-    return;
-  }
-  std::vector<BoostTypeEnum> boosts = PlayBoosts();
-  const int activityLevelId = level_ ? level_->ActivityLevelId : 0;
-  CloseWindowWithinUIMgr(true, false);
-  GameBIManager::Instance()->EnterLevel(activityLevelId, true);
-  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, std::vector<BoostTypeEnum>{});
+  if (!seasonal::EnergyOrOffer()) return;
+  seasonal::RetryInPlace(*this, level_ ? level_->ActivityLevelId : 0, PlayBoosts());
 }
 
 // ---- completed -------------------------------------------------------------------------------

@@ -256,61 +256,16 @@ bool Easter2020DiscontinueWarningController::Open(std::function<void()> actionOp
   return true;
 }
 
-void Easter2020DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
-                                                  std::function<void()> closeWarningCallback, LevelCollection* lc,
-                                                  const std::string& failOrQuit) {
-  openLast_ = std::move(actionOpenLastWindow);
-  closeWarning_ = std::move(closeWarningCallback);
-  level_ = lc;
-  failOrQuit_ = failOrQuit;
+void Easter2020DiscontinueWarningController::ShowStake(LevelCollection* lc) {
   easter2020ui::SetText(_view.TargetQuantityText.Get(), std::to_string(Easter2020LevelBells(lc)));
   easter2020ui::SetText(_view.GetRewardDescriptionText.Get(),
                         easter2020ui::Format("&key.UI_Easter_2020_warning_text", M().GetCurLevelPassLeftLevel()));
 }
 
-Easter2020DiscontinueWarningController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", TargetQuantityText);
-  Bind("ROOT/TextGroup/__GetRewardDescriptionText", GetRewardDescriptionText);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButton);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButton);
-}
-bool Easter2020DiscontinueWarningController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-void Easter2020DiscontinueWarningController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  easter2020ui::WireButton(_view.ExitButton.Get(), [this] { OnCloseClick(); });
-  easter2020ui::WireButton(_view.WarningButton.Get(), [this] { OnContinueClick(); });
-}
-
-void Easter2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  closing_ = false;
-  if (engine::Transform* root = _view.ROOT.Get()) CommonUtils::TweenOpen(root);
-}
-
-void Easter2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
-  if (closing_) return;
-  closing_ = true;
-  engine::Ref<Easter2020DiscontinueWarningController> self = this;
-  auto finish = [self, then = std::move(then)] {
-    if (self) self->CloseWindowWithinUIMgr(true, false);
-    if (then) then();
-  };
-  if (engine::Transform* root = _view.ROOT.Get()) CommonUtils::TweenClose(root, finish);
-  else finish();
-}
-
-void Easter2020DiscontinueWarningController::OnCloseClick() {
-  Easter2020ActivityBI::QuitYes(level_ ? level_->ActivityLevelId : 0, failOrQuit_);
-  CloseThen(closeWarning_);
-}
-
-void Easter2020DiscontinueWarningController::OnContinueClick() {
-  Easter2020ActivityBI::QuitNo(level_ ? level_->ActivityLevelId : 0, failOrQuit_);
-  CloseThen(openLast_);
+void Easter2020DiscontinueWarningController::ReportChoice(bool quit, int activityLevelId,
+                                                          const std::string& failOrQuit) {
+  if (quit) Easter2020ActivityBI::QuitYes(activityLevelId, failOrQuit);
+  else Easter2020ActivityBI::QuitNo(activityLevelId, failOrQuit);
 }
 
 }  // namespace Corvane

@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "activity/easter2020/Easter2020EntryButton.h"
+#include "activity/seasonal/SeasonalLevelWarningWindow.h"
 #include "engine/Math.h"
 #include "level/ui/HudEventWidgets.h"
 #include "ui/CodeGenView.h"
@@ -121,36 +122,17 @@ class Easter2020FloatingObjectController : public engine::Behaviour {
   bool bound_ = false;
 };
 
-class Easter2020DiscontinueWarningController : public UIWindow {
+// The leave warning with the level's bells and the levels left to the next reward.
+class Easter2020DiscontinueWarningController : public SeasonalLevelWarningWindow {
  public:
   static constexpr const char* kName = "Easter2020DiscontinueWarning";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Text> TargetQuantityText, GetRewardDescriptionText;
-    engine::Ref<engine::Button> ExitButton, WarningButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  const View& view() const { return _view; }
   // True when the warning opened (the level collected bells); it then owns both actions.
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
-  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-            LevelCollection* lc, const std::string& failOrQuit);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseClick();
-  void OnContinueClick();
 
- private:
-  void CloseThen(std::function<void()> then);
-  View _view;
-  LevelCollection* level_ = nullptr;
-  std::function<void()> openLast_;
-  std::function<void()> closeWarning_;
-  std::string failOrQuit_;
-  bool closing_ = false;
+ protected:
+  void ShowStake(LevelCollection* lc) override;
+  void ReportChoice(bool quit, int activityLevelId, const std::string& failOrQuit) override;
 };
 
 }  // namespace Corvane

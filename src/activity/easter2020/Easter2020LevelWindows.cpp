@@ -18,6 +18,7 @@
 #include "activity/piggybank/PiggyBankActivityModel.h"
 #include "activity/piggybank/PiggyBankConfig.h"
 #include "activity/piggybank/PiggyBankWindows.h"
+#include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "analytics/GameBIManager.h"
 #include "app/AtlasUtils.h"
@@ -476,10 +477,7 @@ void EventLevelRetryController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.CloseButtonButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
-  // The start window's panels: the goals with their tips, the boosts.
-  _xmasLevelTargets = std::make_unique<Easter2020LevelTargets>(_view.GameModeGroupTransform.Get());
-  _xmasLevelBoosts = std::make_unique<Easter2020LevelBoosts>(_view.UsePropsGroupTransform.Get(), M().GetAtlasPath(),
-                                                             kPlateDefault, kPlateSelect);
+  Easter2020StartUIController::BuildPanels(_view, _xmasLevelTargets, _xmasLevelBoosts);
 }
 
 void EventLevelRetryController::OnOpenWindow(const Args& args) {
@@ -497,15 +495,7 @@ void EventLevelRetryController::OnCloseWindow(bool destroy) {
 
 void EventLevelRetryController::OnDestroy() { Listen(false); }
 
-void EventLevelRetryController::Listen(bool on) {
-  if (on == listening_ || !EventDispatcher::HasInstance()) return;
-  listening_ = on;
-  EventDispatcher* bus = EventDispatcher::Instance();
-  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
-    if (on) bus->AddEventListener(name, this, &EventLevelRetryController::OnRefreshBoostStoreEvent);
-    else bus->RemoveEventListener(name, this, &EventLevelRetryController::OnRefreshBoostStoreEvent);
-  }
-}
+void EventLevelRetryController::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
 
 void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
   setup_ = &setup;
@@ -526,11 +516,7 @@ void EventLevelRetryController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
 }
 
 std::vector<BoostTypeEnum> EventLevelRetryController::RetryBoosts() const {
-  std::vector<BoostTypeEnum> boosts;
-  if (_xmasLevelBoosts)
-    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
-  return boosts;
+  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
 }
 
 void EventLevelRetryController::OnCloseClick() {
@@ -542,16 +528,8 @@ void EventLevelRetryController::OnCloseClick() {
 }
 
 void EventLevelRetryController::OnPlayClick() {
-  EnergyModel* energy = EnergyModel::Instance();
-  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
-    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
-    return;
-  }
-  std::vector<BoostTypeEnum> boosts = RetryBoosts();
-  const int activityLevelId = level_ ? level_->ActivityLevelId : 0;
-  CloseWindowWithinUIMgr(true, false);
-  GameBIManager::Instance()->EnterLevel(activityLevelId, true);
-  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, std::vector<BoostTypeEnum>{});
+  if (!seasonal::EnergyOrOffer()) return;
+  seasonal::RetryInPlace(*this, level_ ? level_->ActivityLevelId : 0, RetryBoosts());
 }
 
 // ---- the Easter windows by name ----------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
+#include "activity/seasonal/SeasonalLevelWindows.h"
 #include "analytics/GameBIManager.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
@@ -77,10 +78,15 @@ void Easter2020StartUIController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.CloseButtonButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
+  BuildPanels(_view, _xmasLevelTargets, _xmasLevelBoosts);
+}
+
+void Easter2020StartUIController::BuildPanels(const View& view, std::unique_ptr<Easter2020LevelTargets>& targets,
+                                              std::unique_ptr<Easter2020LevelBoosts>& boosts) {
   // The panels wire their own target and boost buttons.
-  _xmasLevelTargets = std::make_unique<Easter2020LevelTargets>(_view.GameModeGroupTransform.Get());
-  _xmasLevelBoosts = std::make_unique<Easter2020LevelBoosts>(_view.UsePropsGroupTransform.Get(), M().GetAtlasPath(),
-                                                             kPlateDefault, kPlateSelect);
+  targets = std::make_unique<Easter2020LevelTargets>(view.GameModeGroupTransform.Get());
+  boosts = std::make_unique<Easter2020LevelBoosts>(view.UsePropsGroupTransform.Get(), M().GetAtlasPath(), kPlateDefault,
+                                                   kPlateSelect);
 }
 
 void Easter2020StartUIController::OnOpenWindow(const Args& args) {
@@ -117,15 +123,7 @@ void Easter2020StartUIController::OnCloseWindow(bool destroy) {
 
 void Easter2020StartUIController::OnDestroy() { Listen(false); }
 
-void Easter2020StartUIController::Listen(bool on) {
-  if (on == listening_ || !EventDispatcher::HasInstance()) return;
-  listening_ = on;
-  EventDispatcher* bus = EventDispatcher::Instance();
-  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
-    if (on) bus->AddEventListener(name, this, &Easter2020StartUIController::OnRefreshBoostStoreEvent);
-    else bus->RemoveEventListener(name, this, &Easter2020StartUIController::OnRefreshBoostStoreEvent);
-  }
-}
+void Easter2020StartUIController::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
 
 void Easter2020StartUIController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
   // The panel's refresh derives every boost model's state again, then redraws.
@@ -138,23 +136,13 @@ void Easter2020StartUIController::OnClickBoost(int slot) {
 }
 
 std::vector<BoostTypeEnum> Easter2020StartUIController::PlayBoosts() const {
-  std::vector<BoostTypeEnum> boosts;
-  if (_xmasLevelBoosts)
-    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
-  // Every active buff follows, also one that is among the chosen boosts (the
-  // level only asks whether a boost is on).
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
-  return boosts;
+  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
 }
 
 void Easter2020StartUIController::OnCloseClick() { TweenCloseThen(this, _view.ROOTTransform.Get()); }
 
 void Easter2020StartUIController::OnPlayClick() {
-  EnergyModel* energy = EnergyModel::Instance();
-  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
-    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
-    return;
-  }
+  if (!seasonal::EnergyOrOffer()) return;
   const int levelId = _levelConfig ? _levelConfig->RmLevelId() : 0;
   if (levelId <= 0) {
     engine::Debug::LogWarning("Easter2020StartUI: every event level is won; nothing to play");

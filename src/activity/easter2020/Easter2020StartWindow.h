@@ -67,6 +67,10 @@ class Easter2020StartUIController : public UIWindow {
   using View = Easter2020StartUIView;
   static Easter2020StartUIController* Open(bool isAuto);
   static Easter2020ActivityModel* BellActivityModel();
+  // The layout's panels over a bound view (the retry window's too): the
+  // goals with their tips, the boosts on the event's plates.
+  static void BuildPanels(const View& view, std::unique_ptr<Easter2020LevelTargets>& targets,
+                          std::unique_ptr<Easter2020LevelBoosts>& boosts);
   Easter2020StartUIController();
   ~Easter2020StartUIController() override;
   const View& view() const { return _view; }

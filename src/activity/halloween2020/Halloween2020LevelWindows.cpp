@@ -15,6 +15,7 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalLevelWindows.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -124,17 +125,8 @@ Halloween2020LevelUi& LevelUi() {
 
 const EventLevelWindowsSetup& Halloween2020LevelWindows::Setup() {
   static const EventLevelWindowsSetup setup = [] {
-    EventLevelWindowsSetup s;
-    s.folder = Halloween2020ActivityModel::kFolder;
-    s.completedLayout = "Halloween2020LevelCompletedUI";
-    s.failedLayout = "Halloween2020LevelFailedUI";
-    s.startLayout = "Halloween2020StartUI";
-    s.pauseLayout = "Halloween2020Pause";
-    s.multiplied = [] { return M().luckyDaysActived(); };
-    s.levelsWon = [] { return 0; };
-    s.levelCount = [] { return 0; };
-    s.leftToNextReward = [] { return 0; };
-    s.nextRewardLevels = [] { return 0; };
+    EventLevelWindowsSetup s = seasonal::LuckyDaysSetup(Halloween2020ActivityModel::kFolder, "Halloween2020",
+                                                        "Halloween2020Pause", [] { return M().luckyDaysActived(); });
     s.needOpenMain = [] { M().NeedOpenEasterMainUI(); };
     s.loadingPath = [] { return M().GetLoadingResPath(); };
     s.openMain = [](const std::string&) { OpenMain(false); };
@@ -447,15 +439,7 @@ void Halloween2020LevelRetryController::OnCloseWindow(bool destroy) {
 
 void Halloween2020LevelRetryController::OnDestroy() { Listen(false); }
 
-void Halloween2020LevelRetryController::Listen(bool on) {
-  if (on == listening_ || !EventDispatcher::HasInstance()) return;
-  listening_ = on;
-  EventDispatcher* bus = EventDispatcher::Instance();
-  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
-    if (on) bus->AddEventListener(name, this, &Halloween2020LevelRetryController::OnRefreshBoostStoreEvent);
-    else bus->RemoveEventListener(name, this, &Halloween2020LevelRetryController::OnRefreshBoostStoreEvent);
-  }
-}
+void Halloween2020LevelRetryController::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
 
 void Halloween2020LevelRetryController::Init(LevelCollection* lc) {
   level_ = lc;
@@ -474,11 +458,7 @@ void Halloween2020LevelRetryController::OnRefreshBoostStoreEvent(BaseEvent& /*e*
 }
 
 std::vector<BoostTypeEnum> Halloween2020LevelRetryController::RetryBoosts() const {
-  std::vector<BoostTypeEnum> boosts;
-  if (_xmasLevelBoosts)
-    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
-  return boosts;
+  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
 }
 
 void Halloween2020LevelRetryController::OnCloseClick() {
@@ -487,16 +467,8 @@ void Halloween2020LevelRetryController::OnCloseClick() {
 }
 
 void Halloween2020LevelRetryController::OnPlayClick() {
-  EnergyModel* energy = EnergyModel::Instance();
-  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
-    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
-    return;
-  }
-  std::vector<BoostTypeEnum> boosts = RetryBoosts();
-  const int activityLevelId = level_ ? level_->ActivityLevelId : 0;
-  CloseWindowWithinUIMgr(true, false);
-  GameBIManager::Instance()->EnterLevel(activityLevelId, true);
-  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, std::vector<BoostTypeEnum>{});
+  if (!seasonal::EnergyOrOffer()) return;
+  seasonal::RetryInPlace(*this, level_ ? level_->ActivityLevelId : 0, RetryBoosts());
 }
 
 // ---- floating badge ----------------------------------------------------------------------------
@@ -911,60 +883,15 @@ bool Halloween2020DiscontinueWarningController::Open(std::function<void()> actio
   return true;
 }
 
-void Halloween2020DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
-                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
-                                                     const std::string& failOrQuit) {
-  openLast_ = std::move(actionOpenLastWindow);
-  closeWarning_ = std::move(closeWarningCallback);
-  level_ = lc;
-  failOrQuit_ = failOrQuit;
+void Halloween2020DiscontinueWarningController::ShowStake(LevelCollection* lc) {
   const int count = lc ? lc->GetCurrentActivityCount(BellActivityModel()->ActivityType) : 0;
   SetText(_view.TargetQuantityText.Get(), std::to_string(count));
 }
 
-Halloween2020DiscontinueWarningController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", TargetQuantityText);
-  Bind("ROOT/TextGroup/__GetRewardDescriptionText", GetRewardDescriptionText);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButton);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButton);
-}
-bool Halloween2020DiscontinueWarningController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-void Halloween2020DiscontinueWarningController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  WireButton(_view.ExitButton.Get(), [this] { OnCloseClick(); });
-  WireButton(_view.WarningButton.Get(), [this] { OnContinueClick(); });
-}
-
-void Halloween2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  closing_ = false;
-  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
-}
-
-void Halloween2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
-  if (closing_) return;
-  closing_ = true;
-  engine::Ref<Halloween2020DiscontinueWarningController> self = this;
-  auto finish = [self, then = std::move(then)] {
-    if (self) self->CloseWindowWithinUIMgr(true, false);
-    if (then) then();
-  };
-  if (_view.ROOT) CommonUtils::TweenClose(_view.ROOT.Get(), finish);
-  else finish();
-}
-
-void Halloween2020DiscontinueWarningController::OnCloseClick() {
-  Halloween2020ActivityBI::QuitYes(level_ ? level_->ActivityLevelId : 0, failOrQuit_);
-  CloseThen(closeWarning_);
-}
-
-void Halloween2020DiscontinueWarningController::OnContinueClick() {
-  Halloween2020ActivityBI::QuitNo(level_ ? level_->ActivityLevelId : 0, failOrQuit_);
-  CloseThen(openLast_);
+void Halloween2020DiscontinueWarningController::ReportChoice(bool quit, int activityLevelId,
+                                                             const std::string& failOrQuit) {
+  if (quit) Halloween2020ActivityBI::QuitYes(activityLevelId, failOrQuit);
+  else Halloween2020ActivityBI::QuitNo(activityLevelId, failOrQuit);
 }
 
 }  // namespace Corvane

@@ -22,6 +22,7 @@
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityGameUITop.h"
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalLevelWarningWindow.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -377,40 +378,19 @@ class Halloween2020WarningTimeController : public ActivityGameUITop {
   float tick_ = 1;
 };
 
-class Halloween2020DiscontinueWarningController : public UIWindow {
+// The leave warning with the ghost coins the level won; its description keeps the layout's text.
+class Halloween2020DiscontinueWarningController : public SeasonalLevelWarningWindow {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Text> TargetQuantityText;
-    // Keeps the layout's text.
-    engine::Ref<engine::Text> GetRewardDescriptionText;
-    engine::Ref<engine::Button> ExitButton, WarningButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  const View& view() const { return _view; }
   static constexpr const char* kLayout = "Halloween2020/Halloween2020DiscontinueWarning";
   static Halloween2020ActivityModel* BellActivityModel();
   // True when the warning opened: a Halloween level of the running event that won ghost coins.
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
-  // Keeps the two actions, the level and the reason; shows the level's coins.
-  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-            LevelCollection* lc, const std::string& failOrQuit);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseClick();
-  void OnContinueClick();
 
- private:
-  View _view;
-  void CloseThen(std::function<void()> then);
-  LevelCollection* level_ = nullptr;
-  std::function<void()> openLast_;
-  std::function<void()> closeWarning_;
-  std::string failOrQuit_;
-  bool closing_ = false;
+ protected:
+  // The level's coins.
+  void ShowStake(LevelCollection* lc) override;
+  void ReportChoice(bool quit, int activityLevelId, const std::string& failOrQuit) override;
 };
 
 }  // namespace Corvane

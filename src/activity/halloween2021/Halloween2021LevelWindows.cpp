@@ -17,6 +17,7 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
@@ -153,17 +154,8 @@ void RegisterAnimationEvents() {
 
 const EventLevelWindowsSetup& Halloween2021LevelWindows::Setup() {
   static const EventLevelWindowsSetup setup = [] {
-    EventLevelWindowsSetup s;
-    s.folder = "Activities/Halloween2021";
-    s.completedLayout = "Halloween2021LevelCompletedUI";
-    s.failedLayout = "Halloween2021LevelFailedUI";
-    s.startLayout = "Halloween2021StartUI";
-    s.pauseLayout = "Halloween2021PauseUI";
-    s.multiplied = [] { return M().luckyDaysActived(); };
-    s.levelsWon = [] { return 0; };
-    s.levelCount = [] { return 0; };
-    s.leftToNextReward = [] { return 0; };
-    s.nextRewardLevels = [] { return 0; };
+    EventLevelWindowsSetup s = seasonal::LuckyDaysSetup("Activities/Halloween2021", "Halloween2021",
+                                                        "Halloween2021PauseUI", [] { return M().luckyDaysActived(); });
     s.loadingPath = [] { return std::string(Define::PATH_LOADING); };
     s.openNextStart = [] { Halloween2021StartUIController::Open(true); };
     s.failedAppear = true;
@@ -274,15 +266,7 @@ void Halloween2021LevelStartWindow::OnCloseWindow(bool destroy) {
 
 void Halloween2021LevelStartWindow::OnDestroy() { Listen(false); }
 
-void Halloween2021LevelStartWindow::Listen(bool on) {
-  if (on == listening_ || !EventDispatcher::HasInstance()) return;
-  listening_ = on;
-  EventDispatcher* bus = EventDispatcher::Instance();
-  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
-    if (on) bus->AddEventListener(name, this, &Halloween2021LevelStartWindow::OnRefreshBoostStoreEvent);
-    else bus->RemoveEventListener(name, this, &Halloween2021LevelStartWindow::OnRefreshBoostStoreEvent);
-  }
-}
+void Halloween2021LevelStartWindow::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
 
 void Halloween2021LevelStartWindow::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
   if (_xmasLevelBoosts && _levelStartModel) _xmasLevelBoosts->Refresh(*_levelStartModel);
@@ -319,9 +303,7 @@ Halloween2021PlayBoosts Halloween2021LevelStartWindow::GetActivedBoosts() const 
   auto has = [](const std::vector<BoostTypeEnum>& list, BoostTypeEnum id) {
     return std::find(list.begin(), list.end(), id) != list.end();
   };
-  if (_xmasLevelBoosts)
-    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.active.push_back(static_cast<BoostTypeEnum>(id));
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.active.push_back(buff);
+  boosts.active = seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
   for (BoostTypeEnum buff : LevelUiServices::Events().MysteryBoxActivedBuffs()) boosts.active.push_back(buff);
   if (_xmasLevelBoosts)
     for (int i = 0; i < 4; ++i)
@@ -333,12 +315,7 @@ Halloween2021PlayBoosts Halloween2021LevelStartWindow::GetActivedBoosts() const 
   return boosts;
 }
 
-bool Halloween2021LevelStartWindow::CheckEnergy() {
-  EnergyModel* energy = EnergyModel::Instance();
-  if (energy->EnergyNumber() > 0 || energy->IsEnergyUnlimited()) return true;
-  UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
-  return false;
-}
+bool Halloween2021LevelStartWindow::CheckEnergy() { return seasonal::EnergyOrOffer(); }
 
 // ---- start window ------------------------------------------------------------------------------
 
@@ -657,13 +634,7 @@ void Halloween2021WarningWindow::OnOpenWindow(const Args& args) {
 void Halloween2021WarningWindow::CloseThen(std::function<void()> then) {
   if (closing_) return;
   closing_ = true;
-  engine::Ref<Halloween2021WarningWindow> self = this;
-  auto finish = [self, then = std::move(then)] {
-    if (self) self->CloseWindowWithinUIMgr(true, false);
-    if (then) then();
-  };
-  if (engine::GameObject* root = gameObject()->Find(TweenRoot())) CommonUtils::TweenClose(root->transform(), finish);
-  else finish();
+  TweenCloseThen(this, TweenRoot(), std::move(then));
 }
 
 void Halloween2021WarningWindow::OnExitClick() { CloseThen(ActionCloseWarningCallback); }
