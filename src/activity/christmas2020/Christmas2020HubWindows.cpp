@@ -9,6 +9,8 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/seasonal/SeasonalRewardPuzzle.h"
+#include "activity/seasonal/SeasonalRewardShare.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -661,16 +663,10 @@ void Christmas2020PuzzleBuyController::Init(int cardId) {
 
   engine::GameObject* mask = _view.Mask.Get();
   _cells.clear();
-  for (int i = 0; i < kPieces; ++i) {
-    engine::GameObject* piece = _view.Piece[i].Get();
-    if (!piece) continue;
-    auto* cell = piece->GetOrAddComponent<GalleryChristmas2020Cell>();
-    cell->mask = mask;
-    cell->shareButton = ShareObject();
-    cell->checkButton = CheckObject();
-    cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
-    _cells.emplace_back(cell);
-  }
+  for (int i = 0; i < kPieces; ++i)
+    if (auto* cell =
+            AttachPuzzleCell<GalleryChristmas2020Cell>(_view.Piece[i].Get(), mask, ShareObject(), CheckObject()))
+      _cells.emplace_back(cell);
   ShowObject(mask, true);
   if (mask) mask->transform()->SetSiblingIndex(998);
 
@@ -738,13 +734,8 @@ void Christmas2020PuzzleBuyController::OnReturnClick() {
 
 void Christmas2020PuzzleBuyController::OnShareClick() {
   Christmas2020ActivityBI::ClickShare();
-  auto album = M().GetGalleryActivityModel();
-  std::function<void(Christmas2020ShareController*)> fill;
-  if (album)
-    fill = [album](Christmas2020ShareController* picture) {
-      if (picture) picture->Refresh(*album);
-    };
-  ShareModel::Instance()->ShareChristmas2020<Christmas2020ShareController>(fill);
+  using Picture = Christmas2020ShareController;
+  ShareModel::Instance()->ShareChristmas2020<Picture>(AlbumShareFill<Picture>(M().GetGalleryActivityModel()));
 }
 
 void Christmas2020PuzzleBuyController::OnCheckClick() {

@@ -20,6 +20,8 @@
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
+#include "activity/seasonal/SeasonalRewardPuzzle.h"
+#include "activity/seasonal/SeasonalRewardShare.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
@@ -654,16 +656,10 @@ void Easter2020PuzzleBuyController::Init(int cardId) {
   engine::GameObject* content = _view.ContentGroup.Get();
   engine::GameObject* mask = _view.MaskImage.Get();
   _cells.clear();
-  for (int i = 1; content && i <= kPieces; ++i) {
-    engine::GameObject* piece = content->Find("GalleryCell" + std::to_string(i));
-    if (!piece) continue;
-    auto* cell = piece->GetOrAddComponent<GalleryEaster2020Cell>();
-    cell->mask = mask;
-    cell->shareButton = Go(_view.ShareButton);
-    cell->checkButton = Go(_view.CheckButton);
-    cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
-    _cells.emplace_back(cell);
-  }
+  for (int i = 1; content && i <= kPieces; ++i)
+    if (auto* cell = AttachPuzzleCell<GalleryEaster2020Cell>(content->Find("GalleryCell" + std::to_string(i)), mask,
+                                                             Go(_view.ShareButton), Go(_view.CheckButton)))
+      _cells.emplace_back(cell);
   SetActive(mask, true);
   if (mask) mask->transform()->SetSiblingIndex(998);
 
@@ -740,13 +736,8 @@ void Easter2020PuzzleBuyController::OnCloseClick() {
 
 void Easter2020PuzzleBuyController::OnClickShare() {
   Easter2020ActivityBI::Share();
-  auto album = M().GetGalleryActivityModel();
-  std::function<void(GalleryEaster2020ShareController*)> fill;
-  if (album)
-    fill = [album](GalleryEaster2020ShareController* picture) {
-      if (picture) picture->Refresh(*album);
-    };
-  ShareModel::Instance()->ShareEaster2020<GalleryEaster2020ShareController>(fill);
+  using Picture = GalleryEaster2020ShareController;
+  ShareModel::Instance()->ShareEaster2020<Picture>(AlbumShareFill<Picture>(M().GetGalleryActivityModel()));
 }
 
 void Easter2020PuzzleBuyController::OnClickGallery() {

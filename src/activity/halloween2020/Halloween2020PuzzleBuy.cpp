@@ -11,6 +11,8 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/halloween2020/Halloween2020UiCommon.h"
+#include "activity/seasonal/SeasonalRewardPuzzle.h"
+#include "activity/seasonal/SeasonalRewardShare.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -130,16 +132,10 @@ void Halloween2020PuzzleBuyController::Init(int cardId, bool showGet) {
   const int count = cards ? static_cast<int>(cards->size()) : 0;
   engine::GameObject* mask = _view.Mask.Get();
   _cells.clear();
-  for (int i = 0; i < count && i < kPieces; ++i) {
-    engine::GameObject* piece = _view.Piece[i].Get();
-    if (!piece) continue;
-    auto* cell = piece->GetOrAddComponent<GalleryThanksgivingCell>();
-    cell->mask = mask;
-    cell->shareButton = Go(_view.ShareButton);
-    cell->checkButton = Go(_view.CheckButton);
-    cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
-    _cells.emplace_back(cell);
-  }
+  for (int i = 0; i < count && i < kPieces; ++i)
+    if (auto* cell = AttachPuzzleCell<GalleryThanksgivingCell>(_view.Piece[i].Get(), mask, Go(_view.ShareButton),
+                                                               Go(_view.CheckButton)))
+      _cells.emplace_back(cell);
   Show(mask, true);
   if (mask) mask->transform()->SetSiblingIndex(998);
 
@@ -207,13 +203,8 @@ engine::Routine Halloween2020PuzzleBuyController::RevealLater(engine::Ref<Galler
 
 void Halloween2020PuzzleBuyController::OnClickShare() {
   Halloween2020ActivityBI::ClickShare();
-  auto album = M().GetGalleryActivityModel();
-  std::function<void(Halloween2020ShareController*)> fill;
-  if (album)
-    fill = [album](Halloween2020ShareController* picture) {
-      if (picture) picture->Refresh(*album);
-    };
-  ShareModel::Instance()->ShareHalloween2020<Halloween2020ShareController>(fill);
+  using Picture = Halloween2020ShareController;
+  ShareModel::Instance()->ShareHalloween2020<Picture>(AlbumShareFill<Picture>(M().GetGalleryActivityModel()));
 }
 
 void Halloween2020PuzzleBuyController::OnClickGallery() {
