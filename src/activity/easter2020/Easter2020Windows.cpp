@@ -78,7 +78,8 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 State Now() { return Easter2020ActivityModelHelper::CurrentState(); }
-std::string Path(const char* layout) { return std::string(Easter2020ActivityModel::kFolder) + "/" + layout; }
+using easter2020windows::Path;
+using easter2020windows::ShowGuideLater;
 
 template <class W>
 W* Popup(const char* layout) {
@@ -89,11 +90,14 @@ void PlayOn(engine::GameObject* go, const char* state) {
   if (auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr) animator->Play(state, 0.0f);
 }
 
-// One guide step on `target` after 0.3 s: saved when done, a circle around
-// the target, `action` on a tap inside. A finished step or a target gone
-// meanwhile shows nothing.
-engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target, std::function<void()> action,
-                               float radiusScale = 0) {
+}  // namespace
+
+std::string easter2020windows::Path(const char* layout) {
+  return std::string(Easter2020ActivityModel::kFolder) + "/" + layout;
+}
+
+engine::Routine easter2020windows::ShowGuideLater(int step, engine::Ref<engine::GameObject> target,
+                                                 std::function<void()> action, float radiusScale) {
   co_await engine::WaitForSeconds{0.3};
   if (!target) co_return;
   WorldGuideData data;
@@ -106,8 +110,6 @@ engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target,
   if (radiusScale > 0) data.radiusScale = radiusScale;
   WorldGuideManager::Instance()->TryShowGuide(data, false);
 }
-
-}  // namespace
 
 // ---- main window ------------------------------------------------------------------------------
 
