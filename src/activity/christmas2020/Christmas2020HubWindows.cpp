@@ -57,7 +57,6 @@ namespace {
 using namespace easter2020ui;
 using leveleventui::ShowObject;
 
-constexpr const char* kRefreshAlbumEvent = "GALLERY_REFRESH_ACTIVITY_MAIN_UI";
 
 Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
 Christmas2020Windows& Hooks() { return Christmas2020Windows::Instance(); }
@@ -631,18 +630,12 @@ void Christmas2020PuzzleBuyController::OnOpenWindow(const Args& args) {
   Init(Arg<int>(args, 0, 0));
   m_level = Arg<int>(args, 1, 0);
   m_gold = Arg<bool>(args, 2, false);
-  if (!listening_) {
-    EventDispatcher::Instance()->AddEventListener(kRefreshAlbumEvent, this, &Christmas2020PuzzleBuyController::OnRefresh);
-    listening_ = true;
-  }
+  ListenAlbumRefresh(this, &Christmas2020PuzzleBuyController::OnRefresh, listening_, true);
 }
 
 void Christmas2020PuzzleBuyController::OnCloseWindow(bool destroy) {
   (void)destroy;
-  if (listening_ && EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveEventListener(kRefreshAlbumEvent, this,
-                                                     &Christmas2020PuzzleBuyController::OnRefresh);
-  listening_ = false;
+  ListenAlbumRefresh(this, &Christmas2020PuzzleBuyController::OnRefresh, listening_, false);
 }
 
 void Christmas2020PuzzleBuyController::OnDestroy() {

@@ -622,18 +622,11 @@ void Easter2020PuzzleBuyController::OnOpenWindow(const Args& args) {
   // Opened again for another card: filled at once (the first opening fills at its start).
   if (started_) Init(CardId);
   else inited_ = false;
-  if (!listening_) {
-    listening_ = true;
-    EventDispatcher::Instance()->AddEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this,
-                                                  &Easter2020PuzzleBuyController::OnRefresh);
-  }
+  ListenAlbumRefresh(this, &Easter2020PuzzleBuyController::OnRefresh, listening_, true);
 }
 
 void Easter2020PuzzleBuyController::OnCloseWindow(bool destroy) {
-  if (listening_ && EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this,
-                                                     &Easter2020PuzzleBuyController::OnRefresh);
-  listening_ = false;
+  ListenAlbumRefresh(this, &Easter2020PuzzleBuyController::OnRefresh, listening_, false);
   UIWindow::OnCloseWindow(destroy);
 }
 

@@ -35,7 +35,6 @@ namespace {
 using namespace easter2020ui;
 using halloween2020ui::Show;
 
-constexpr const char* kRefreshEvent = "GALLERY_REFRESH_ACTIVITY_MAIN_UI";
 constexpr double kRevealSeconds = 1.5;
 
 
@@ -102,17 +101,12 @@ void Halloween2020PuzzleBuyController::OnOpenWindow(const Args& args) {
   Init(Arg<int>(args, 0, 0), Arg<bool>(args, 1, false));
   m_level = Arg<int>(args, 2, 0);
   m_gold = Arg<bool>(args, 3, false);
-  if (!listening_) {
-    EventDispatcher::Instance()->AddEventListener(kRefreshEvent, this, &Halloween2020PuzzleBuyController::OnRefresh);
-    listening_ = true;
-  }
+  ListenAlbumRefresh(this, &Halloween2020PuzzleBuyController::OnRefresh, listening_, true);
 }
 
 void Halloween2020PuzzleBuyController::OnCloseWindow(bool destroy) {
   (void)destroy;
-  if (listening_ && EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveEventListener(kRefreshEvent, this, &Halloween2020PuzzleBuyController::OnRefresh);
-  listening_ = false;
+  ListenAlbumRefresh(this, &Halloween2020PuzzleBuyController::OnRefresh, listening_, false);
 }
 
 void Halloween2020PuzzleBuyController::OnRefresh(BaseEvent& e) {
