@@ -9,6 +9,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalRewardPuzzle.h"
 #include "activity/seasonal/SeasonalRewardShare.h"
 #include "app/AtlasUtils.h"
@@ -67,16 +68,8 @@ bool InLobby() {
   return fsm && fsm->GetCurrSceneType() == SceneType::World;
 }
 
-template <class T>
-T Arg(const UIWindow::Args& args, size_t i, T fallback) {
-  if (i >= args.size()) return fallback;
-  const T* v = std::any_cast<T>(&args[i]);
-  return v ? *v : fallback;
-}
-
-void PlayOn(engine::GameObject* go, const char* state) {
-  if (auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr) animator->Play(state, 0.0f);
-}
+using seasonalhub::Arg;
+using seasonalhub::PlayOn;
 
 // The open main window's next guide step; nothing when the hook is unset.
 void MainTryStartGuide() {

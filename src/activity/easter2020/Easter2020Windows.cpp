@@ -20,6 +20,7 @@
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalRewardPuzzle.h"
 #include "activity/seasonal/SeasonalRewardShare.h"
 #include "analytics/GameBIManager.h"
@@ -86,9 +87,7 @@ W* Popup(const char* layout) {
   return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
 }
 
-void PlayOn(engine::GameObject* go, const char* state) {
-  if (auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr) animator->Play(state, 0.0f);
-}
+using seasonalhub::PlayOn;
 
 }  // namespace
 

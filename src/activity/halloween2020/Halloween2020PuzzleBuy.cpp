@@ -11,6 +11,7 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/halloween2020/Halloween2020UiCommon.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalRewardPuzzle.h"
 #include "activity/seasonal/SeasonalRewardShare.h"
 #include "activity/ui/ActivityUiSupport.h"
@@ -43,16 +44,8 @@ Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance()
 
 bool Owned(int cardId) { return GalleryActivityModelManager::Instance()->IsMyCard(cardId); }
 
-template <class T>
-T Arg(const UIWindow::Args& args, size_t i, T fallback) {
-  if (i >= args.size()) return fallback;
-  const T* v = std::any_cast<T>(&args[i]);
-  return v ? *v : fallback;
-}
-
-void PlayOn(engine::GameObject* go, const char* state) {
-  if (auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr) animator->Play(state, 0.0f);
-}
+using seasonalhub::Arg;
+using seasonalhub::PlayOn;
 
 }  // namespace
 
