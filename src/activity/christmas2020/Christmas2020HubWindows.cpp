@@ -9,6 +9,9 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
+#include "activity/seasonal/SeasonalRewardPuzzle.h"
+#include "activity/seasonal/SeasonalRewardShare.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -55,7 +58,6 @@ namespace {
 using namespace easter2020ui;
 using leveleventui::ShowObject;
 
-constexpr const char* kRefreshAlbumEvent = "GALLERY_REFRESH_ACTIVITY_MAIN_UI";
 
 Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
 Christmas2020Windows& Hooks() { return Christmas2020Windows::Instance(); }
@@ -66,16 +68,8 @@ bool InLobby() {
   return fsm && fsm->GetCurrSceneType() == SceneType::World;
 }
 
-template <class T>
-T Arg(const UIWindow::Args& args, size_t i, T fallback) {
-  if (i >= args.size()) return fallback;
-  const T* v = std::any_cast<T>(&args[i]);
-  return v ? *v : fallback;
-}
-
-void PlayOn(engine::GameObject* go, const char* state) {
-  if (auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr) animator->Play(state, 0.0f);
-}
+using seasonalhub::Arg;
+using seasonalhub::PlayOn;
 
 // The open main window's next guide step; nothing when the hook is unset.
 void MainTryStartGuide() {
@@ -629,18 +623,12 @@ void Christmas2020PuzzleBuyController::OnOpenWindow(const Args& args) {
   Init(Arg<int>(args, 0, 0));
   m_level = Arg<int>(args, 1, 0);
   m_gold = Arg<bool>(args, 2, false);
-  if (!listening_) {
-    EventDispatcher::Instance()->AddEventListener(kRefreshAlbumEvent, this, &Christmas2020PuzzleBuyController::OnRefresh);
-    listening_ = true;
-  }
+  ListenAlbumRefresh(this, &Christmas2020PuzzleBuyController::OnRefresh, listening_, true);
 }
 
 void Christmas2020PuzzleBuyController::OnCloseWindow(bool destroy) {
   (void)destroy;
-  if (listening_ && EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveEventListener(kRefreshAlbumEvent, this,
-                                                     &Christmas2020PuzzleBuyController::OnRefresh);
-  listening_ = false;
+  ListenAlbumRefresh(this, &Christmas2020PuzzleBuyController::OnRefresh, listening_, false);
 }
 
 void Christmas2020PuzzleBuyController::OnDestroy() {
@@ -661,16 +649,10 @@ void Christmas2020PuzzleBuyController::Init(int cardId) {
 
   engine::GameObject* mask = _view.Mask.Get();
   _cells.clear();
-  for (int i = 0; i < kPieces; ++i) {
-    engine::GameObject* piece = _view.Piece[i].Get();
-    if (!piece) continue;
-    auto* cell = piece->GetOrAddComponent<GalleryChristmas2020Cell>();
-    cell->mask = mask;
-    cell->shareButton = ShareObject();
-    cell->checkButton = CheckObject();
-    cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
-    _cells.emplace_back(cell);
-  }
+  for (int i = 0; i < kPieces; ++i)
+    if (auto* cell =
+            AttachPuzzleCell<GalleryChristmas2020Cell>(_view.Piece[i].Get(), mask, ShareObject(), CheckObject()))
+      _cells.emplace_back(cell);
   ShowObject(mask, true);
   if (mask) mask->transform()->SetSiblingIndex(998);
 
@@ -738,13 +720,8 @@ void Christmas2020PuzzleBuyController::OnReturnClick() {
 
 void Christmas2020PuzzleBuyController::OnShareClick() {
   Christmas2020ActivityBI::ClickShare();
-  auto album = M().GetGalleryActivityModel();
-  std::function<void(Christmas2020ShareController*)> fill;
-  if (album)
-    fill = [album](Christmas2020ShareController* picture) {
-      if (picture) picture->Refresh(*album);
-    };
-  ShareModel::Instance()->ShareChristmas2020<Christmas2020ShareController>(fill);
+  using Picture = Christmas2020ShareController;
+  ShareModel::Instance()->ShareChristmas2020<Picture>(AlbumShareFill<Picture>(M().GetGalleryActivityModel()));
 }
 
 void Christmas2020PuzzleBuyController::OnCheckClick() {

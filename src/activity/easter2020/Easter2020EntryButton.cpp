@@ -44,26 +44,12 @@ using State = Easter2020ActivityModelHelper::ActivityState;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 State Now() { return Easter2020ActivityModelHelper::CurrentState(); }
-std::string Path(const char* layout) { return std::string(Easter2020ActivityModel::kFolder) + "/" + layout; }
+using easter2020windows::Path;
+using easter2020windows::ShowGuideLater;
 
 template <class W>
 W* Popup(const char* layout) {
   return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
-}
-
-// One guide step on `target` after 0.3 s: saved when done, a circle around
-// the target, `action` on a tap inside. A target gone meanwhile shows nothing.
-engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target, std::function<void()> action) {
-  co_await engine::WaitForSeconds{0.3};
-  if (!target) co_return;
-  WorldGuideData data;
-  data.isSave = true;
-  data.step = step;
-  data.tutorialId = step;
-  data.hasCircle = true;
-  data.target = target.Get();
-  data.callbackInside = std::move(action);
-  WorldGuideManager::Instance()->TryShowGuide(data, false);
 }
 
 }  // namespace

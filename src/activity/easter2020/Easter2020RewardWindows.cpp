@@ -49,7 +49,7 @@ using namespace easter2020ui;
 using State = Easter2020ActivityModelHelper::ActivityState;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
-std::string Path(const char* layout) { return std::string(Easter2020ActivityModel::kFolder) + "/" + layout; }
+using easter2020windows::Path;
 
 template <class W>
 W* Popup(const char* layout) {

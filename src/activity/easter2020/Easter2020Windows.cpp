@@ -20,6 +20,9 @@
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
+#include "activity/seasonal/SeasonalRewardPuzzle.h"
+#include "activity/seasonal/SeasonalRewardShare.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
@@ -76,22 +79,24 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 State Now() { return Easter2020ActivityModelHelper::CurrentState(); }
-std::string Path(const char* layout) { return std::string(Easter2020ActivityModel::kFolder) + "/" + layout; }
+using easter2020windows::Path;
+using easter2020windows::ShowGuideLater;
 
 template <class W>
 W* Popup(const char* layout) {
   return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
 }
 
-void PlayOn(engine::GameObject* go, const char* state) {
-  if (auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr) animator->Play(state, 0.0f);
+using seasonalhub::PlayOn;
+
+}  // namespace
+
+std::string easter2020windows::Path(const char* layout) {
+  return std::string(Easter2020ActivityModel::kFolder) + "/" + layout;
 }
 
-// One guide step on `target` after 0.3 s: saved when done, a circle around
-// the target, `action` on a tap inside. A finished step or a target gone
-// meanwhile shows nothing.
-engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target, std::function<void()> action,
-                               float radiusScale = 0) {
+engine::Routine easter2020windows::ShowGuideLater(int step, engine::Ref<engine::GameObject> target,
+                                                 std::function<void()> action, float radiusScale) {
   co_await engine::WaitForSeconds{0.3};
   if (!target) co_return;
   WorldGuideData data;
@@ -104,8 +109,6 @@ engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target,
   if (radiusScale > 0) data.radiusScale = radiusScale;
   WorldGuideManager::Instance()->TryShowGuide(data, false);
 }
-
-}  // namespace
 
 // ---- main window ------------------------------------------------------------------------------
 
@@ -618,18 +621,11 @@ void Easter2020PuzzleBuyController::OnOpenWindow(const Args& args) {
   // Opened again for another card: filled at once (the first opening fills at its start).
   if (started_) Init(CardId);
   else inited_ = false;
-  if (!listening_) {
-    listening_ = true;
-    EventDispatcher::Instance()->AddEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this,
-                                                  &Easter2020PuzzleBuyController::OnRefresh);
-  }
+  ListenAlbumRefresh(this, &Easter2020PuzzleBuyController::OnRefresh, listening_, true);
 }
 
 void Easter2020PuzzleBuyController::OnCloseWindow(bool destroy) {
-  if (listening_ && EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this,
-                                                     &Easter2020PuzzleBuyController::OnRefresh);
-  listening_ = false;
+  ListenAlbumRefresh(this, &Easter2020PuzzleBuyController::OnRefresh, listening_, false);
   UIWindow::OnCloseWindow(destroy);
 }
 
@@ -654,16 +650,10 @@ void Easter2020PuzzleBuyController::Init(int cardId) {
   engine::GameObject* content = _view.ContentGroup.Get();
   engine::GameObject* mask = _view.MaskImage.Get();
   _cells.clear();
-  for (int i = 1; content && i <= kPieces; ++i) {
-    engine::GameObject* piece = content->Find("GalleryCell" + std::to_string(i));
-    if (!piece) continue;
-    auto* cell = piece->GetOrAddComponent<GalleryEaster2020Cell>();
-    cell->mask = mask;
-    cell->shareButton = Go(_view.ShareButton);
-    cell->checkButton = Go(_view.CheckButton);
-    cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
-    _cells.emplace_back(cell);
-  }
+  for (int i = 1; content && i <= kPieces; ++i)
+    if (auto* cell = AttachPuzzleCell<GalleryEaster2020Cell>(content->Find("GalleryCell" + std::to_string(i)), mask,
+                                                             Go(_view.ShareButton), Go(_view.CheckButton)))
+      _cells.emplace_back(cell);
   SetActive(mask, true);
   if (mask) mask->transform()->SetSiblingIndex(998);
 
@@ -740,13 +730,8 @@ void Easter2020PuzzleBuyController::OnCloseClick() {
 
 void Easter2020PuzzleBuyController::OnClickShare() {
   Easter2020ActivityBI::Share();
-  auto album = M().GetGalleryActivityModel();
-  std::function<void(GalleryEaster2020ShareController*)> fill;
-  if (album)
-    fill = [album](GalleryEaster2020ShareController* picture) {
-      if (picture) picture->Refresh(*album);
-    };
-  ShareModel::Instance()->ShareEaster2020<GalleryEaster2020ShareController>(fill);
+  using Picture = GalleryEaster2020ShareController;
+  ShareModel::Instance()->ShareEaster2020<Picture>(AlbumShareFill<Picture>(M().GetGalleryActivityModel()));
 }
 
 void Easter2020PuzzleBuyController::OnClickGallery() {

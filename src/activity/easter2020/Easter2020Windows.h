@@ -4,6 +4,7 @@
 // progress, eggs, golden coupon), the start window of an event level, the
 // card purchase and shortage windows, the stage gift window, the egg window
 // and the golden coupon windows. They fill Easter2020Windows. Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "economy/LevelEnums.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -265,5 +267,16 @@ class Easter2020HelpController : public UIWindow {
 
 // Fills Easter2020Windows with these windows.
 void InstallEaster2020Windows();
+
+// What the event's windows and its lobby button find and guide alike.
+namespace easter2020windows {
+// The event's layout `layout` ("Easter2020/<layout>").
+std::string Path(const char* layout);
+// One guide step on `target` after 0.3 s: saved when done, a circle around
+// the target (`radiusScale` when above 0), `action` on a tap inside. A
+// finished step or a target gone meanwhile shows nothing.
+engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target, std::function<void()> action,
+                               float radiusScale = 0);
+}  // namespace easter2020windows
 
 }  // namespace Corvane

@@ -11,6 +11,9 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/halloween2020/Halloween2020UiCommon.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
+#include "activity/seasonal/SeasonalRewardPuzzle.h"
+#include "activity/seasonal/SeasonalRewardShare.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -33,7 +36,6 @@ namespace {
 using namespace easter2020ui;
 using halloween2020ui::Show;
 
-constexpr const char* kRefreshEvent = "GALLERY_REFRESH_ACTIVITY_MAIN_UI";
 constexpr double kRevealSeconds = 1.5;
 
 
@@ -42,16 +44,8 @@ Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance()
 
 bool Owned(int cardId) { return GalleryActivityModelManager::Instance()->IsMyCard(cardId); }
 
-template <class T>
-T Arg(const UIWindow::Args& args, size_t i, T fallback) {
-  if (i >= args.size()) return fallback;
-  const T* v = std::any_cast<T>(&args[i]);
-  return v ? *v : fallback;
-}
-
-void PlayOn(engine::GameObject* go, const char* state) {
-  if (auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr) animator->Play(state, 0.0f);
-}
+using seasonalhub::Arg;
+using seasonalhub::PlayOn;
 
 }  // namespace
 
@@ -100,17 +94,12 @@ void Halloween2020PuzzleBuyController::OnOpenWindow(const Args& args) {
   Init(Arg<int>(args, 0, 0), Arg<bool>(args, 1, false));
   m_level = Arg<int>(args, 2, 0);
   m_gold = Arg<bool>(args, 3, false);
-  if (!listening_) {
-    EventDispatcher::Instance()->AddEventListener(kRefreshEvent, this, &Halloween2020PuzzleBuyController::OnRefresh);
-    listening_ = true;
-  }
+  ListenAlbumRefresh(this, &Halloween2020PuzzleBuyController::OnRefresh, listening_, true);
 }
 
 void Halloween2020PuzzleBuyController::OnCloseWindow(bool destroy) {
   (void)destroy;
-  if (listening_ && EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveEventListener(kRefreshEvent, this, &Halloween2020PuzzleBuyController::OnRefresh);
-  listening_ = false;
+  ListenAlbumRefresh(this, &Halloween2020PuzzleBuyController::OnRefresh, listening_, false);
 }
 
 void Halloween2020PuzzleBuyController::OnRefresh(BaseEvent& e) {
@@ -130,16 +119,10 @@ void Halloween2020PuzzleBuyController::Init(int cardId, bool showGet) {
   const int count = cards ? static_cast<int>(cards->size()) : 0;
   engine::GameObject* mask = _view.Mask.Get();
   _cells.clear();
-  for (int i = 0; i < count && i < kPieces; ++i) {
-    engine::GameObject* piece = _view.Piece[i].Get();
-    if (!piece) continue;
-    auto* cell = piece->GetOrAddComponent<GalleryThanksgivingCell>();
-    cell->mask = mask;
-    cell->shareButton = Go(_view.ShareButton);
-    cell->checkButton = Go(_view.CheckButton);
-    cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
-    _cells.emplace_back(cell);
-  }
+  for (int i = 0; i < count && i < kPieces; ++i)
+    if (auto* cell = AttachPuzzleCell<GalleryThanksgivingCell>(_view.Piece[i].Get(), mask, Go(_view.ShareButton),
+                                                               Go(_view.CheckButton)))
+      _cells.emplace_back(cell);
   Show(mask, true);
   if (mask) mask->transform()->SetSiblingIndex(998);
 
@@ -207,13 +190,8 @@ engine::Routine Halloween2020PuzzleBuyController::RevealLater(engine::Ref<Galler
 
 void Halloween2020PuzzleBuyController::OnClickShare() {
   Halloween2020ActivityBI::ClickShare();
-  auto album = M().GetGalleryActivityModel();
-  std::function<void(Halloween2020ShareController*)> fill;
-  if (album)
-    fill = [album](Halloween2020ShareController* picture) {
-      if (picture) picture->Refresh(*album);
-    };
-  ShareModel::Instance()->ShareHalloween2020<Halloween2020ShareController>(fill);
+  using Picture = Halloween2020ShareController;
+  ShareModel::Instance()->ShareHalloween2020<Picture>(AlbumShareFill<Picture>(M().GetGalleryActivityModel()));
 }
 
 void Halloween2020PuzzleBuyController::OnClickGallery() {

@@ -215,31 +215,6 @@ void Halloween2020MainHelpController::OnCloseWindow(bool destroy) {
 
 // ---- shortage ----------------------------------------------------------------------------------
 
-Halloween2020LackOfResourcesView::Halloween2020LackOfResourcesView() {
-  const std::string content = "ROOT/MiddleGroup/ToShop/ContentGroup/";
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT/TitleGroup/__close", closeButton);
-  Bind("ROOT/TitleGroup/__Title", TitleTextMesh);
-  Bind("ROOT/TitleGroup/__Title", TitleText);
-  Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", ButtonBuyButton);
-  Bind("ROOT/MiddleGroup/ToShop/Image/__card", cardImage);
-  Bind(content + "__QuantityText1", QuantityText1TextMesh);
-  Bind(content + "__QuantityText1", QuantityText1Text);
-  Bind(content + "__QuantityText2", QuantityText2TextMesh);
-  Bind(content + "__QuantityText2", QuantityText2Text);
-  Bind(content + "__QuantityText3", QuantityText3TextMesh);
-  Bind(content + "__QuantityText3", QuantityText3Text);
-  Bind(content + "__LackOfQuantityText1", LackOfQuantityText1Text);
-  Bind(content + "__LackOfQuantityText2", LackOfQuantityText2Text);
-  Bind(content + "__LackOfQuantityText3", LackOfQuantityText3Text);
-  Bind("ROOT/MiddleGroup/__ToLevel", ToLevelGameObject);
-  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelButton);
-}
-bool Halloween2020LackOfResourcesView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2020LackOfResourcesController* Halloween2020LackOfResourcesController::Open(int cardId) {
   Halloween2020ActivityBI::ShowShortage(cardId);
   return UIManager::Instance()->OpenWindow<Halloween2020LackOfResourcesController>(Path(kName), UIWindowType::PopupTip,

@@ -19,6 +19,7 @@
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/seasonal/SeasonalHubViews.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
@@ -148,24 +149,10 @@ class Halloween2020GoldenPropsGetNoticeController
 
 // "Halloween2020/Halloween2020LackOfResources": the card, its price, the
 // tokens owned and the diamonds for the shortfall, the buy and the play offer.
-class Halloween2020LackOfResourcesView : public CodeGenView {
+class Halloween2020LackOfResourcesView : public SeasonalLackOfResourcesView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020LackOfResources";
   static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020LackOfResources";
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOTTransform;
-  engine::Ref<engine::Button> closeButton;
-  engine::Ref<LocalizeText> TitleTextMesh;
-  engine::Ref<engine::Text> TitleText;
-  engine::Ref<engine::Button> ButtonBuyButton;
-  engine::Ref<engine::Image> cardImage;
-  engine::Ref<LocalizeText> QuantityText1TextMesh, QuantityText2TextMesh, QuantityText3TextMesh;
-  engine::Ref<engine::Text> QuantityText1Text, QuantityText2Text, QuantityText3Text;
-  engine::Ref<engine::Text> LackOfQuantityText1Text, LackOfQuantityText2Text, LackOfQuantityText3Text;
-  engine::Ref<engine::GameObject> ToLevelGameObject;
-  engine::Ref<engine::Button> ButtonLevelButton;
-  Halloween2020LackOfResourcesView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The missing tokens of an album card: pay them in diamonds, or play a level.

@@ -415,77 +415,67 @@ void Halloween2021ActivityEndsController::PrivateAwake() {
 
 // ---- the views ---------------------------------------------------------------------------------
 
-Halloween2021NoticeView::Halloween2021NoticeView() {
+Halloween2021PopupView::Halloween2021PopupView() {
   Bind("", RectTransform);
   Bind("", Image);
   Bind("", Animator);
   Bind("", Canvas);
-  Bind("Root", RootTransform);
-  Bind("Root/BGGroup/TimerGroup/__TimerText", __TimerTextTransform);
-  Bind("Root/BGGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind("Root/BGGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonButton);
-  Bind("Root/CloseButton", CloseButtonTransform);
-  Bind("Root/CloseButton", CloseButtonButton);
 }
 
-bool Halloween2021NoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
+void Halloween2021PopupView::BindClose(const std::string& path) {
+  Bind(path, CloseButtonTransform);
+  Bind(path, CloseButtonButton);
+}
+
+bool Halloween2021PopupView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
+}
+
+void Halloween2021BuyPopupView::BindCloseTimerBuy(const std::string& group) {
+  BindClose(group + "CloseButton");
+  BindTimer(group + "TimerGroup/__TimerText");
+  Bind(group + "BuyButton", BuyButtonTransform);
+  Bind(group + "BuyButton", BuyButtonButton);
+  BindText(group + "BuyButton/__PriceText", __PriceTextTransform, __PriceTextRectTransform, __PriceTextTextMesh);
+}
+
+Halloween2021NoticeView::Halloween2021NoticeView() {
+  Bind("Root", RootTransform);
+  BindTimer("Root/BGGroup/TimerGroup/__TimerText");
+  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform);
+  Bind("Root/BottomGroup/PlayButton", PlayButtonButton);
+  BindClose("Root/CloseButton");
 }
 
 Halloween2021DoubleCatchUpView::Halloween2021DoubleCatchUpView() {
-  const std::string group = "Root/MainGroup/InteractiveGroup/";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
   Bind("Root", RootTransform);
-  Bind(group + "CloseButton", CloseButtonTransform);
-  Bind(group + "CloseButton", CloseButtonButton);
-  Bind(group + "TimerGroup/__TimerText", __TimerTextTransform);
-  Bind(group + "TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind(group + "TimerGroup/__TimerText", __TimerTextTextMesh);
-  Bind(group + "BuyButton", BuyButtonTransform);
-  Bind(group + "BuyButton", BuyButtonButton);
-  Bind(group + "BuyButton/__PriceText", __PriceTextTransform);
-  Bind(group + "BuyButton/__PriceText", __PriceTextRectTransform);
-  Bind(group + "BuyButton/__PriceText", __PriceTextTextMesh);
-}
-
-bool Halloween2021DoubleCatchUpView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindCloseTimerBuy("Root/MainGroup/InteractiveGroup/");
 }
 
 Halloween2021ActivityEndsView::Halloween2021ActivityEndsView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Root/CloseButton", CloseButtonTransform);
-  Bind("Root/CloseButton", CloseButtonButton);
+  BindClose("Root/CloseButton");
   Bind("Root/BottomGroup/PlayButton", ConfirmButtonTransform);
   Bind("Root/BottomGroup/PlayButton", ConfirmButtonButton);
 }
 
-bool Halloween2021ActivityEndsView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-Halloween2021ButtonView::Halloween2021ButtonView() {
+Halloween2021TimerButtonView::Halloween2021TimerButtonView(bool animated) {
   Bind("", RectTransform);
-  Bind("", Animator);
+  if (animated) Bind("", Animator);
   Bind("Root", RootTransform);
   Bind("Root", RootButton);
-  Bind("Root/TimerGroup/__TimerText", __TimerTextTransform);
-  Bind("Root/TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind("Root/TimerGroup/__TimerText", __TimerTextTextMesh);
-  Bind("Root/__Reminder", __ReminderTransform);
-  Bind("Root/__Reminder", __ReminderRectTransform);
+  const std::string timer = "Root/TimerGroup/__TimerText";
+  Bind(timer, __TimerTextTransform);
+  Bind(timer, __TimerTextRectTransform);
+  Bind(timer, __TimerTextTextMesh);
 }
 
-bool Halloween2021ButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Halloween2021TimerButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
+}
+
+Halloween2021ButtonView::Halloween2021ButtonView() : Halloween2021TimerButtonView(true) {
+  Bind("Root/__Reminder", __ReminderTransform);
+  Bind("Root/__Reminder", __ReminderRectTransform);
 }
 
 }  // namespace Corvane

@@ -128,7 +128,20 @@ class Halloween2021NoticeWindow : public UIWindow {
   bool closing_ = false;
 };
 
-class Halloween2021NoticeController : public Halloween2021NoticeWindow {
+// A running-event notice over its view: the view's "Root" tweens open and
+// its time-left text counts down.
+template <class View>
+class Halloween2021ViewNotice : public Halloween2021NoticeWindow {
+ public:
+  const View& view() const { return view_; }
+  engine::Transform* Panel() const override { return view_.RootTransform.Get(); }
+  engine::Text* Timer() const override { return view_.__TimerTextTextMesh.Get(); }
+
+ protected:
+  View view_;
+};
+
+class Halloween2021NoticeController : public Halloween2021ViewNotice<Halloween2021NoticeView> {
  public:
   static constexpr const char* kLayout = Halloween2021NoticeView::AssetPath4UIWindow;
   static Halloween2021NoticeController* Open(bool isAuto, bool actOpened);
@@ -136,9 +149,6 @@ class Halloween2021NoticeController : public Halloween2021NoticeWindow {
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
   void OnConfirmClick();
-  const Halloween2021NoticeView& view() const { return view_; }
-  engine::Transform* Panel() const override { return view_.RootTransform.Get(); }
-  engine::Text* Timer() const override { return view_.__TimerTextTextMesh.Get(); }
 
  protected:
   std::string Countdown() const override;
@@ -147,27 +157,20 @@ class Halloween2021NoticeController : public Halloween2021NoticeWindow {
 
  private:
   bool actOpened = true;
-  Halloween2021NoticeView view_;
 };
 
-class Halloween2021DoubleCatchUpController : public Halloween2021NoticeWindow {
+class Halloween2021DoubleCatchUpController : public Halloween2021ViewNotice<Halloween2021DoubleCatchUpView> {
  public:
   static constexpr const char* kLayout = Halloween2021DoubleCatchUpView::AssetPath4UIWindow;
   static Halloween2021DoubleCatchUpController* Open(bool isAuto);
   void PrivateAwake() override;
   void OnCloseClick();
   void OnConfirmBtnClick();
-  const Halloween2021DoubleCatchUpView& view() const { return view_; }
-  engine::Transform* Panel() const override { return view_.RootTransform.Get(); }
-  engine::Text* Timer() const override { return view_.__TimerTextTextMesh.Get(); }
 
  protected:
   std::string Countdown() const override;
   void OnStateChanged() override { OnCloseClick(); }
   void OnLuckyDaysChanged() override;
-
- private:
-  Halloween2021DoubleCatchUpView view_;
 };
 
 class Halloween2021ActivityEndsController : public UIWindow {

@@ -95,16 +95,8 @@ bool Halloween2021DoubleCatchUpTagView::FindChildren(engine::Transform* root, bo
 }
 
 Halloween2021CakesPackView::Halloween2021CakesPackView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  const std::string timer = "Root/ControlGroup/TimerGroup/__TimerText";
-  Bind(timer, __TimerTextTransform);
-  Bind(timer, __TimerTextRectTransform);
-  Bind(timer, __TimerTextTextMesh);
-  Bind("Root/ControlGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/ControlGroup/CloseButton", CloseButtonButton);
+  BindTimer("Root/ControlGroup/TimerGroup/__TimerText");
+  BindClose("Root/ControlGroup/CloseButton");
   BindCommodity("Root/Commodity1/",
                 {Halloween2021_vfx_Background_002Transform_10f16886, __NumberTextTransform_27b6acd0,
                  __NumberTextRectTransform_27b6acd0, __NumberTextTextMesh_27b6acd0, __CountTextTransform_3fd5ae86,
@@ -121,60 +113,20 @@ Halloween2021CakesPackView::Halloween2021CakesPackView() {
 void Halloween2021CakesPackView::BindCommodity(const char* path, const Commodity& f) {
   const std::string at = path;
   Bind(at + "Halloween2021_vfx_Background_002", f.vfx);
-  Bind(at + "SaleBG/__NumberText", f.numberTransform);
-  Bind(at + "SaleBG/__NumberText", f.numberRect);
-  Bind(at + "SaleBG/__NumberText", f.number);
-  Bind(at + "SalePanel/__CountText", f.countTransform);
-  Bind(at + "SalePanel/__CountText", f.countRect);
-  Bind(at + "SalePanel/__CountText", f.count);
+  BindText(at + "SaleBG/__NumberText", f.numberTransform, f.numberRect, f.number);
+  BindText(at + "SalePanel/__CountText", f.countTransform, f.countRect, f.count);
   Bind(at + "BuyButton", f.buyTransform);
   Bind(at + "BuyButton", f.buy);
-  Bind(at + "BuyButton/__PriceText", f.priceTransform);
-  Bind(at + "BuyButton/__PriceText", f.priceRect);
-  Bind(at + "BuyButton/__PriceText", f.price);
+  BindText(at + "BuyButton/__PriceText", f.priceTransform, f.priceRect, f.price);
   Bind(at + "CanNotBuyButton", f.canNotBuyTransform);
   Bind(at + "CanNotBuyButton", f.canNotBuy);
 }
 
-bool Halloween2021CakesPackView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-Halloween2021TimerButtonView::Halloween2021TimerButtonView() {
-  Bind("", RectTransform);
-  Bind("Root", RootTransform);
-  Bind("Root", RootButton);
-  Bind("Root/TimerGroup/__TimerText", __TimerTextTransform);
-  Bind("Root/TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind("Root/TimerGroup/__TimerText", __TimerTextTextMesh);
-}
-
-bool Halloween2021TimerButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021DoubleTokenBuyView::Halloween2021DoubleTokenBuyView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
   const std::string group = "Root/MainGroup/InteractiveGroup/";
-  Bind(group + "CloseButton", CloseButtonTransform);
-  Bind(group + "CloseButton", CloseButtonButton);
-  Bind(group + "TimerGroup/__TimerText", __TimerTextTransform);
-  Bind(group + "TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind(group + "TimerGroup/__TimerText", __TimerTextTextMesh);
-  Bind(group + "BuyButton", BuyButtonTransform);
-  Bind(group + "BuyButton", BuyButtonButton);
-  Bind(group + "BuyButton/__PriceText", __PriceTextTransform);
-  Bind(group + "BuyButton/__PriceText", __PriceTextRectTransform);
-  Bind(group + "BuyButton/__PriceText", __PriceTextTextMesh);
+  BindCloseTimerBuy(group);
   Bind(group + "CanNotBuyButton", CanNotBuyButtonTransform);
   Bind(group + "CanNotBuyButton", CanNotBuyButtonButton);
-}
-
-bool Halloween2021DoubleTokenBuyView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 Halloween2021DoubleTokenRewardView::Halloween2021DoubleTokenRewardView() {

@@ -5,6 +5,7 @@
 // sale design with its button, and the double-token offer with its button and
 // reward window. Each names its bound children after the child and the
 // component kept; a path the layout lacks is logged and its field stays empty.
+#include "activity/halloween2021/Halloween2021NoticeViews.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 
@@ -111,19 +112,10 @@ class Halloween2021DoubleCatchUpTagView : public CodeGenView {
 
 // The second sale design: two commodities, the first one's fields suffixed
 // (the same child names under both).
-class Halloween2021CakesPackView : public CodeGenView {
+class Halloween2021CakesPackView : public Halloween2021TimedPopupView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021CakesPack";
   static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021CakesPack";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> __TimerTextTransform;
-  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
-  engine::Ref<engine::Text> __TimerTextTextMesh;
-  engine::Ref<engine::Transform> CloseButtonTransform;
-  engine::Ref<engine::Button> CloseButtonButton;
   // "Root/Commodity1"
   engine::Ref<engine::Transform> Halloween2021_vfx_Background_002Transform_10f16886;
   engine::Ref<engine::Transform> __NumberTextTransform_27b6acd0;
@@ -155,7 +147,6 @@ class Halloween2021CakesPackView : public CodeGenView {
   engine::Ref<engine::Transform> CanNotBuyButtonTransform;
   engine::Ref<engine::Button> CanNotBuyButtonButton;
   Halloween2021CakesPackView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 
  private:
   // One commodity's children, in the order above.
@@ -178,21 +169,6 @@ class Halloween2021CakesPackView : public CodeGenView {
   void BindCommodity(const char* path, const Commodity& fields);
 };
 
-// A lobby-style button with its time left: a button "Root" and the text
-// "Root/TimerGroup/__TimerText". The cakes pack's and the double token's
-// buttons share it.
-class Halloween2021TimerButtonView : public CodeGenView {
- public:
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Transform> RootTransform;
-  engine::Ref<engine::Button> RootButton;
-  engine::Ref<engine::Transform> __TimerTextTransform;
-  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
-  engine::Ref<engine::Text> __TimerTextTextMesh;
-  Halloween2021TimerButtonView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
-
 class Halloween2021CakesPackButtonView : public Halloween2021TimerButtonView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021CakesPackButton";
@@ -205,28 +181,13 @@ class Halloween2021DoubleTokenBuyButtonView : public Halloween2021TimerButtonVie
   static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleTokenBuyButton";
 };
 
-class Halloween2021DoubleTokenBuyView : public CodeGenView {
+class Halloween2021DoubleTokenBuyView : public Halloween2021BuyPopupView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DoubleTokenBuy";
   static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleTokenBuy";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> CloseButtonTransform;
-  engine::Ref<engine::Button> CloseButtonButton;
-  engine::Ref<engine::Transform> __TimerTextTransform;
-  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
-  engine::Ref<engine::Text> __TimerTextTextMesh;
-  engine::Ref<engine::Transform> BuyButtonTransform;
-  engine::Ref<engine::Button> BuyButtonButton;
-  engine::Ref<engine::Transform> __PriceTextTransform;
-  engine::Ref<engine::RectTransform> __PriceTextRectTransform;
-  engine::Ref<engine::Text> __PriceTextTextMesh;
   engine::Ref<engine::Transform> CanNotBuyButtonTransform;
   engine::Ref<engine::Button> CanNotBuyButtonButton;
   Halloween2021DoubleTokenBuyView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2021DoubleTokenRewardView : public CodeGenView {

@@ -3,6 +3,8 @@
 // notice, the lucky-days catch-up and the end notice, and the event's lobby
 // button. Each binds the root's parts and one line a child; `RootTransform`
 // is the panel the notices tween open.
+#include <string>
+
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -13,83 +15,117 @@
 
 namespace Corvane {
 
-class Halloween2021NoticeView : public CodeGenView {
+// The parts the event's pop-ups bind alike: the root's rect, picture,
+// animator and canvas (bound first, in that order), the close button, and
+// for the timed ones the time-left text. A pop-up's binding declares the
+// rest and places each shared part at its own path, in its layout's order.
+class Halloween2021PopupView : public CodeGenView {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Notice";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Notice";
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> RootTransform;
-  engine::Ref<engine::Transform> __TimerTextTransform;
-  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
-  engine::Ref<engine::Text> __TimerTextTextMesh;
-  engine::Ref<engine::Transform> PlayButtonTransform;
-  engine::Ref<engine::Button> PlayButtonButton;
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
-  Halloween2021NoticeView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+ protected:
+  Halloween2021PopupView();
+  void BindClose(const std::string& path);
+  // A text child as the generated bindings keep it: transform, rect, text.
+  template <class T>
+  void BindText(const std::string& path, engine::Ref<engine::Transform>& transform,
+                engine::Ref<engine::RectTransform>& rect, engine::Ref<T>& text) {
+    Bind(path, transform);
+    Bind(path, rect);
+    Bind(path, text);
+  }
 };
 
-// The buy button is the play button; its price text is not set.
-class Halloween2021DoubleCatchUpView : public CodeGenView {
+class Halloween2021TimedPopupView : public Halloween2021PopupView {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DoubleCatchUp";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleCatchUp";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> RootTransform;
-  engine::Ref<engine::Transform> CloseButtonTransform;
-  engine::Ref<engine::Button> CloseButtonButton;
   engine::Ref<engine::Transform> __TimerTextTransform;
   engine::Ref<engine::RectTransform> __TimerTextRectTransform;
   engine::Ref<engine::Text> __TimerTextTextMesh;
+
+ protected:
+  void BindTimer(const std::string& path) {
+    BindText(path, __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
+  }
+};
+
+// A timed pop-up with a buy button and its price text under one group.
+class Halloween2021BuyPopupView : public Halloween2021TimedPopupView {
+ public:
   engine::Ref<engine::Transform> BuyButtonTransform;
   engine::Ref<engine::Button> BuyButtonButton;
   engine::Ref<engine::Transform> __PriceTextTransform;
   engine::Ref<engine::RectTransform> __PriceTextRectTransform;
   engine::Ref<engine::Text> __PriceTextTextMesh;
-  Halloween2021DoubleCatchUpView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+ protected:
+  // The group's close button, time left, then buy button and price.
+  void BindCloseTimerBuy(const std::string& group);
 };
 
-class Halloween2021ActivityEndsView : public CodeGenView {
+class Halloween2021NoticeView : public Halloween2021TimedPopupView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Notice";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Notice";
+  engine::Ref<engine::Transform> RootTransform;
+  engine::Ref<engine::Transform> PlayButtonTransform;
+  engine::Ref<engine::Button> PlayButtonButton;
+  Halloween2021NoticeView();
+};
+
+// The buy button is the play button; its price text is not set.
+class Halloween2021DoubleCatchUpView : public Halloween2021BuyPopupView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DoubleCatchUp";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleCatchUp";
+  engine::Ref<engine::Transform> RootTransform;
+  Halloween2021DoubleCatchUpView();
+};
+
+class Halloween2021ActivityEndsView : public Halloween2021PopupView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021ActivityEnds";
   static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021ActivityEnds";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> CloseButtonTransform;
-  engine::Ref<engine::Button> CloseButtonButton;
   engine::Ref<engine::Transform> ConfirmButtonTransform;
   engine::Ref<engine::Button> ConfirmButtonButton;
   Halloween2021ActivityEndsView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-// The lobby button: the root's animator, the tapped "Root", the time left
-// and the red dot.
-class Halloween2021ButtonView : public CodeGenView {
+// A lobby-style button with its time left: a button "Root" and the text
+// "Root/TimerGroup/__TimerText". The event's lobby button, the cakes pack's
+// and the double token's buttons share it.
+class Halloween2021TimerButtonView : public CodeGenView {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Button";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Button";
   engine::Ref<engine::RectTransform> RectTransform;
+  // Bound only by an animated button; else it stays empty.
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> RootTransform;
   engine::Ref<engine::Button> RootButton;
   engine::Ref<engine::Transform> __TimerTextTransform;
   engine::Ref<engine::RectTransform> __TimerTextRectTransform;
   engine::Ref<engine::Text> __TimerTextTextMesh;
+  Halloween2021TimerButtonView() : Halloween2021TimerButtonView(false) {}
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+ protected:
+  // `animated`: the root's animator is bound too, after its rect.
+  explicit Halloween2021TimerButtonView(bool animated);
+};
+
+// The lobby button: the root's animator, the tapped "Root", the time left
+// and the red dot.
+class Halloween2021ButtonView : public Halloween2021TimerButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Button";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Button";
   engine::Ref<engine::Transform> __ReminderTransform;
   engine::Ref<engine::RectTransform> __ReminderRectTransform;
   Halloween2021ButtonView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 }  // namespace Corvane

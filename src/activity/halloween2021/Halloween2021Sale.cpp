@@ -58,38 +58,24 @@ Halloween2021SaleController* Halloween2021SaleController::Open(bool isAuto) {
 }
 
 Halloween2021SaleView::Halloween2021SaleView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  const std::string timer = "Root/ControlGroup/TimerGroup/__TimerText";
-  Bind(timer, __TimerTextTransform);
-  Bind(timer, __TimerTextRectTransform);
-  Bind(timer, __TimerTextTextMesh);
-  Bind("Root/ControlGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/ControlGroup/CloseButton", CloseButtonButton);
-  auto text = [this](const std::string& path, engine::Ref<engine::Transform>& t, engine::Ref<engine::RectTransform>& r,
-                     engine::Ref<engine::Text>& mesh) {
-    Bind(path, t);
-    Bind(path, r);
-    Bind(path, mesh);
-  };
+  BindTimer("Root/ControlGroup/TimerGroup/__TimerText");
+  BindClose("Root/ControlGroup/CloseButton");
   const std::string c1 = Commodity(0), c2 = Commodity(1);
-  text(c1 + "/SaleBG/__NumberText", __NumberTextTransform, __NumberTextRectTransform, __NumberTextTextMesh);
-  text(c1 + "/__CountText", __CountTextTransform, __CountTextRectTransform, __CountTextTextMesh);
+  BindText(c1 + "/SaleBG/__NumberText", __NumberTextTransform, __NumberTextRectTransform, __NumberTextTextMesh);
+  BindText(c1 + "/__CountText", __CountTextTransform, __CountTextRectTransform, __CountTextTextMesh);
   Bind(c1 + "/BuyButton", BuyButtonTransform);
   Bind(c1 + "/BuyButton", BuyButtonButton);
-  text(c1 + "/BuyButton/__PriceText", __PriceTextTransform, __PriceTextRectTransform, __PriceTextText);
+  BindText(c1 + "/BuyButton/__PriceText", __PriceTextTransform, __PriceTextRectTransform, __PriceTextText);
   Bind(c1 + "/CanNotBuyButton", CanNotBuyButtonTransform);
   Bind(c1 + "/CanNotBuyButton", CanNotBuyButtonButton);
-  text(c2 + "/SaleBG/__NumberText", __NumberTextTransform_ad2fd30e, __NumberTextRectTransform_ad2fd30e,
-       __NumberTextTextMesh_ad2fd30e);
-  text(c2 + "/__CountText", __CountTextTransform_03746a14, __CountTextRectTransform_03746a14,
-       __CountTextTextMesh_03746a14);
+  BindText(c2 + "/SaleBG/__NumberText", __NumberTextTransform_ad2fd30e, __NumberTextRectTransform_ad2fd30e,
+           __NumberTextTextMesh_ad2fd30e);
+  BindText(c2 + "/__CountText", __CountTextTransform_03746a14, __CountTextRectTransform_03746a14,
+           __CountTextTextMesh_03746a14);
   Bind(c2 + "/BuyButton", BuyButtonTransform_8982ac98);
   Bind(c2 + "/BuyButton", BuyButtonButton_8982ac98);
-  text(c2 + "/BuyButton/__PriceText", __PriceTextTransform_b9dcdd31, __PriceTextRectTransform_b9dcdd31,
-       __PriceTextText_b9dcdd31);
+  BindText(c2 + "/BuyButton/__PriceText", __PriceTextTransform_b9dcdd31, __PriceTextRectTransform_b9dcdd31,
+           __PriceTextText_b9dcdd31);
   Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonTransform_35323b4f);
   Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonButton_35323b4f);
   for (size_t i = 0; i < CommodityTransform.size(); ++i) {
@@ -98,10 +84,6 @@ Halloween2021SaleView::Halloween2021SaleView() {
     Bind(c + "/SaleBG/Lable", LableTextMesh[i]);
     Bind(c + "/PackItemGroup", PackItemGroupTransform[i]);
   }
-}
-
-bool Halloween2021SaleView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 Halloween2021SaleCellView::Halloween2021SaleCellView() {

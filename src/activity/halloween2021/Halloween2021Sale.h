@@ -10,6 +10,7 @@
 // Main thread only.
 #include <array>
 
+#include "activity/halloween2021/Halloween2021NoticeViews.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -32,19 +33,10 @@ class Halloween2021Model;
 class Halloween2021BundleConfig;
 
 // The names of the second commodity's fields carry the suffixes of the layout's generated binding.
-class Halloween2021SaleView : public CodeGenView {
+class Halloween2021SaleView : public Halloween2021TimedPopupView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Sale";
   static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Sale";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> __TimerTextTransform;
-  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
-  engine::Ref<engine::Text> __TimerTextTextMesh;
-  engine::Ref<engine::Transform> CloseButtonTransform;
-  engine::Ref<engine::Button> CloseButtonButton;
   engine::Ref<engine::Transform> __NumberTextTransform;
   engine::Ref<engine::RectTransform> __NumberTextRectTransform;
   engine::Ref<engine::Text> __NumberTextTextMesh;
@@ -77,7 +69,6 @@ class Halloween2021SaleView : public CodeGenView {
   std::array<engine::Ref<engine::Text>, 2> LableTextMesh;
   std::array<engine::Ref<engine::Transform>, 2> PackItemGroupTransform;
   Halloween2021SaleView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2021SaleCellView : public CodeGenView {

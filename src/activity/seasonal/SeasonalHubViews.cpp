@@ -1,0 +1,33 @@
+#include "activity/seasonal/SeasonalHubViews.h"
+
+#include <string>
+
+namespace Corvane {
+
+SeasonalLackOfResourcesView::SeasonalLackOfResourcesView() {
+  const std::string content = "ROOT/MiddleGroup/ToShop/ContentGroup/";
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT/TitleGroup/__close", closeButton);
+  Bind("ROOT/TitleGroup/__Title", TitleTextMesh);
+  Bind("ROOT/TitleGroup/__Title", TitleText);
+  Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", ButtonBuyButton);
+  Bind("ROOT/MiddleGroup/ToShop/Image/__card", cardImage);
+  Bind(content + "__QuantityText1", QuantityText1TextMesh);
+  Bind(content + "__QuantityText1", QuantityText1Text);
+  Bind(content + "__QuantityText2", QuantityText2TextMesh);
+  Bind(content + "__QuantityText2", QuantityText2Text);
+  Bind(content + "__QuantityText3", QuantityText3TextMesh);
+  Bind(content + "__QuantityText3", QuantityText3Text);
+  Bind(content + "__LackOfQuantityText1", LackOfQuantityText1Text);
+  Bind(content + "__LackOfQuantityText2", LackOfQuantityText2Text);
+  Bind(content + "__LackOfQuantityText3", LackOfQuantityText3Text);
+  Bind("ROOT/MiddleGroup/__ToLevel", ToLevelGameObject);
+  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelButton);
+}
+
+bool SeasonalLackOfResourcesView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+}  // namespace Corvane
