@@ -400,20 +400,6 @@ void PiggyBank2022LeadController::CloseWindow() { piggyparts::CloseLead(*this); 
 
 // ---- help ----
 
-PiggyBank2022HelpController* PiggyBank2022HelpController::Open() {
-  return UIManager::Instance()->OpenWindow<PiggyBank2022HelpController>(Define::LAYOUT_WIN_HELP,
-                                                                        UIWindowType::PopupTip);
-}
-
-void PiggyBank2022HelpController::PrivateAwake() {
-  view_.FindChildren(transform(), false);
-  OnClick(view_.DialogButton, this, &PiggyBank2022HelpController::OnClickCloseButton);
-}
-
-void PiggyBank2022HelpController::Update() {
-  piggyparts::HelpSecond(*Model(), view_, tickTime_, static_cast<float>(engine::Time::DeltaTime()));
-}
-
 // ---- level-end fill window ----
 
 bool PiggyBank2022RewardAniController::ShouldOpen() {

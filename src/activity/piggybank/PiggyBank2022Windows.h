@@ -165,23 +165,10 @@ class PiggyBank2022LeadController : public UIWindow {
   int pageType_ = FirstOpen;
 };
 
-class PiggyBank2022HelpController : public UIWindow {
+class PiggyBank2022HelpController
+    : public piggyparts::HelpWindow<PiggyBank2022HelpController, PiggyBank2022ActivityModel> {
  public:
-  using Bindings = piggyparts::HelpBindings;
-  static PiggyBank2022HelpController* Open();
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args&) override {}
-  void OnCloseWindow(bool) override {}
-  void OnReloadWindow() override {}
-  void OnClickCloseButton() { CloseWindowWithinUIMgr(true, false); }
-  const Bindings& View() const { return view_; }
-
- protected:
-  void Update() override;
-
- private:
-  Bindings view_;
-  float tickTime_ = 0;
+  static constexpr const char* kLayout = PiggyBank2022Define::LAYOUT_WIN_HELP;
 };
 
 // The level-end fill window: a win drops only while the piggy can release

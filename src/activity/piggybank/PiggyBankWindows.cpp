@@ -289,25 +289,7 @@ void PiggyBankLeadController::Close() { piggyparts::CloseLead(*this); }
 
 // ---- help ----
 
-PiggyBankHelpController* PiggyBankHelpController::Open() {
-  return UIManager::Instance()->OpenWindow<PiggyBankHelpController>(PiggyBankActivityModel::kHelpPath,
-                                                                    UIWindowType::PopupTip);
-}
-
-void PiggyBankHelpController::PrivateAwake() {
-  view_.FindChildren(transform(), false);
-  if (auto* b = view_.DialogButton.Get()) {
-    engine::Ref<PiggyBankHelpController> self(this);
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
-    });
-  }
-  SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_HELP);
-}
-
-void PiggyBankHelpController::Update() {
-  piggyparts::HelpSecond(*Model(), view_, tickTime_, static_cast<float>(engine::Time::DeltaTime()));
-}
+void PiggyBankHelpController::OnBound() { SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_HELP); }
 
 // ---- last chance ----
 

@@ -137,22 +137,11 @@ class PiggyBankLeadController : public UIWindow {
   int pageType_ = FirstOpen;
 };
 
-class PiggyBankHelpController : public UIWindow {
+class PiggyBankHelpController : public piggyparts::HelpWindow<PiggyBankHelpController, PiggyBankActivityModel> {
  public:
-  using Bindings = piggyparts::HelpBindings;
-  static PiggyBankHelpController* Open();
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args&) override {}
-  void OnCloseWindow(bool) override {}
-  void OnReloadWindow() override {}
-  const Bindings& View() const { return view_; }
-
- protected:
-  void Update() override;
-
- private:
-  Bindings view_;
-  float tickTime_ = 0;
+  static constexpr const char* kLayout = PiggyBankActivityModel::kHelpPath;
+  // Reports the help's opening.
+  void OnBound();
 };
 
 class PiggyBankWarningController : public UIWindow {

@@ -291,6 +291,39 @@ void HelpSecond(Model& model, const HelpBindings& view, float& tickTime, float d
   SetText(view.TimeText, model.GetActivityLeftTimeString());
 }
 
+// The help window of an edition `Derived` of model `ModelT`: the event's time
+// left once a second, closed by its dialogue button. An edition gives its
+// layout (`kLayout`) and may add to the creation (`OnBound()`).
+template <class Derived, class ModelT>
+class HelpWindow : public UIWindow {
+ public:
+  using Bindings = HelpBindings;
+
+  static Derived* Open() {
+    return UIManager::Instance()->OpenWindow<Derived>(Derived::kLayout, UIWindowType::PopupTip);
+  }
+  void PrivateAwake() override {
+    view_.FindChildren(transform(), false);
+    OnClick(view_.DialogButton, this, &HelpWindow::OnClickCloseButton);
+    static_cast<Derived&>(*this).OnBound();
+  }
+  void OnOpenWindow(const Args&) override {}
+  void OnCloseWindow(bool) override {}
+  void OnReloadWindow() override {}
+  void OnClickCloseButton() { CloseWindowWithinUIMgr(true, false); }
+  void OnBound() {}
+  const Bindings& View() const { return view_; }
+
+ protected:
+  void Update() override {
+    HelpSecond(*ModelT::Instance(), view_, tickTime_, static_cast<float>(engine::Time::DeltaTime()));
+  }
+
+ private:
+  Bindings view_;
+  float tickTime_ = 0;
+};
+
 // ---- last-chance window ----
 
 class WarningBindings : public CodeGenView {
