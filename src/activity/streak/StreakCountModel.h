@@ -11,7 +11,7 @@
 //   kFolder, kOpenLabel        resource folder / model name, open-check label
 //   kLogsCountChange           whether a saved count is logged
 //   SettingsRow()              the settings row, or null
-// and, for StreakLengthModel, OpenNotice(next) and kBiEventType. Its model
+// and, for StreakLengthModel, OpenNotice(next) and BiEventType(). Its model
 // derives from the template and adds only its own rules. Main thread only.
 #include <cstdint>
 #include <functional>
