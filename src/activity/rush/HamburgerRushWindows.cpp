@@ -415,30 +415,6 @@ void HamburgerRushFloatingObjectController::Awake() {
   StartRoutine(CommonUtils::DoProgressJump(bar, from, static_cast<float>(s) / g, 0.5f));
 }
 
-// ---- fail notice, help ----
-
-HamburgerRushFailNoticeController* HamburgerRushFailNoticeController::Open() {
-  HamburgerRushBIManager::Instance()->ShowFail();
-  return UIManager::Instance()->OpenWindow<HamburgerRushFailNoticeController>(kPath, UIWindowType::PopupTip);
-}
-
-void HamburgerRushFailNoticeController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  OnClick(view_.CloseButton, [this] { Close(); });
-  OnClick(view_.PlayButton, [this] { Close(); });
-  // The continue button has no handler.
-}
-
-HamburgerRushHelpUIController* HamburgerRushHelpUIController::Open() {
-  HamburgerRushBIManager::Instance()->ShowHelp(false);
-  return UIManager::Instance()->OpenWindow<HamburgerRushHelpUIController>(kPath, UIWindowType::PopupTip);
-}
-
-void HamburgerRushHelpUIController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  OnClick(view_.RootButton, [this] { Close(); });
-}
-
 // ---- lobby button ----
 
 HamburgerRushButtonController* HamburgerRushButtonController::Create(engine::Transform* parent) {

@@ -70,33 +70,13 @@ class HamburgerRushMainUIController : public RushWindow {
   bool inLevel_ = false;
 };
 
-class HamburgerRushFailNoticeController : public RushWindow {
- public:
-  HamburgerRushFailNoticeController() = default;
-  // A copy binds its own layout when it wakes.
-  HamburgerRushFailNoticeController(const HamburgerRushFailNoticeController& other) : RushWindow(other) {}
-  static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailNotice";
-  static HamburgerRushFailNoticeController* Open();
-  void PrivateAwake() override;
-  const HamburgerRushFailNoticeView& view() const { return view_; }
+// The shared fail notice and rules on the hamburger rush's layouts.
+class HamburgerRushFailNoticeController
+    : public SeasonalRushFailNotice<HamburgerRushFailNoticeController, HamburgerRushFailNoticeView,
+                                    HamburgerRushActivityModel> {};
 
- private:
-  HamburgerRushFailNoticeView view_;
-};
-
-class HamburgerRushHelpUIController : public RushWindow {
- public:
-  HamburgerRushHelpUIController() = default;
-  // A copy binds its own layout when it wakes.
-  HamburgerRushHelpUIController(const HamburgerRushHelpUIController& other) : RushWindow(other) {}
-  static constexpr const char* kPath = "HamburgerRush/HamburgerRushHelpUI";
-  static HamburgerRushHelpUIController* Open();
-  void PrivateAwake() override;
-  const HamburgerRushHelpUIView& view() const { return view_; }
-
- private:
-  HamburgerRushHelpUIView view_;
-};
+class HamburgerRushHelpUIController
+    : public SeasonalRushHelp<HamburgerRushHelpUIController, HamburgerRushHelpUIView, HamburgerRushActivityModel> {};
 
 // The exit warning in a target level that banked the streak: the round's
 // progress, keep playing or leave.

@@ -244,6 +244,7 @@ struct SeasonalRushEdition<ColorRushActivityModel> {
   // The exit warning's stage cells: the gift's tap and where its tip points.
   static constexpr auto kWarningGiftTap = &ColorRushMainPanelGiftCellView::GiftPackButtonButton;
   static constexpr auto kWarningGift = &ColorRushMainPanelGiftCellView::GiftPackButtonTransform;
+  static constexpr bool kLocalizesNoticeTexts = true;  // the fail notice's and the rules'
 };
 
 template <>
@@ -258,6 +259,14 @@ struct SeasonalRushEdition<DessertRushActivityModel> {
   static constexpr auto kMainPlayText = &DessertRushMainUIView::__PlayTextTextMesh;
   static constexpr auto kWarningGiftTap = &DessertRushMainUILevelCellView::GiftCellButton;
   static constexpr auto kWarningGift = &DessertRushMainUILevelCellView::GiftCellTransform;
+  static constexpr bool kLocalizesNoticeTexts = true;
+};
+
+// The hamburger rush shares the fail notice, the rules and the tip; its fail
+// notice and rules keep their layouts' texts as written.
+template <>
+struct SeasonalRushEdition<HamburgerRushActivityModel> {
+  static constexpr bool kLocalizesNoticeTexts = false;
 };
 
 }  // namespace
@@ -265,9 +274,9 @@ struct SeasonalRushEdition<DessertRushActivityModel> {
 // ---- shared ----
 
 template <class View, class Base>
-void RushBoundWindow<View, Base>::Bind() {
+void RushBoundWindow<View, Base>::Bind(bool localizeTexts) {
   view_.FindChildren(this->transform(), true);
-  UIRoot::LocalizePlainTexts(this->gameObject());
+  if (localizeTexts) UIRoot::LocalizePlainTexts(this->gameObject());
 }
 
 engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) {
@@ -785,9 +794,10 @@ Self* SeasonalRushFailNotice<Self, View, M>::Open() {
 
 template <class Self, class View, class M>
 void SeasonalRushFailNotice<Self, View, M>::PrivateAwake() {
-  this->Bind();
+  this->Bind(SeasonalRushEdition<M>::kLocalizesNoticeTexts);
   this->OnClick(this->view_.CloseButton, [this] { OnCloseClick(); });
   this->OnClick(this->view_.PlayButton, [this] { OnCloseClick(); });
+  // The continue button has no handler.
 }
 
 // Destroyed; the lobby pop-up queue is not resumed.
@@ -806,7 +816,7 @@ Self* SeasonalRushHelp<Self, View, M>::Open() {
 
 template <class Self, class View, class M>
 void SeasonalRushHelp<Self, View, M>::PrivateAwake() {
-  this->Bind();
+  this->Bind(SeasonalRushEdition<M>::kLocalizesNoticeTexts);
   this->OnClick(this->view_.RootButton, [this] { OnCloseClick(); });
 }
 
@@ -1091,6 +1101,9 @@ template class SeasonalRushFailNotice<DessertRushFailNoticeController, DessertRu
                                       DessertRushActivityModel>;
 template class SeasonalRushHelp<ColorRushHelpUIController, ColorRushHelpPanelView, ColorRushActivityModel>;
 template class SeasonalRushHelp<DessertRushHelpUIController, DessertRushHelpUIView, DessertRushActivityModel>;
+template class SeasonalRushFailNotice<HamburgerRushFailNoticeController, HamburgerRushFailNoticeView,
+                                      HamburgerRushActivityModel>;
+template class SeasonalRushHelp<HamburgerRushHelpUIController, HamburgerRushHelpUIView, HamburgerRushActivityModel>;
 template class SeasonalRushFailBase<ColorRushFailUIController, ColorRushFailPanelView, ColorRushFailPanelGiftCellView,
                                     ColorRushActivityModel>;
 template class SeasonalRushFailBase<DessertRushFailUIController, DessertRushFailUIView,

@@ -51,8 +51,8 @@ class RushBoundWindow : public Base {
   const View& view() const { return view_; }
 
  protected:
-  // Binds the view and localizes the layout's plain texts.
-  void Bind();
+  // Binds the view and (unless told not to) localizes the layout's plain texts.
+  void Bind(bool localizeTexts = true);
   View view_;
 };
 
