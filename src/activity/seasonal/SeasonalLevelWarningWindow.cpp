@@ -4,6 +4,7 @@
 
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
 #include "ui/effects/CommonUtilsMotion.h"
