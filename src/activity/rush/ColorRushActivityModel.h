@@ -34,9 +34,7 @@ class ColorRushActivityModel : public SeasonalRushModel<ColorRushActivityModel, 
   static constexpr int kCardEventType = BI::OPS_EVENT_TYPE_COLOR_RUSH_SCRATCH_CARD;
   using BIManager = ColorRushBIManager;
   static constexpr bool kSliderOnUnlock = true;
-  static RushConfig::ColorRushConfigManager& TablesImpl() { return *RushConfig::ColorRushConfigManager::Instance(); }
-
-  ColorRushActivityModel() { activityName = kFolder; }
+  using TablesManager = RushConfig::ColorRushConfigManager;
 
   int GetLastShowWinLevelContinuousAmount() const { return ReadRecord().LastShowPassLevelNum.Get(); }
   int SyncLastShowWinLevelContinuousAmount() {

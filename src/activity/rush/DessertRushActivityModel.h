@@ -19,13 +19,8 @@ class DessertRushActivityModel : public SeasonalRushModel<DessertRushActivityMod
   static constexpr int kCardEventType = BI::OPS_EVENT_TYPE_DESSERT_RUSH_SCRATCH_CARD;
   using BIManager = DessertRushBIManager;
   static constexpr bool kSliderOnUnlock = false;
-  static RushConfig::DessertRushConfigManager& TablesImpl() {
-    return *RushConfig::DessertRushConfigManager::Instance();
-  }
+  using TablesManager = RushConfig::DessertRushConfigManager;
 
-  DessertRushActivityModel() { activityName = kFolder; }
-
-  void ClearExtraForDebug(Record& /*r*/) {}
 };
 
 }  // namespace Corvane

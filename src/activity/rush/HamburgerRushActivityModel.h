@@ -34,11 +34,7 @@ class HamburgerRushActivityModel
   static constexpr int kCardEventType = BI::OPS_EVENT_TYPE_HAMBURG_RUSH_SCRATCH_CARD;
   using BIManager = HamburgerRushBIManager;
   static constexpr bool kSliderOnUnlock = false;
-  static RushConfig::HamburgerRushConfigManager& TablesImpl() {
-    return *RushConfig::HamburgerRushConfigManager::Instance();
-  }
-
-  HamburgerRushActivityModel() { activityName = kFolder; }
+  using TablesManager = RushConfig::HamburgerRushConfigManager;
 
   // The paid card sold is the configured one (ExtraCardId), not the first row.
   int PaidCardShopId() const {
@@ -52,7 +48,6 @@ class HamburgerRushActivityModel
     if (!round || claimed < 0 || claimed >= static_cast<int>(round->Image.size())) return -1;
     return CurrentStage() - 1;
   }
-  void ClearExtraForDebug(Record& /*r*/) {}
 };
 
 }  // namespace Corvane

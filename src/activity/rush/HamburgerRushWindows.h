@@ -13,11 +13,7 @@
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/widgets/CloseWithTouchOutside.h"
-
-namespace engine {
-class RectTransform;
-class Transform;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 namespace Corvane {
 

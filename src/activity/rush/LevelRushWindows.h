@@ -16,11 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/ButtonCalls.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 namespace Corvane {
 

@@ -16,10 +16,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-}
+#include "engine/Fwd.h"
 
 namespace Corvane::Config {
 class RewardsConfig;

@@ -64,12 +64,12 @@ ColorRushMainPanelGiftCellView::ColorRushMainPanelGiftCellView() {
 ColorRushFailPanelView::ColorRushFailPanelView() {
   Bind("", RectTransform);
   Bind("", Image);
-  Bind("Root/DrawingBoardGroup", DrawingBoardGroupTransform);
+  BindNested("Root/DrawingBoardGroup", DrawingBoardGroupTransform, DrawingBoardGroupView);
   Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarTransform);
   Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarSlider);
-  Bind("Root/ProgressBarGroup/**GiftCell3", xxGiftCell3Transform);
-  Bind("Root/ProgressBarGroup/**GiftCell2", xxGiftCell2Transform);
-  Bind("Root/ProgressBarGroup/**GiftCell1", xxGiftCell1Transform);
+  BindNested("Root/ProgressBarGroup/**GiftCell3", xxGiftCell3Transform, xxGiftCell3View);
+  BindNested("Root/ProgressBarGroup/**GiftCell2", xxGiftCell2Transform, xxGiftCell2View);
+  BindNested("Root/ProgressBarGroup/**GiftCell1", xxGiftCell1Transform, xxGiftCell1View);
   Bind("Root/ExitButton", ExitButtonTransform);
   Bind("Root/ExitButton", ExitButtonButton);
   Bind("Root/PlayButton", PlayButtonTransform);
@@ -78,29 +78,11 @@ ColorRushFailPanelView::ColorRushFailPanelView() {
   Bind("Root/PlayButton/__PalyText", __PalyTextTextMesh);
 }
 
-namespace {
-// Binds a nested view from its bound root; false (the parent already logged
-// the missing root) when there is none.
-bool BindNested(CodeGenView& view, const engine::Ref<engine::Transform>& at) {
-  return at && view.FindChildren(at.Get(), false);
-}
-
-// The color rush's main and fail panels nest the same board and three gifts.
-template <class Panel>
-bool BindBoardAndGifts(Panel& p) {
-  bool ok = BindNested(p.DrawingBoardGroupView, p.DrawingBoardGroupTransform);
-  ok = BindNested(p.xxGiftCell3View, p.xxGiftCell3Transform) && ok;
-  ok = BindNested(p.xxGiftCell2View, p.xxGiftCell2Transform) && ok;
-  ok = BindNested(p.xxGiftCell1View, p.xxGiftCell1Transform) && ok;
-  return ok;
-}
-}  // namespace
-
 ColorRushMainPanelView::ColorRushMainPanelView() {
   Bind("", RectTransform);
   Bind("", Image);
   Bind("", Canvas);
-  Bind("Root/DrawingBoardGroup", DrawingBoardGroupTransform);
+  BindNested("Root/DrawingBoardGroup", DrawingBoardGroupTransform, DrawingBoardGroupView);
   const std::string coloring = "Root/ColoringMainGroup/ColoringGroup/";
   Bind(coloring + "__LeftFoot", __LeftFootTransform);
   Bind(coloring + "__LeftFoot", __LeftFootRectTransform);
@@ -148,14 +130,9 @@ ColorRushMainPanelView::ColorRushMainPanelView() {
   Bind("Root/PlayButton/__PlayText", __PlayTextTextMesh);
   Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarTransform);
   Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarSlider);
-  Bind("Root/ProgressBarGroup/**GiftCell3", xxGiftCell3Transform);
-  Bind("Root/ProgressBarGroup/**GiftCell2", xxGiftCell2Transform);
-  Bind("Root/ProgressBarGroup/**GiftCell1", xxGiftCell1Transform);
-}
-
-bool ColorRushMainPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
-  const bool ok = BindAll(root, resetPosition);
-  return BindBoardAndGifts(*this) && ok;
+  BindNested("Root/ProgressBarGroup/**GiftCell3", xxGiftCell3Transform, xxGiftCell3View);
+  BindNested("Root/ProgressBarGroup/**GiftCell2", xxGiftCell2Transform, xxGiftCell2View);
+  BindNested("Root/ProgressBarGroup/**GiftCell1", xxGiftCell1Transform, xxGiftCell1View);
 }
 
 DessertRushMainUIView::DessertRushMainUIView() {
@@ -171,9 +148,9 @@ DessertRushMainUIView::DessertRushMainUIView() {
   Bind(picture, __DessertStateImageTransform);
   Bind(picture, __DessertStateImageRectTransform);
   Bind(picture, __DessertStateImageImage);
-  Bind(group + "LevelGroup/**LevelCell0", xxLevelCell0Transform);
-  Bind(group + "LevelGroup/**LevelCell1", xxLevelCell1Transform);
-  Bind(group + "LevelGroup/**LevelCell2", xxLevelCell2Transform);
+  BindNested(group + "LevelGroup/**LevelCell0", xxLevelCell0Transform, xxLevelCell0View);
+  BindNested(group + "LevelGroup/**LevelCell1", xxLevelCell1Transform, xxLevelCell1View);
+  BindNested(group + "LevelGroup/**LevelCell2", xxLevelCell2Transform, xxLevelCell2View);
   Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextTransform);
   Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
   Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
@@ -187,20 +164,6 @@ DessertRushMainUIView::DessertRushMainUIView() {
   Bind("Root/ButtonGroup/PlayButton/__PlayText", __PlayTextTransform);
   Bind("Root/ButtonGroup/PlayButton/__PlayText", __PlayTextRectTransform);
   Bind("Root/ButtonGroup/PlayButton/__PlayText", __PlayTextTextMesh);
-}
-
-bool DessertRushMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  // The cells keep their places on the bar.
-  ok = BindNested(xxLevelCell0View, xxLevelCell0Transform) && ok;
-  ok = BindNested(xxLevelCell1View, xxLevelCell1Transform) && ok;
-  ok = BindNested(xxLevelCell2View, xxLevelCell2Transform) && ok;
-  return ok;
-}
-
-bool ColorRushFailPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
-  const bool ok = BindAll(root, resetPosition);
-  return BindBoardAndGifts(*this) && ok;
 }
 
 DessertRushMainUILevelCellView::DessertRushMainUILevelCellView() {
@@ -221,17 +184,9 @@ DessertRushFailUIView::DessertRushFailUIView() {
   const std::string group = "Root/ShowGroup/ProgressGroup/ProgressGroup/";
   Bind(group + "ProgressBar", ProgressBarSlider);
   Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
-  Bind(group + "LevelGroup/**LevelCell0", xxLevelCell0Transform);
-  Bind(group + "LevelGroup/**LevelCell1", xxLevelCell1Transform);
-  Bind(group + "LevelGroup/**LevelCell2", xxLevelCell2Transform);
-}
-
-bool DessertRushFailUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  ok = BindNested(xxLevelCell0View, xxLevelCell0Transform) && ok;
-  ok = BindNested(xxLevelCell1View, xxLevelCell1Transform) && ok;
-  ok = BindNested(xxLevelCell2View, xxLevelCell2Transform) && ok;
-  return ok;
+  BindNested(group + "LevelGroup/**LevelCell0", xxLevelCell0Transform, xxLevelCell0View);
+  BindNested(group + "LevelGroup/**LevelCell1", xxLevelCell1Transform, xxLevelCell1View);
+  BindNested(group + "LevelGroup/**LevelCell2", xxLevelCell2Transform, xxLevelCell2View);
 }
 
 ColorRushFloatingObjectView::ColorRushFloatingObjectView() {

@@ -16,15 +16,12 @@
 #include "config/LocalizedText.h"
 #include "engine/ui/Selectable.h"
 #include "ui/views/CommonHandGuideView.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 
 namespace Corvane {
 
-// FindChildren of every rush view: the declared bindings.
-class RushView : public CodeGenView {
- public:
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
-};
+// Every rush view binds its declared children and nested parts.
+using RushView = BoundView;
 
 // A window whose only bound child is its root's button (the rules, a tip).
 class RushRootButtonView : public RushView {
@@ -213,7 +210,6 @@ class ColorRushMainPanelView : public RushView {
   engine::Ref<engine::Transform> xxGiftCell1Transform;
   ColorRushMainPanelGiftCellView xxGiftCell1View;
   ColorRushMainPanelView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // A stage cell of the dessert rush's main window (nested only): moved along
@@ -265,7 +261,6 @@ class DessertRushMainUIView : public RushView {
   engine::Ref<engine::RectTransform> __PlayTextRectTransform;
   engine::Ref<engine::Text> __PlayTextTextMesh;
   DessertRushMainUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // A stage cell of the color rush's exit warning (nested only): the main
@@ -291,7 +286,6 @@ class ColorRushFailPanelView : public RushView {
   engine::Ref<engine::Transform> __PalyTextTransform;
   engine::Ref<engine::Text> __PalyTextTextMesh;
   ColorRushFailPanelView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // A stage cell of the dessert rush's exit warning (nested only): the main
@@ -309,7 +303,6 @@ class DessertRushFailUIView : public RushView {
   engine::Ref<engine::Transform> xxLevelCell0Transform, xxLevelCell1Transform, xxLevelCell2Transform;
   DessertRushFailUILevelCellView xxLevelCell0View, xxLevelCell1View, xxLevelCell2View;
   DessertRushFailUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The color and the dessert rush's last-stage tips: the prompt placed at the

@@ -65,11 +65,13 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
   using Record = Rec;
 
+  SeasonalRushModel() { this->activityName = Derived::kFolder; }
+
   static SeasonalRushWindowHooks& Windows() {
     static SeasonalRushWindowHooks hooks;
     return hooks;
   }
-  static auto& Tables() { return Derived::TablesImpl(); }
+  static auto& Tables() { return *Derived::TablesManager::Instance(); }
 
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
@@ -348,6 +350,8 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   }
 
 #ifndef NDEBUG
+  // What an edition's record keeps beyond the shared fields (none by default).
+  void ClearExtraForDebug(Record& /*r*/) {}
   void ClearStorageForDebug() {
     if (!ActivityEntity::IsActivityOpened(false)) return;
     auto& r = GetStorageActivityData();

@@ -18,10 +18,7 @@
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/widgets/CloseWithTouchOutside.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/Fwd.h"
 
 namespace CorvaneKit::Asset {
 class LayoutAsset;

@@ -8,24 +8,11 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 
 namespace Corvane::StreakLayouts {
 
-class Paths : public CodeGenView {
- public:
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
-    return BindAll(root, resetPosition);
-  }
-
- protected:
-  explicit Paths(std::vector<std::string> paths) : refs_(paths.size()) {
-    for (size_t i = 0; i < paths.size(); ++i) Bind(paths[i], refs_[i]);
-  }
-
- private:
-  std::vector<engine::Ref<engine::GameObject>> refs_;
-};
+using Paths = BoundPaths;
 
 struct WinStreak_WinStreakGameUI : Paths {
   WinStreak_WinStreakGameUI()

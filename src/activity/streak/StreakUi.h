@@ -6,10 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 namespace Corvane::StreakUi {
 

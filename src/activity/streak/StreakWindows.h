@@ -22,13 +22,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 namespace Corvane {
 
@@ -63,7 +59,7 @@ class StreakWindow : public UIWindow {
 enum class StreakKind { WinStreak, MysteryBox };
 
 // The streak notices' binding (both layouts hold a "WinStreakNotice" panel).
-class StreakNoticeView : public CodeGenView {
+class StreakNoticeView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakNotice";
   static constexpr const char* AssetPath = "UI/WinStreak/WinStreakNotice";
@@ -74,11 +70,10 @@ class StreakNoticeView : public CodeGenView {
     Bind("WinStreakNotice/UI_TOP/close", CloseButton);
     Bind("WinStreakNotice/UI_BOTTOM/PlayButton", PlayButton);
   }
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
 // The mystery box's granted boost: its text, its icon and the confirm button.
-class MysteryBoxGetBuffRewardView : public CodeGenView {
+class MysteryBoxGetBuffRewardView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxGetBuffReward";
   static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxGetBuffReward";
@@ -93,28 +88,25 @@ class MysteryBoxGetBuffRewardView : public CodeGenView {
     Bind("Root/ConfirmButton", ConfirmButton);
     Bind("Root/Box", Box);
   }
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
 // The mystery box's rules: a tap on the root closes them.
-class MysteryBoxHelpView : public CodeGenView {
+class MysteryBoxHelpView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxHelp";
   static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxHelp";
   engine::Ref<engine::Button> RootButton;
   MysteryBoxHelpView() { Bind("", RootButton); }
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
 // The lobby buttons' binding: the button, its two state groups, the timer and
 // (the mystery box's) the drawn boost's icon in the enabled group.
-class StreakButtonView : public CodeGenView {
+class StreakButtonView : public BoundView {
  public:
   engine::Ref<engine::GameObject> ButtonNode, NormalGroup, EnabledGroup;
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Image> ButtonImage, IconImage;
   engine::Ref<LocalizeText> TimerText;
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 
  protected:
   StreakButtonView() = default;
@@ -147,7 +139,7 @@ class MysteryBoxButtonView : public StreakButtonView {
 };
 
 // The level start panel's hats for 1, 2 and 3 (or more) wins in a row.
-class StreakLevelHatView : public CodeGenView {
+class StreakLevelHatView : public BoundView {
  public:
   std::array<engine::Ref<engine::GameObject>, 3> Hats;
   std::array<engine::Ref<engine::Image>, 3> HatImages;
@@ -158,7 +150,6 @@ class StreakLevelHatView : public CodeGenView {
       Bind(path, HatImages[i]);
     }
   }
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 class WinStreakLevelHatView : public StreakLevelHatView {
  public:
@@ -174,7 +165,7 @@ class MysteryBoxLevelHatView : public StreakLevelHatView {
 // The level-end windows' progress widget: its button, fill, countdown, the
 // two state nodes and the root's animator; the mystery box's adds the drawn
 // boost's icon in the enabled state.
-class StreakStartUiScheduleView : public CodeGenView {
+class StreakStartUiScheduleView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakStartUiSchedule";
   static constexpr const char* AssetPath = "UI/WinStreak/WinStreakStartUiSchedule";
@@ -184,7 +175,6 @@ class StreakStartUiScheduleView : public CodeGenView {
   engine::Ref<engine::GameObject> EnabledState, DisabledState;
   engine::Ref<engine::Animator> Animator;
   StreakStartUiScheduleView() : StreakStartUiScheduleView(false) {}
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 
  protected:
   explicit StreakStartUiScheduleView(bool box) {
@@ -207,7 +197,7 @@ class MysteryBoxStartUiScheduleView : public StreakStartUiScheduleView {
 // The level marks the description and the disabled warnings show: the win
 // streak's marks with the reward's flag, or the mystery box's progress bar and
 // four level cells. The binding reads them below `group`.
-class StreakLevelsView : public CodeGenView {
+class StreakLevelsView : public BoundView {
  public:
   // One level of the win streak: its current, won and locked images and the
   // chef's flag shown at the current level.
@@ -239,7 +229,6 @@ class StreakLevelsView : public CodeGenView {
   engine::Ref<engine::GameObject> RewardFlag;
   engine::Ref<engine::Slider> ProgressBar;
   std::array<Cell, kCells> Cells;
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
   // One mark for each "Level_i" of the marks' group, i from 1 to `count`, in
   // that order; a missing level is skipped.
   void BuildLevelMarks(engine::Transform* root, int count);

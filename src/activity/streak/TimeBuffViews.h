@@ -9,18 +9,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 
 namespace Corvane {
 
-class TimeBuffView : public CodeGenView {
- public:
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
-};
-
 // The main window: the three tiers (their button, duration and two boost
 // icons), the marks along the streak bar, the timer and the buttons.
-class WinStreakTimeBuffMainUIView : public TimeBuffView {
+class WinStreakTimeBuffMainUIView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakTimeBuffMainUI";
   static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakTimeBuffMainUI";
@@ -44,7 +39,7 @@ class WinStreakTimeBuffMainUIView : public TimeBuffView {
 };
 
 // The tier's bubble: the box put at the tier and its text.
-class WinStreakMainTipsView : public TimeBuffView {
+class WinStreakMainTipsView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakMainTips";
   static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakMainTips";
@@ -59,7 +54,7 @@ class WinStreakMainTipsView : public TimeBuffView {
 };
 
 // The rules: a tap on the root closes them.
-class WinStreakHelpView : public TimeBuffView {
+class WinStreakHelpView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakHelp";
   static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakHelp";
@@ -72,7 +67,7 @@ class WinStreakHelpView : public TimeBuffView {
 };
 
 // The lobby button: its tap, the time left and the daily reminder.
-class WinStreakTimeBuffButtonView : public TimeBuffView {
+class WinStreakTimeBuffButtonView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakTimeBuffButton";
   static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakTimeBuffButton";
@@ -87,7 +82,7 @@ class WinStreakTimeBuffButtonView : public TimeBuffView {
 };
 
 // The exit warning: the streak bar with its three tier marks, stay and leave.
-class WinStreakConfirmExitView : public TimeBuffView {
+class WinStreakConfirmExitView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakConfirmExit";
   static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakConfirmExit";

@@ -18,11 +18,10 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ui/RaycastFilter.h"
+#include "engine/Fwd.h"
 
 namespace engine {
 class Camera;
-class RectTransform;
-class Text;
 }  // namespace engine
 
 namespace Corvane {

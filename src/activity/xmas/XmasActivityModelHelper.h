@@ -9,15 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/Fwd.h"
+
 namespace CorvaneKit::Storage {
 class StorageCookXmasActivity;
 }
 namespace Corvane::Config {
 class GalleryActivityConfig;
-}
-
-namespace engine {
-class Transform;
 }
 
 namespace Corvane {

@@ -15,6 +15,7 @@
 #include "activity/xmas/XmasPhaseModel.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
+#include "engine/Fwd.h"
 
 namespace CorvaneKit::Storage {
 class StorageCookXmasActivity;
@@ -22,10 +23,6 @@ class StorageCookXmasActivity;
 namespace Corvane::Config {
 class GalleryActivityConfig;
 }
-
-namespace engine {
-struct Sprite;
-}  // namespace engine
 
 namespace Corvane {
 

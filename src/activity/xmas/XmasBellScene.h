@@ -17,7 +17,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Graphic.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 
 namespace Corvane {
 
@@ -33,7 +33,7 @@ class XmasSceneController : public XmasWindowBase, public engine::PointerDownHan
   // the built decoration (and its animator), the build point, the picture
   // flashed in build mode; the guide tree adds its magnifier and the
   // finished tree. A missing part is logged with its path.
-  class XmasDecorationElement : public CodeGenView {
+  class XmasDecorationElement : public BoundPartView {
    public:
     engine::Ref<engine::GameObject> BuildGroup;             // "BuildGroup"
     engine::Ref<engine::GameObject> BuildPointButtonGroup;  // "BuildPointButton", a button
@@ -43,9 +43,6 @@ class XmasSceneController : public XmasWindowBase, public engine::PointerDownHan
     engine::Ref<engine::GameObject> FinalBuild;    // "BuildGroupChristmastree" (tree only)
     engine::Ref<engine::Animator> BuildingAnimator;  // on "BuildGroup"
     explicit XmasDecorationElement(bool isGuideBuilding);
-    bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
-      return BindAll(root, resetPosition);
-    }
   };
   static XmasSceneController* GetXmasBellSceneUI();
   void PrivateAwake() override;

@@ -20,14 +20,7 @@
 #include "activity/xmas/XmasViews.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Behaviour;
-class Button;
-class GameObject;
-class Text;
-class Transform;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 class BaseEvent;
 

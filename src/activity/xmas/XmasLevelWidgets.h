@@ -11,11 +11,7 @@
 #include "activity/xmas/XmasViews.h"
 #include "engine/Math.h"
 #include "level/ui/HudEventWidgets.h"
-
-namespace engine {
-class GameObject;
-class Text;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 namespace Corvane {
 

@@ -26,10 +26,7 @@
 #include "engine/ui/Graphic.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/Fwd.h"
 
 namespace Corvane {
 

@@ -94,8 +94,6 @@ XmasButtonView::XmasButtonView() {
   Bind("XmasButton/__Reminder", __ReminderRectTransform);
 }
 
-bool XmasButtonView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
-
 XmasButtonController* XmasButtonController::CreateButton(engine::Transform* parent) {
   if (!parent) return nullptr;
   engine::GameObject* go =
@@ -474,10 +472,6 @@ XmasMainUICellView::XmasMainUICellView() {
   Bind("StateGroup/__NormalState/__QuantityText", __QuantityTextTextMesh);
   Bind("StateGroup/__FinishState", __FinishStateTransform);
   Bind("StateGroup/__FinishState", __FinishStateRectTransform);
-}
-
-bool XmasMainUICellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 XmasMainUICellController* XmasMainUICellController::Create(engine::GameObject* parent, int cardId) {

@@ -17,12 +17,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "ui/CodeGenView.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "ui/BoundView.h"
+#include "engine/Fwd.h"
 
 namespace Corvane {
 
@@ -30,7 +26,7 @@ class ActivityStage;
 
 // "Xmas/UI/XmasMainUICell": one card of the snow album in the main window's
 // list: its name, its picture, its price while for sale, its owned state.
-class XmasMainUICellView : public CodeGenView {
+class XmasMainUICellView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasMainUICell";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasMainUICell";
@@ -51,7 +47,6 @@ class XmasMainUICellView : public CodeGenView {
   engine::Ref<engine::Transform> __FinishStateTransform;
   engine::Ref<engine::RectTransform> __FinishStateRectTransform;
   XmasMainUICellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // A card cell: its name, its price while for sale, its owned state; a tap
@@ -82,7 +77,7 @@ class XmasMainUICellController : public engine::Behaviour {
 
 // "Xmas/UI/XmasButton": the button, its snow and bell pictures, the time
 // left and the red dot.
-class XmasButtonView : public CodeGenView {
+class XmasButtonView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasButton";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasButton";
@@ -101,7 +96,6 @@ class XmasButtonView : public CodeGenView {
   engine::Ref<engine::Transform> __ReminderTransform;
   engine::Ref<engine::RectTransform> __ReminderRectTransform;
   XmasButtonView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class XmasButtonController : public engine::Behaviour {

@@ -49,10 +49,6 @@ XmasNoticeStageView::XmasNoticeStageView() {
   Bind("__DisabledState", __DisabledStateRectTransform);
 }
 
-bool XmasNoticeStageView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 XmasNoticeView::XmasNoticeView() {
   Bind("", RectTransform);
   Bind("", Image);
@@ -61,8 +57,8 @@ XmasNoticeView::XmasNoticeView() {
   Bind("ROOT", PanelImage);
   Bind("ROOT/UI_TOP/CloseButton", CloseButton);
   Bind("ROOT/TimerGroup/__TimerText", TimerText);
-  Bind("ROOT/BG/Image/**Stage1", StageTransform[0]);
-  Bind("ROOT/BG/Image/**Stage2", StageTransform[1]);
+  BindNested("ROOT/BG/Image/**Stage1", StageTransform[0], Stage[0]);
+  BindNested("ROOT/BG/Image/**Stage2", StageTransform[1], Stage[1]);
   Bind("ROOT/BG/Image/__ToLine", ToLine);
   Bind("ROOT/BG/Image/__ToLine", ToLineAnimator);
   Bind("ROOT/BG/Image/__TimerTip", TimerTip);
@@ -74,13 +70,6 @@ XmasNoticeView::XmasNoticeView() {
   Bind("ROOT/UI_BOTTOM/__DisabledButton", DisabledButton);
 }
 
-bool XmasNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  for (size_t i = 0; i < Stage.size(); ++i)
-    ok = (StageTransform[i] && Stage[i].FindChildren(StageTransform[i].Get(), false)) && ok;
-  return ok;
-}
-
 XmasDoubleRewardNoticeView::XmasDoubleRewardNoticeView() {
   Bind("", RectTransform);
   Bind("", Image);
@@ -88,10 +77,6 @@ XmasDoubleRewardNoticeView::XmasDoubleRewardNoticeView() {
   Bind("ROOT", Panel);
   Bind("ROOT", PanelImage);
   Bind("ROOT/UI_BOTTOM/PlayButton", PlayButton);
-}
-
-bool XmasDoubleRewardNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 // ---- notices --------------------------------------------------------------------------------

@@ -11,13 +11,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 
 namespace Corvane {
 
 // One phase of the event notice ("**Stage1" snow, "**Stage2" bell): its
 // normal, lit and unlit looks. Bound by the notice, in place.
-class XmasNoticeStageView : public CodeGenView {
+class XmasNoticeStageView : public BoundPartView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Transform> __NormalStateTransform;
@@ -28,12 +28,11 @@ class XmasNoticeStageView : public CodeGenView {
   engine::Ref<engine::Transform> __DisabledStateTransform;
   engine::Ref<engine::RectTransform> __DisabledStateRectTransform;
   XmasNoticeStageView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 // "Xmas/UI/XmasNotice": the two phases as two stages, the texts, the timer
 // tip, close and play.
-class XmasNoticeView : public CodeGenView {
+class XmasNoticeView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasNotice";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasNotice";
@@ -58,11 +57,10 @@ class XmasNoticeView : public CodeGenView {
   engine::Ref<engine::GameObject> DisabledButton;
   XmasNoticeView();
   // Binds the notice and then its two stages in place.
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Xmas/UI/XmasDoubleRewardNotice": the panel and play.
-class XmasDoubleRewardNoticeView : public CodeGenView {
+class XmasDoubleRewardNoticeView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasDoubleRewardNotice";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasDoubleRewardNotice";
@@ -73,7 +71,6 @@ class XmasDoubleRewardNoticeView : public CodeGenView {
   engine::Ref<engine::Image> PanelImage;
   engine::Ref<engine::Button> PlayButton;
   XmasDoubleRewardNoticeView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class XmasNoticeController : public XmasWindowBase {

@@ -16,13 +16,7 @@
 #include "activity/xmas/XmasViews.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 namespace Corvane {
 

@@ -24,18 +24,10 @@ XmasPuzzleBuyView::XmasPuzzleBuyView() {
   Bind("Snowflake/__QuantityText", SnowflakeText);
 }
 
-bool XmasPuzzleBuyView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 XmasPuzzleCompleteShowView::XmasPuzzleCompleteShowView() {
   Bind("ROOT", Panel);
   Bind("ROOT/MiddleGroup/UIBG/UIBG/BackButton", BackButton);
   Bind("ROOT/BottomGroup/SwitchToGalleryButton", SwitchToGalleryButton);
-}
-
-bool XmasPuzzleCompleteShowView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 XmasSceneCompleteShow2View::XmasSceneCompleteShow2View() {
@@ -45,17 +37,11 @@ XmasSceneCompleteShow2View::XmasSceneCompleteShow2View() {
   Bind("CloseButton", CloseButtonButton);
 }
 
-bool XmasSceneCompleteShow2View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 XmasHelpView::XmasHelpView() {
   Bind("", Anywhere);
   Bind("", Animator);
   Bind("ROOT", Panel);
 }
-
-bool XmasHelpView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
 XmasLackOfResourcesView::XmasLackOfResourcesView() {
   // Node, rectangle and a component of one child (an empty path: the root).
@@ -92,10 +78,6 @@ XmasLackOfResourcesView::XmasLackOfResourcesView() {
   Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelButton);
 }
 
-bool XmasLackOfResourcesView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 XmasDiscontinueWarningView::XmasDiscontinueWarningView() {
   const auto text = [this](const std::string& path, engine::Ref<engine::Transform>& node,
                            engine::Ref<engine::RectTransform>& rect, engine::Ref<engine::Text>& mesh) {
@@ -120,10 +102,6 @@ XmasDiscontinueWarningView::XmasDiscontinueWarningView() {
   Bind("ROOT/BottomGroup/WarningButton", WarningButtonButton);
   text("ROOT/BottomGroup/WarningButton/__WarningText", __WarningTextTransform, __WarningTextRectTransform,
        __WarningTextTextMesh);
-}
-
-bool XmasDiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 XmasLevelStart2View::XmasLevelStart2View() {
@@ -163,10 +141,6 @@ XmasLevelStart2View::XmasLevelStart2View() {
   Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
 }
 
-bool XmasLevelStart2View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 XmasLevelCompletedUI2View::XmasLevelCompletedUI2View() {
   Bind("", RectTransform);
   Bind("", Image);
@@ -182,10 +156,6 @@ XmasLevelCompletedUI2View::XmasLevelCompletedUI2View() {
   Bind("ActivityGroup", ActivityGroup);
 }
 
-bool XmasLevelCompletedUI2View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 XmasImageTextSlotView::XmasImageTextSlotView() {
   Bind("", RectTransform);
   Bind("__Image", __ImageTransform);
@@ -196,14 +166,6 @@ XmasImageTextSlotView::XmasImageTextSlotView() {
   Bind("__Text", __TextTextMesh);
 }
 
-namespace {
-// Binds a nested view from its bound root; false (the parent already logged
-// the missing root) when there is none.
-bool XmasBindNested(CodeGenView& view, const engine::Ref<engine::Transform>& at) {
-  return at && view.FindChildren(at.Get(), false);
-}
-}  // namespace
-
 XmasRewardView::XmasRewardView() {
   Bind("", RectTransform);
   Bind("", Button);
@@ -213,12 +175,12 @@ XmasRewardView::XmasRewardView() {
   Bind("ROOT", ROOTTransform);
   Bind("ROOT", ROOTRectTransform);
   const std::string rewards = "ROOT/MiddleGroup/RewardGroup/**Reward";
-  Bind(rewards + "1", xxReward1Transform);
-  Bind(rewards + "2", xxReward2Transform);
-  Bind(rewards + "3", xxReward3Transform);
-  Bind(rewards + "4", xxReward4Transform);
-  Bind(rewards + "5", xxReward5Transform);
-  Bind(rewards + "6", xxReward6Transform);
+  BindNested(rewards + "1", xxReward1Transform, xxReward1View);
+  BindNested(rewards + "2", xxReward2Transform, xxReward2View);
+  BindNested(rewards + "3", xxReward3Transform, xxReward3View);
+  BindNested(rewards + "4", xxReward4Transform, xxReward4View);
+  BindNested(rewards + "5", xxReward5Transform, xxReward5View);
+  BindNested(rewards + "6", xxReward6Transform, xxReward6View);
   const std::string gifts = "ROOT/MiddleGroup/__GiftGroup";
   Bind(gifts, __GiftGroupTransform);
   Bind(gifts, __GiftGroupRectTransform);
@@ -233,17 +195,6 @@ XmasRewardView::XmasRewardView() {
   }
   Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButtonTransform);
   Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButtonButton);
-}
-
-bool XmasRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  ok = XmasBindNested(xxReward1View, xxReward1Transform) && ok;
-  ok = XmasBindNested(xxReward2View, xxReward2Transform) && ok;
-  ok = XmasBindNested(xxReward3View, xxReward3Transform) && ok;
-  ok = XmasBindNested(xxReward4View, xxReward4Transform) && ok;
-  ok = XmasBindNested(xxReward5View, xxReward5Transform) && ok;
-  ok = XmasBindNested(xxReward6View, xxReward6Transform) && ok;
-  return ok;
 }
 
 XmasPauseView::XmasPauseView() {
@@ -268,32 +219,17 @@ XmasPauseView::XmasPauseView() {
   Bind("Pause/UsePropGroup", UsePropGroup);
 }
 
-bool XmasPauseView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
-
 XmasMainUITipRewardView::XmasMainUITipRewardView() {
   Bind("", RectTransform);
   const std::string tips = "Root/rewards/**Tip";
-  Bind(tips + "1", xxTip1Transform);
-  Bind(tips + "2", xxTip2Transform);
-  Bind(tips + "3", xxTip3Transform);
-  Bind(tips + "4", xxTip4Transform);
-  Bind(tips + "5", xxTip5Transform);
-  Bind(tips + "6", xxTip6Transform);
-  Bind(tips + "7", xxTip7Transform);
-  Bind(tips + "8", xxTip8Transform);
-}
-
-bool XmasMainUITipRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  ok = XmasBindNested(xxTip1View, xxTip1Transform) && ok;
-  ok = XmasBindNested(xxTip2View, xxTip2Transform) && ok;
-  ok = XmasBindNested(xxTip3View, xxTip3Transform) && ok;
-  ok = XmasBindNested(xxTip4View, xxTip4Transform) && ok;
-  ok = XmasBindNested(xxTip5View, xxTip5Transform) && ok;
-  ok = XmasBindNested(xxTip6View, xxTip6Transform) && ok;
-  ok = XmasBindNested(xxTip7View, xxTip7Transform) && ok;
-  ok = XmasBindNested(xxTip8View, xxTip8Transform) && ok;
-  return ok;
+  BindNested(tips + "1", xxTip1Transform, xxTip1View);
+  BindNested(tips + "2", xxTip2Transform, xxTip2View);
+  BindNested(tips + "3", xxTip3Transform, xxTip3View);
+  BindNested(tips + "4", xxTip4Transform, xxTip4View);
+  BindNested(tips + "5", xxTip5Transform, xxTip5View);
+  BindNested(tips + "6", xxTip6Transform, xxTip6View);
+  BindNested(tips + "7", xxTip7Transform, xxTip7View);
+  BindNested(tips + "8", xxTip8Transform, xxTip8View);
 }
 
 XmasMainUIGiftCellView::XmasMainUIGiftCellView() {
@@ -301,26 +237,8 @@ XmasMainUIGiftCellView::XmasMainUIGiftCellView() {
   Bind("", Button);
   Bind("", Image);
   Bind("", Animator);
-  Bind("XmasMainUITipReward", XmasMainUITipRewardTransform);
+  BindNested("XmasMainUITipReward", XmasMainUITipRewardTransform, XmasMainUITipRewardView);
 }
-
-bool XmasMainUIGiftCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  const bool ok = BindAll(root, resetPosition);
-  return XmasBindNested(XmasMainUITipRewardView, XmasMainUITipRewardTransform) && ok;
-}
-
-template <class Cell>
-bool XmasGiftCellsView<Cell>::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  ok = XmasBindNested(xxGiftCell4View, xxGiftCell4Transform) && ok;
-  ok = XmasBindNested(xxGiftCell3View, xxGiftCell3Transform) && ok;
-  ok = XmasBindNested(xxGiftCell2View, xxGiftCell2Transform) && ok;
-  ok = XmasBindNested(xxGiftCell1View, xxGiftCell1Transform) && ok;
-  return ok;
-}
-
-template class XmasGiftCellsView<XmasMainUIGiftCellView>;
-template class XmasGiftCellsView<XmasMainUI2GiftCellView>;
 
 XmasMainUIView::XmasMainUIView() {
   Bind("", RectTransform);
@@ -357,12 +275,7 @@ XmasMainUIView::XmasMainUIView() {
   Bind(timer, __TimerTextTransform);
   Bind(timer, __TimerTextRectTransform);
   Bind(timer, __TimerTextTextMesh);
-  Bind("Snowflake", SnowflakeTransform);
-}
-
-bool XmasMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  const bool ok = XmasGiftCellsView::FindChildren(root, resetPosition);
-  return XmasBindNested(SnowflakeView, SnowflakeTransform) && ok;
+  BindNested("Snowflake", SnowflakeTransform, SnowflakeView);
 }
 
 XmasMainUI2View::XmasMainUI2View() {

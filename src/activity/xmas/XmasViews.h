@@ -17,14 +17,14 @@
 #include "engine/ui/Selectable.h"
 #include "activity/album/GalleryAlbumViews.h"
 #include "config/LocalizedText.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/widgets/RMScrollView.h"
 
 namespace Corvane {
 
 // "Xmas/UI/XmasPuzzleBuy": the sixteen pieces (the owned card under, the
 // card for sale over), the mask, the price, share and album, the balance.
-class XmasPuzzleBuyView : public CodeGenView {
+class XmasPuzzleBuyView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasPuzzleBuy";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasPuzzleBuy";
@@ -43,11 +43,10 @@ class XmasPuzzleBuyView : public CodeGenView {
   engine::Ref<engine::GameObject> Snowflake;
   engine::Ref<engine::Text> SnowflakeText;
   XmasPuzzleBuyView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Xmas/UI/XmasPuzzleCompleteShow": back and the way to the album.
-class XmasPuzzleCompleteShowView : public CodeGenView {
+class XmasPuzzleCompleteShowView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasPuzzleCompleteShow";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasPuzzleCompleteShow";
@@ -55,11 +54,10 @@ class XmasPuzzleCompleteShowView : public CodeGenView {
   engine::Ref<engine::Button> BackButton;
   engine::Ref<engine::Button> SwitchToGalleryButton;
   XmasPuzzleCompleteShowView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Xmas/UI/XmasSceneCompleteShow2": the whole bell scene and close.
-class XmasSceneCompleteShow2View : public CodeGenView {
+class XmasSceneCompleteShow2View : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasSceneCompleteShow2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasSceneCompleteShow2";
@@ -68,12 +66,11 @@ class XmasSceneCompleteShow2View : public CodeGenView {
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
   XmasSceneCompleteShow2View();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Xmas/UI/XmasHelp": the whole window as its close button, its appear clip
 // and the panel.
-class XmasHelpView : public CodeGenView {
+class XmasHelpView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasHelp";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasHelp";
@@ -81,13 +78,12 @@ class XmasHelpView : public CodeGenView {
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> Panel;
   XmasHelpView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Xmas/UI/XmasLackOfResources" (snow card): the item, the price, the
 // balance and the diamonds for the shortfall, buy and the play offer. The
 // texts 1 of the quantity row, 2 and 3 of the lack row are the layout's own.
-class XmasLackOfResourcesView : public CodeGenView {
+class XmasLackOfResourcesView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLackOfResources";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLackOfResources";
@@ -134,7 +130,6 @@ class XmasLackOfResourcesView : public CodeGenView {
   engine::Ref<engine::Transform> ButtonLevelTransform;
   engine::Ref<engine::Button> ButtonLevelButton;
   XmasLackOfResourcesView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The bell decoration's edition of the same layout.
@@ -146,7 +141,7 @@ class XmasLackOfResources2View : public XmasLackOfResourcesView {
 
 // "Xmas/UI/XmasDiscontinueWarning" (snow): the currency the level
 // collected, leave and go back; the other texts are the layout's own.
-class XmasDiscontinueWarningView : public CodeGenView {
+class XmasDiscontinueWarningView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasDiscontinueWarning";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasDiscontinueWarning";
@@ -173,7 +168,6 @@ class XmasDiscontinueWarningView : public CodeGenView {
   engine::Ref<engine::RectTransform> __WarningTextRectTransform;
   engine::Ref<engine::Text> __WarningTextTextMesh;
   XmasDiscontinueWarningView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The bell phase's edition of the same layout.
@@ -205,7 +199,7 @@ struct XmasLevelBoostRefs {
   engine::Ref<engine::Text> NumberText;
 };
 
-class XmasLevelStart2View : public CodeGenView {
+class XmasLevelStart2View : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLevelStart2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLevelStart2";
@@ -218,12 +212,11 @@ class XmasLevelStart2View : public CodeGenView {
   std::array<XmasLevelBoostRefs, 4> Boosts;
   engine::Ref<engine::Button> PlayButton;
   XmasLevelStart2View();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Xmas/UI/XmasLevelCompletedUI2": the level's title, close, next and the
 // group the collected bells show in.
-class XmasLevelCompletedUI2View : public CodeGenView {
+class XmasLevelCompletedUI2View : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLevelCompletedUI2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLevelCompletedUI2";
@@ -241,12 +234,11 @@ class XmasLevelCompletedUI2View : public CodeGenView {
   engine::Ref<engine::Text> Title;
   engine::Ref<engine::GameObject> ActivityGroup;
   XmasLevelCompletedUI2View();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // A picture and its count: one reward slot of the stage reward window, or of
 // a gift box's reward tip.
-class XmasImageTextSlotView : public CodeGenView {
+class XmasImageTextSlotView : public BoundPartView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Transform> __ImageTransform;
@@ -256,7 +248,6 @@ class XmasImageTextSlotView : public CodeGenView {
   engine::Ref<engine::RectTransform> __TextRectTransform;
   engine::Ref<LocalizeText> __TextTextMesh;
   XmasImageTextSlotView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
 };
 
 // One reward slot of the stage reward window ("**Reward1" to "**Reward6").
@@ -264,7 +255,7 @@ class XmasRewardRewardView : public XmasImageTextSlotView {};
 
 // "Xmas/UI/XmasReward": the whole window as a button, its box-opening clip,
 // the four gift boxes, the six reward slots (each its own binding) and confirm.
-class XmasRewardView : public CodeGenView {
+class XmasRewardView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasReward";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasReward";
@@ -293,7 +284,6 @@ class XmasRewardView : public CodeGenView {
   engine::Ref<engine::Transform> ConfirmButtonTransform;
   engine::Ref<engine::Button> ConfirmButtonButton;
   XmasRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   // Reward slot n and gift box n at index n - 1.
   std::array<const XmasRewardRewardView*, kSlots> Rewards() const {
     return {&xxReward1View, &xxReward2View, &xxReward3View, &xxReward4View, &xxReward5View, &xxReward6View};
@@ -306,7 +296,7 @@ class XmasRewardView : public CodeGenView {
 // "Common/Pause" under the bell level's own controller: the panel, the
 // title, the four boost slots with their state marks, continue, exit and the
 // cake button.
-class XmasPauseView : public CodeGenView {
+class XmasPauseView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Common/Pause";
   static constexpr const char* AssetPath = "UI/Common/Pause";
@@ -325,7 +315,6 @@ class XmasPauseView : public CodeGenView {
   engine::Ref<engine::Button> ExitButton;
   engine::Ref<engine::GameObject> UsePropGroup;
   XmasPauseView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // One slot of a gift box's reward tip ("**Tip1" to "**Tip8").
@@ -333,7 +322,7 @@ class XmasMainUITipRewardTipView : public XmasImageTextSlotView {};
 
 // A gift box's reward tip ("XmasMainUITipReward"): the slots
 // "Root/rewards/**Tip1" to "**Tip8", each its own binding.
-class XmasMainUITipRewardView : public CodeGenView {
+class XmasMainUITipRewardView : public BoundPartView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasMainUITipReward";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasMainUITipReward";
@@ -344,7 +333,6 @@ class XmasMainUITipRewardView : public CodeGenView {
   XmasMainUITipRewardTipView xxTip1View, xxTip2View, xxTip3View, xxTip4View, xxTip5View, xxTip6View, xxTip7View,
       xxTip8View;
   XmasMainUITipRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
   // Slot n at index n - 1.
   std::array<const XmasMainUITipRewardTipView*, kSlots> Tips() const {
     return {&xxTip1View, &xxTip2View, &xxTip3View, &xxTip4View, &xxTip5View, &xxTip6View, &xxTip7View, &xxTip8View};
@@ -353,7 +341,7 @@ class XmasMainUITipRewardView : public CodeGenView {
 
 // One stage gift box of the snow main window: its button and clips, and its
 // reward tip.
-class XmasMainUIGiftCellView : public CodeGenView {
+class XmasMainUIGiftCellView : public BoundPartView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Button> Button;
@@ -362,7 +350,6 @@ class XmasMainUIGiftCellView : public CodeGenView {
   engine::Ref<engine::Transform> XmasMainUITipRewardTransform;
   Corvane::XmasMainUITipRewardView XmasMainUITipRewardView;
   XmasMainUIGiftCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 // The bell main window's gift box: the same children.
@@ -371,7 +358,7 @@ class XmasMainUI2GiftCellView : public XmasMainUIGiftCellView {};
 // The windows that hold the four gift boxes "**GiftCell1" to "**GiftCell4"
 // (bound 4, 3, 2, 1); `Cell` is the box's binding.
 template <class Cell>
-class XmasGiftCellsView : public CodeGenView {
+class XmasGiftCellsView : public BoundView {
  public:
   static constexpr int kGiftCells = 4;
   engine::Ref<engine::Transform> xxGiftCell4Transform, xxGiftCell3Transform, xxGiftCell2Transform, xxGiftCell1Transform;
@@ -381,15 +368,14 @@ class XmasGiftCellsView : public CodeGenView {
     return {&xxGiftCell1View, &xxGiftCell2View, &xxGiftCell3View, &xxGiftCell4View};
   }
   const XmasMainUIGiftCellView& GiftCell(int n) const { return *GiftCellViews()[static_cast<size_t>(n - 1)]; }
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 
  protected:
   // The boxes under `group` ("" + "/**GiftCell"n).
   void BindGiftCells(const std::string& group) {
-    Bind(group + "/**GiftCell4", xxGiftCell4Transform);
-    Bind(group + "/**GiftCell3", xxGiftCell3Transform);
-    Bind(group + "/**GiftCell2", xxGiftCell2Transform);
-    Bind(group + "/**GiftCell1", xxGiftCell1Transform);
+    BindNested(group + "/**GiftCell4", xxGiftCell4Transform, xxGiftCell4View);
+    BindNested(group + "/**GiftCell3", xxGiftCell3Transform, xxGiftCell3View);
+    BindNested(group + "/**GiftCell2", xxGiftCell2Transform, xxGiftCell2View);
+    BindNested(group + "/**GiftCell1", xxGiftCell1Transform, xxGiftCell1View);
   }
 };
 
@@ -433,7 +419,6 @@ class XmasMainUIView : public XmasGiftCellsView<XmasMainUIGiftCellView> {
   engine::Ref<engine::Transform> SnowflakeTransform;
   Corvane::SnowflakeView SnowflakeView;
   XmasMainUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Xmas/UI/XmasMainUI2": the bell main window: the top bar (bells, energy,
@@ -493,7 +478,7 @@ class XmasMainUI2View : public XmasGiftCellsView<XmasMainUI2GiftCellView> {
 
 // "Xmas/UI/XmasScene": the scrolling scene holding one node per decoration,
 // named by the decoration table's image names, and its background.
-class XmasSceneView : public CodeGenView {
+class XmasSceneView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasScene";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasScene";
@@ -524,12 +509,11 @@ class XmasSceneView : public CodeGenView {
   engine::Ref<engine::Transform> ReadglassButtonTransform;
   engine::Ref<engine::Button> ReadglassButtonButton;
   XmasSceneView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
 // "Xmas/UI/XmasFlyBell": the flying bell the in-level bell counter copies
 // by path (its layout only: nothing binds it).
-class XmasFlyBellView : public CodeGenView {
+class XmasFlyBellView : public BoundPartView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasFlyBell";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasFlyBell";
@@ -539,11 +523,10 @@ class XmasFlyBellView : public CodeGenView {
     Bind("", RectTransform);
     Bind("", Image);
   }
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
 };
 
 // "Xmas/UI/XmasHelp2": the bell phase's help layout; no window opens it.
-class XmasHelp2View : public CodeGenView {
+class XmasHelp2View : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasHelp2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasHelp2";
@@ -563,24 +546,22 @@ class XmasHelp2View : public CodeGenView {
     Bind("ROOT", ROOTTransform);
     Bind("ROOT", ROOTRectTransform);
   }
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
 // "Xmas/UI/XmasLoading2": a loading layout of the bell phase; no window
 // opens it (the phase's loading screen is its model's loading layout).
-class XmasLoading2View : public CodeGenView {
+class XmasLoading2View : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLoading2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLoading2";
   engine::Ref<engine::RectTransform> RectTransform;
   XmasLoading2View() { Bind("", RectTransform); }
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
 // "Xmas/UI/XmasGameUI": the in-level snowflake counter: the icon the flying
 // items land on and the count. "XmasGameUI2" is the bell counter, the same
 // but for its "__Bell" icon.
-class XmasGameUIView : public CodeGenView {
+class XmasGameUIView : public BoundPartView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasGameUI";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasGameUI";
@@ -590,7 +571,6 @@ class XmasGameUIView : public CodeGenView {
   engine::Ref<engine::Image> TargetImage;
   engine::Ref<engine::Text> __QuantityTextTextMesh;
   XmasGameUIView() : XmasGameUIView("__Snowflake") {}
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
 
  protected:
   explicit XmasGameUIView(const char* target) {
@@ -611,7 +591,7 @@ class XmasGameUI2View : public XmasGameUIView {
 // "Xmas/UI/XmasFloatingObject": a level result's snowflake panel: its tip
 // button, the count and the multiplier badge. "XmasFloatingObject2" is the
 // bell panel, whose badge text sits directly under the badge.
-class XmasFloatingObjectView : public CodeGenView {
+class XmasFloatingObjectView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasFloatingObject";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasFloatingObject";
@@ -626,7 +606,6 @@ class XmasFloatingObjectView : public CodeGenView {
   XmasFloatingObjectView() : XmasFloatingObjectView("Image/__DoubleText") {
     Bind("XmasFloatingObject/__DoubleGroup", __DoubleGroupAnimator);
   }
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 
  protected:
   explicit XmasFloatingObjectView(const char* doubleText) {
