@@ -233,45 +233,6 @@ void PiggyBank2022MainUIController::OnBtnClose() {
 
 void PiggyBank2022MainUIController::Close(bool continueQueue) { CloseWindowWithinUIMgr(true, continueQueue); }
 
-// ---- last chance ----
-
-PiggyBank2022WarningController* PiggyBank2022WarningController::Open() {
-  return UIManager::Instance()->OpenWindow<PiggyBank2022WarningController>(Define::LAYOUT_WIN_WARNING,
-                                                                           UIWindowType::PopupTip);
-}
-
-void PiggyBank2022WarningController::PrivateAwake() {
-  Model()->InsWarningUi = this;
-  isPlayDefaultCloseAudio = false;
-  view_.FindChildren(transform(), false);
-  OnClick(view_.BuyButton, this, &PiggyBank2022WarningController::OnBtnBuy);
-  OnClick(view_.CanNotBuyButton, this, &PiggyBank2022WarningController::OnBtnClose);
-  ReloadFromData();
-}
-
-void PiggyBank2022WarningController::ReloadFromData() { piggyparts::ShowWarning(*Model(), view_); }
-
-void PiggyBank2022WarningController::OnOpenWindow(const Args&) {
-  if (auto* root = view_.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
-}
-
-void PiggyBank2022WarningController::OnDestroy() {
-  if (Model()->InsWarningUi.Get() == this) Model()->InsWarningUi = nullptr;
-}
-
-void PiggyBank2022WarningController::CloseWindowUI() { CloseWindowWithinUIMgr(true, false); }
-
-void PiggyBank2022WarningController::OnBtnBuy() {
-  if (auto* main = Model()->InsWindowUi.Get()) main->OnBtnBuy();
-}
-
-void PiggyBank2022WarningController::OnBtnClose() {
-  ++clickCloseTimes_;
-  piggyparts::CancelLastChance<PiggyBank2022ActivityModel, PiggyBank2022LeadController>(
-      Model(), *this, clickCloseTimes_,
-      [](const std::string& text, const std::string& okText) { OpenNotice(text, {}, okText); });
-}
-
 // ---- discount window ----
 
 PiggyBank2022GiveAwayController::Bindings::Bindings() {

@@ -15,19 +15,11 @@
 
 #include "activity/piggybank/PiggyBank2022Model.h"
 #include "activity/piggybank/PiggyWindowParts.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -82,24 +74,15 @@ class PiggyBank2022MainUIController : public UIWindow {
   std::function<void()> next_;
 };
 
-class PiggyBank2022WarningController : public UIWindow {
+class PiggyBank2022LeadController;
+
+class PiggyBank2022WarningController
+    : public piggyparts::WarningWindow<PiggyBank2022WarningController, PiggyBank2022ActivityModel,
+                                       PiggyBank2022LeadController> {
  public:
-  using Bindings = piggyparts::WarningBindings;
-  static PiggyBank2022WarningController* Open();
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args&) override;
-  void ReloadFromData();
-  void OnBtnBuy();
-  void OnBtnClose();
-  void CloseWindowUI();
-  const Bindings& View() const { return view_; }
-
- protected:
-  void OnDestroy() override;
-
- private:
-  Bindings view_;
-  int clickCloseTimes_ = 0;
+  static constexpr const char* kLayout = PiggyBank2022Define::LAYOUT_WIN_WARNING;
+  void OnBtnBuy() { Buy(); }
+  void OnBtnClose() { Cancel(); }
 };
 
 // Announces a due discount step; loading it opens the step.

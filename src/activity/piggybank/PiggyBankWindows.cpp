@@ -293,43 +293,16 @@ void PiggyBankHelpController::OnBound() { SendOps(BiEventRM9::OPS_EVENT_ACTION_P
 
 // ---- last chance ----
 
-PiggyBankWarningController* PiggyBankWarningController::Open() {
-  return UIManager::Instance()->OpenWindow<PiggyBankWarningController>(PiggyBankActivityModel::kWarningPath,
-                                                                       UIWindowType::PopupTip);
-}
-
-void PiggyBankWarningController::PrivateAwake() {
-  Model()->InsWarningUi = this;
-  isPlayDefaultCloseAudio = false;
-  view_.FindChildren(transform(), false);
-  OnClick(view_.BuyButton, this, &PiggyBankWarningController::OnBuy);
-  OnClick(view_.CanNotBuyButton, this, &PiggyBankWarningController::OnCancel);
+void PiggyBankWarningController::OnBound() {
   SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
-  piggyparts::ShowWarning(*Model(), view_);
 }
 
-void PiggyBankWarningController::OnOpenWindow(const Args&) {
-  if (auto* root = view_.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
-}
-
-void PiggyBankWarningController::OnDestroy() {
-  if (Model()->InsWarningUi.Get() == this) Model()->InsWarningUi = nullptr;
-}
-
-void PiggyBankWarningController::CloseWindowUI() { CloseWindowWithinUIMgr(true, false); }
-
-void PiggyBankWarningController::OnBuy() {
+void PiggyBankWarningController::OnBuying() {
   SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
-  if (auto* main = Model()->InsWindowUi.Get()) main->OnBtnBuy();
 }
 
-void PiggyBankWarningController::OnCancel() {
-  PiggyBankActivityModel* model = Model();
-  SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, model->GetNowConfigId(), std::to_string(model->GetFill()));
-  ++clickCloseTimes_;
-  piggyparts::CancelLastChance<PiggyBankActivityModel, PiggyBankLeadController>(
-      model, *this, clickCloseTimes_,
-      [](const std::string& text, const std::string& okText) { OpenNotice(text, {}, okText); });
+void PiggyBankWarningController::OnCancelling() {
+  SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
 }
 
 // ---- level-end fill window ----

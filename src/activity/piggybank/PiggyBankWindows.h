@@ -13,22 +13,11 @@
 
 #include "activity/piggybank/PiggyBankActivityModel.h"
 #include "activity/piggybank/PiggyWindowParts.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class GameObject;
-class Image;
-class RectTransform;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -144,24 +133,17 @@ class PiggyBankHelpController : public piggyparts::HelpWindow<PiggyBankHelpContr
   void OnBound();
 };
 
-class PiggyBankWarningController : public UIWindow {
+// The last-chance window; it reports its opening, the buy and the cancel.
+class PiggyBankWarningController
+    : public piggyparts::WarningWindow<PiggyBankWarningController, PiggyBankActivityModel, PiggyBankLeadController> {
  public:
-  using Bindings = piggyparts::WarningBindings;
-  static PiggyBankWarningController* Open();
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args&) override;
-  void CloseWindowUI();
+  static constexpr const char* kLayout = PiggyBankActivityModel::kWarningPath;
   void CanNotBuy() {}
-  void OnBuy();
-  void OnCancel();
-  const Bindings& View() const { return view_; }
-
- protected:
-  void OnDestroy() override;
-
- private:
-  Bindings view_;
-  int clickCloseTimes_ = 0;
+  void OnBuy() { Buy(); }
+  void OnCancel() { Cancel(); }
+  void OnBound();
+  void OnBuying();
+  void OnCancelling();
 };
 
 // The level-end fill window: every win it is opened for drops into the piggy.

@@ -186,6 +186,10 @@ RewardBindings::RewardBindings() {
 
 bool RewardBindings::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
+void TweenWarningOpen(const WarningBindings& view) {
+  if (auto* root = view.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
+}
+
 std::shared_ptr<Config::ShopConfig> OpenedWithShopRow(UIWindow& window, const RewardBindings& view,
                                                      const UIWindow::Args& objs) {
   if (auto* root = view.Root.Get()) CommonUtils::TweenOpen(root->transform());

@@ -18,6 +18,7 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -32,12 +33,6 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace Corvane {
 class LevelCollection;
@@ -372,6 +367,64 @@ void CancelLastChance(Model* model, UIWindow& window, int clickCloseTimes,
     notice(fill < config->RewardDown() ? "&key.UI_piggybank_dump1" : "&key.UI_piggybank_dump",
            "&key.UI_piggybank_regret");
 }
+
+// Tweens the last-chance window's animated node open.
+void TweenWarningOpen(const WarningBindings& view);
+
+// The last-chance window of an edition `Derived` of model `ModelT`: the text
+// and price; buy goes through the open main window, cancel through
+// CancelLastChance (whose end warning opens `LeadT`). The model holds the
+// window while it lives. An edition gives its layout (`kLayout`) and may
+// report the opening, the buy and the cancel (`OnBound()`, `OnBuying()`,
+// `OnCancelling()`), each before the step it reports.
+template <class Derived, class ModelT, class LeadT>
+class WarningWindow : public UIWindow {
+ public:
+  using Bindings = WarningBindings;
+
+  static Derived* Open() {
+    return UIManager::Instance()->OpenWindow<Derived>(Derived::kLayout, UIWindowType::PopupTip);
+  }
+  void PrivateAwake() override {
+    ModelT::Instance()->InsWarningUi = &Self();
+    isPlayDefaultCloseAudio = false;
+    view_.FindChildren(transform(), false);
+    OnClick(view_.BuyButton, this, &WarningWindow::Buy);
+    OnClick(view_.CanNotBuyButton, this, &WarningWindow::Cancel);
+    Self().OnBound();
+    ReloadFromData();
+  }
+  void OnOpenWindow(const Args&) override { TweenWarningOpen(view_); }
+  void ReloadFromData() { ShowWarning(*ModelT::Instance(), view_); }
+  void CloseWindowUI() { CloseWindowWithinUIMgr(true, false); }
+  void Buy() {
+    Self().OnBuying();
+    if (auto* main = ModelT::Instance()->InsWindowUi.Get()) main->OnBtnBuy();
+  }
+  void Cancel() {
+    Self().OnCancelling();
+    ++clickCloseTimes_;
+    CancelLastChance<ModelT, LeadT>(
+        ModelT::Instance(), *this, clickCloseTimes_,
+        [](const std::string& text, const std::string& okText) { OpenNotice(text, {}, okText); });
+  }
+  void OnBound() {}
+  void OnBuying() {}
+  void OnCancelling() {}
+  const Bindings& View() const { return view_; }
+
+ protected:
+  void OnDestroy() override {
+    ModelT* model = ModelT::Instance();
+    if (model->InsWarningUi.Get() == &Self()) model->InsWarningUi = nullptr;
+  }
+
+ private:
+  Derived& Self() { return static_cast<Derived&>(*this); }
+
+  Bindings view_;
+  int clickCloseTimes_ = 0;
+};
 
 // ---- purchase reward window ----
 
