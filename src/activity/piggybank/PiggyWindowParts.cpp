@@ -29,6 +29,8 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (auto* g = go.Get()) g->SetActive(shown);
 }
 
+void PlayShake() { AudioManager::PlaySound("sfx_piggybank_shake"); }
+
 void OpenNotice(const std::string& text, std::function<void()> ok, std::optional<std::string> okText,
                 bool closeButton) {
   NoticeUIData data;
@@ -142,6 +144,11 @@ const char* LeadFirstText(int page) {
   static constexpr const char* kFirst[] = {"&key.UI_piggybank_talk1", "&key.UI_piggybank_talk3",
                                            "&key.UI_piggybank_finishtalk2", "&key.UI_piggybank_finishtalk1"};
   return page >= 0 && page < static_cast<int>(std::size(kFirst)) ? kFirst[page] : nullptr;
+}
+
+bool InActivityScene() {
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  return fsm && fsm->GetCurrSceneType() == SceneType::Activity;
 }
 
 void CloseLead(UIWindow& window) {
