@@ -347,6 +347,12 @@ void HelpSecond(Model& model, const HelpBindings& view, float& tickTime, float d
   SetText(view.TimeText, model.GetActivityLeftTimeString());
 }
 
+// Opens window `W` from its layout (`W::kLayout`) as a pop-up.
+template <class W>
+W* OpenPopup() {
+  return UIManager::Instance()->OpenWindow<W>(W::kLayout, UIWindowType::PopupTip);
+}
+
 // The help window of an edition `Derived` of model `ModelT`: the event's time
 // left once a second, closed by its dialogue button. An edition gives its
 // layout (`kLayout`) and may add to the creation (`OnBound()`).
@@ -355,9 +361,7 @@ class HelpWindow : public UIWindow {
  public:
   using Bindings = HelpBindings;
 
-  static Derived* Open() {
-    return UIManager::Instance()->OpenWindow<Derived>(Derived::kLayout, UIWindowType::PopupTip);
-  }
+  static Derived* Open() { return OpenPopup<Derived>(); }
   void PrivateAwake() override {
     view_.FindChildren(transform(), false);
     OnClick(view_.DialogButton, this, &HelpWindow::OnClickCloseButton);
@@ -443,9 +447,7 @@ class WarningWindow : public UIWindow {
  public:
   using Bindings = WarningBindings;
 
-  static Derived* Open() {
-    return UIManager::Instance()->OpenWindow<Derived>(Derived::kLayout, UIWindowType::PopupTip);
-  }
+  static Derived* Open() { return OpenPopup<Derived>(); }
   void PrivateAwake() override {
     ModelT::Instance()->InsWarningUi = &Self();
     isPlayDefaultCloseAudio = false;
