@@ -5,6 +5,7 @@
 
 #include "activity/ActivityEvents.h"
 #include "activity/ActivityModel.h"
+#include "activity/monthcard/CardRecord.h"
 #include "activity/monthcard/MonthCardConfig.h"
 #include "activity/monthcard/MonthCardWindows.h"
 #include "app/EventDispatcher.h"
@@ -14,9 +15,6 @@
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "lobby/notify/MobileNotificationManager.h"
-#include "storage/StorageCook.h"
-#include "storage/StorageCookActivity.h"
-#include "storage/StorageManager.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIWindow.h"
 
@@ -46,14 +44,7 @@ const MonthCardReissueConfig* ReissueRow(int id) {
 }  // namespace
 
 std::shared_ptr<MonthCardActivityModel::Storage> MonthCardActivityModel::GetStorage() {
-  using namespace CorvaneKit::Storage;
-  if (auto* cook = StorageManager::LoadedStorage<StorageCook>())
-    return GetOrCreateActivityRecord<Storage>(cook->ActivityDataNew.Get(), ActivityId);
-  if (!_unsaved) {
-    LogError("no save is loaded; the card's record is not kept");
-    _unsaved = std::make_shared<Storage>();
-  }
-  return _unsaved;
+  return CardRecord(*this, _unsaved);
 }
 
 bool MonthCardActivityModel::IsActivityOpened() { return ActivityEntity::IsActivityOpened(false) && IsMeetCondition(); }

@@ -11,6 +11,7 @@
 
 #include "activity/monthcard/MonthCardConfig.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
@@ -18,17 +19,6 @@
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-class Slider;
-class Text;
-class Toggle;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

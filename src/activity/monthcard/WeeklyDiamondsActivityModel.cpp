@@ -4,6 +4,7 @@
 #include <map>
 
 #include "activity/ActivityModel.h"
+#include "activity/monthcard/CardRecord.h"
 #include "activity/monthcard/MonthCardConfig.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "analytics/RMBI.h"
@@ -11,9 +12,6 @@
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
-#include "storage/StorageCook.h"
-#include "storage/StorageCookActivity.h"
-#include "storage/StorageManager.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
 
@@ -38,14 +36,7 @@ void SendOps(const std::string& eventId, bool isAuto, BI::OpsEventAction action,
 }  // namespace
 
 std::shared_ptr<WeeklyDiamondsActivityModel::Storage> WeeklyDiamondsActivityModel::GetStorageActivityData() {
-  using namespace CorvaneKit::Storage;
-  if (auto* cook = StorageManager::LoadedStorage<StorageCook>())
-    return GetOrCreateActivityRecord<Storage>(cook->ActivityDataNew.Get(), ActivityId);
-  if (!_unsaved) {
-    LogError("no save is loaded; the card's record is not kept");
-    _unsaved = std::make_shared<Storage>();
-  }
-  return _unsaved;
+  return CardRecord(*this, _unsaved);
 }
 
 bool WeeklyDiamondsActivityModel::IsActivityOpened() {

@@ -10,21 +10,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class ScrollRect;
-class Text;
-class Toggle;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -15,21 +15,11 @@
 #include <vector>
 
 #include "activity/offerevents/OfferEventViews.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-class Routine;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -172,6 +172,31 @@ void FiveOffersWindowBase::OnCloseClick() { CloseAnimated(this, true); }
 
 engine::Text* FiveOffersWindowBase::TimeStr() const { return time_.Get(); }
 
+template <class Derived, class ModelT>
+std::string FiveOffersButton<Derived, ModelT>::Key() {
+  return std::string(Derived::kKey) + " " + ModelT::Instance()->ActivityId;
+}
+
+template <class Derived, class ModelT>
+ActivityEntity& FiveOffersButton<Derived, ModelT>::Model() const {
+  return *ModelT::Instance();
+}
+
+template <class Derived, class ModelT>
+int FiveOffersButton<Derived, ModelT>::ListType() const {
+  return static_cast<int>(Derived::kSlot);
+}
+
+template <class ViewT, class CellT, class ModelT>
+ActivityEntity& FiveOffersWindow<ViewT, CellT, ModelT>::Model() const {
+  return *ModelT::Instance();
+}
+
+template class FiveOffersButton<FiveOffersButtonController, FiveOffersActivityModel>;
+template class FiveOffersButton<FiveOffers2022ButtonController, FiveOffers2022ActivityModel>;
+template class FiveOffersWindow<FiveOffersMainUIView, FiveOffersCellController, FiveOffersActivityModel>;
+template class FiveOffersWindow<FiveOffers2022MainUIView, FiveOffers2022CellController, FiveOffers2022ActivityModel>;
+
 // ---- five offers: button ----
 
 FiveOffersButtonController* FiveOffersButtonController::CreateButton(engine::Transform* parent) {
@@ -179,12 +204,6 @@ FiveOffersButtonController* FiveOffersButtonController::CreateButton(engine::Tra
   if (!model->IsActivityOpened()) return nullptr;
   return InstantiateUnder<FiveOffersButtonController>("UI/" + model->GetResFolder() + "/FiveOffersButton", parent);
 }
-
-std::string FiveOffersButtonController::Key() { return "FiveOffers " + FiveOffersActivityModel::Instance()->ActivityId; }
-
-ActivityEntity& FiveOffersButtonController::Model() const { return *FiveOffersActivityModel::Instance(); }
-
-int FiveOffersButtonController::ListType() const { return static_cast<int>(ButtonType::FiveOffers); }
 
 void FiveOffersButtonController::OnShown() {
   FiveOffersActivityModel::Instance()->SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
@@ -201,8 +220,6 @@ void FiveOffersButtonController::OnClick() {
 FiveOffersMainUIController* FiveOffersMainUIController::Get() {
   return UIManager::Instance()->GetUIWindow<FiveOffersMainUIController>(FiveOffersActivityModel::Instance()->WindowPath());
 }
-
-ActivityEntity& FiveOffersMainUIController::Model() const { return *FiveOffersActivityModel::Instance(); }
 
 void FiveOffersMainUIController::PrivateAwake() {
   BindView();
@@ -280,14 +297,6 @@ FiveOffers2022ButtonController* FiveOffers2022ButtonController::CreateButton(eng
   return InstantiateUnder<FiveOffers2022ButtonController>(FiveOffers2022Define::BUTTON_PATH, parent);
 }
 
-std::string FiveOffers2022ButtonController::Key() {
-  return "FiveOffers2022 " + FiveOffers2022ActivityModel::Instance()->ActivityId;
-}
-
-ActivityEntity& FiveOffers2022ButtonController::Model() const { return *FiveOffers2022ActivityModel::Instance(); }
-
-int FiveOffers2022ButtonController::ListType() const { return static_cast<int>(ButtonType::FiveOffers2022); }
-
 void FiveOffers2022ButtonController::OnShown() { FiveOffers2022BI::ShowLobby(); }
 
 void FiveOffers2022ButtonController::OnEnded() { FiveOffers2022BI::EndActivity(); }
@@ -303,8 +312,6 @@ void FiveOffers2022ButtonController::OnClick() {
 FiveOffers2022MainUIController* FiveOffers2022MainUIController::Get() {
   return UIManager::Instance()->GetUIWindow<FiveOffers2022MainUIController>(FiveOffers2022Define::WINDOW_PATH);
 }
-
-ActivityEntity& FiveOffers2022MainUIController::Model() const { return *FiveOffers2022ActivityModel::Instance(); }
 
 void FiveOffers2022MainUIController::PrivateAwake() {
   BindView();

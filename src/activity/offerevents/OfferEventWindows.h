@@ -11,20 +11,16 @@
 #include <vector>
 
 #include "activity/offerevents/OfferEventViews.h"
+#include "engine/Fwd.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/UIWindow.h"
 #include "ui/widgets/PagingScrollRect.h"
 
 namespace engine {
-class Animator;
-class Button;
-class Image;
-class GameObject;
 class GridLayoutGroup;
-class Text;
-class Transform;
 }  // namespace engine
 
 class BaseEvent;
@@ -33,6 +29,8 @@ namespace Corvane {
 
 class ActivityEntity;
 class FiveOffers2022ActivityConfig;
+class FiveOffers2022ActivityModel;
+class FiveOffersActivityModel;
 class OfferRewardsConfig;
 
 // A once-a-second tick that starts after `first` seconds.
@@ -93,10 +91,22 @@ class FiveOffersWindowBase : public UIWindow {
   OfferTick tick_;
 };
 
-// The main window of one five offers edition: its layout's view, a cell
-// controller on each of its cell objects (the first `shown` filled, the rest
-// hidden); the edition answers `Model()`.
-template <class ViewT, class CellT>
+// The lobby button of the five offers edition `Derived` of model `ModelT`:
+// keyed "<kKey> <activity id>" in the list slot `kSlot` it names.
+template <class Derived, class ModelT>
+class FiveOffersButton : public FiveOffersButtonBase {
+ public:
+  std::string Key() override;
+
+ protected:
+  ActivityEntity& Model() const override;
+  int ListType() const override;
+};
+
+// The main window of the five offers edition of model `ModelT`: its layout's
+// view, a cell controller on each of its cell objects (the first `shown`
+// filled, the rest hidden).
+template <class ViewT, class CellT, class ModelT>
 class FiveOffersWindow : public FiveOffersWindowBase {
  public:
   static constexpr int kCells = ViewT::kCells;
@@ -104,6 +114,7 @@ class FiveOffersWindow : public FiveOffersWindowBase {
   const ViewT& view() const { return _view; }
 
  protected:
+  ActivityEntity& Model() const override;
   void BindView() {
     _view.FindChildren(transform());
     BindFrame(_view.CloseButtonButton.Get());
@@ -125,15 +136,14 @@ class FiveOffersWindow : public FiveOffersWindowBase {
   std::vector<engine::Ref<CellT>> cells_;
 };
 
-class FiveOffersButtonController : public FiveOffersButtonBase {
+class FiveOffersButtonController : public FiveOffersButton<FiveOffersButtonController, FiveOffersActivityModel> {
  public:
+  static constexpr const char* kKey = "FiveOffers";
+  static constexpr auto kSlot = MainUIActivityButtonListController::ButtonType::FiveOffers;
   static FiveOffersButtonController* CreateButton(engine::Transform* parent);
-  std::string Key() override;
   void OnClick() override;
 
  protected:
-  ActivityEntity& Model() const override;
-  int ListType() const override;
   void OnShown() override;
 };
 
@@ -153,26 +163,24 @@ class FiveOffersCellController : public engine::Behaviour {
   engine::Ref<engine::Button> button_, soldOut_;
 };
 
-class FiveOffersMainUIController : public FiveOffersWindow<FiveOffersMainUIView, FiveOffersCellController> {
+class FiveOffersMainUIController
+    : public FiveOffersWindow<FiveOffersMainUIView, FiveOffersCellController, FiveOffersActivityModel> {
  public:
   // The open five offers window of the running instance, or null.
   static FiveOffersMainUIController* Get();
   void PrivateAwake() override;
   void RefreshUI() override;
-
- protected:
-  ActivityEntity& Model() const override;
 };
 
-class FiveOffers2022ButtonController : public FiveOffersButtonBase {
+class FiveOffers2022ButtonController
+    : public FiveOffersButton<FiveOffers2022ButtonController, FiveOffers2022ActivityModel> {
  public:
+  static constexpr const char* kKey = "FiveOffers2022";
+  static constexpr auto kSlot = MainUIActivityButtonListController::ButtonType::FiveOffers2022;
   static FiveOffers2022ButtonController* CreateButton(engine::Transform* parent);
-  std::string Key() override;
   void OnClick() override;
 
  protected:
-  ActivityEntity& Model() const override;
-  int ListType() const override;
   void OnShown() override;
   void OnEnded() override;
 };
@@ -203,7 +211,7 @@ class FiveOffers2022CellController : public engine::Behaviour {
 };
 
 class FiveOffers2022MainUIController
-    : public FiveOffersWindow<FiveOffers2022MainUIView, FiveOffers2022CellController> {
+    : public FiveOffersWindow<FiveOffers2022MainUIView, FiveOffers2022CellController, FiveOffers2022ActivityModel> {
  public:
   static FiveOffers2022MainUIController* Get();
   void PrivateAwake() override;
@@ -211,9 +219,6 @@ class FiveOffers2022MainUIController
 #ifndef NDEBUG
   void Debug_Purchase();
 #endif
-
- protected:
-  ActivityEntity& Model() const override;
 };
 
 // ---- limited offers ----

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
@@ -22,18 +23,6 @@
 class SliderProgressAnimation;
 
 class BaseEvent;
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class GameObject;
-class Image;
-class RectTransform;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

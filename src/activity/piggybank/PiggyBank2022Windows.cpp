@@ -7,10 +7,8 @@
 #include "activity/piggybank/PiggyBank2022Model.h"
 #include "activity/piggybank/PiggyBankWindows.h"
 #include "analytics/RMBI.h"
-#include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/SceneFsm.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -74,11 +72,6 @@ void SetParentShown(const engine::Ref<T>& component, bool shown) {
   if (parent) parent->gameObject()->SetActive(shown);
 }
 
-bool InScene(SceneType type) {
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  return fsm && fsm->GetCurrSceneType() == type;
-}
-
 template <class T>
 bool Below(int index, const std::vector<T>& list) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size();
@@ -99,7 +92,7 @@ const PiggyBank2022DiscountConfig* DiscountRow(const std::string& piggyId) {
 
 // ---- main window ----
 
-PiggyBank2022MainUIController::Bindings::Bindings() {
+PiggyBank2022MainBindings::PiggyBank2022MainBindings() {
   Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/DialogGroup/__AddGroup/__AddText", disCountAddDaimentsText);
   Bind("PiggyBankMainUI/MiddleGroup/DiscountGroup", mDiscountGruopNode);
   Bind("PiggyBankMainUI/MiddleGroup/DiscountGroup/__OldGroup/__OldNumberText", disCountValueText);
@@ -115,28 +108,9 @@ PiggyBank2022MainUIController* PiggyBank2022MainUIController::Open(bool isAuto) 
   return window;
 }
 
-void PiggyBank2022MainUIController::PrivateAwake() {
-  Model()->InsWindowUi = this;
-  Model()->IsAutoOpenWindow = true;
-  view_.FindChildren(transform(), false);
-  OnClick(view_.CloseButton, this, &PiggyBank2022MainUIController::OnBtnClose);
-  OnClick(view_.BuyButton, this, &PiggyBank2022MainUIController::OnBtnBuy);
-  OnClick(view_.CanNotBuyButton, this, &PiggyBank2022MainUIController::OnBtnCanNotBuy);
-  OnClick(view_.HelpButton, this, &PiggyBank2022MainUIController::OnHelpBuy);
-  OnClick(view_.PiggyBankButton, this, &PiggyBank2022MainUIController::OnPiggyBankButton);
-}
-
 void PiggyBank2022MainUIController::Start() { ReloadFromData(); }
 
-void PiggyBank2022MainUIController::OnDestroy() {
-  if (Model()->InsWindowUi.Get() == this) Model()->InsWindowUi = nullptr;
-}
-
 void PiggyBank2022MainUIController::SetData(bool /*isAuto*/, std::function<void()> next) { next_ = std::move(next); }
-
-void PiggyBank2022MainUIController::RefreshProgressBar(int hasProgress, int rewardDown, int needNum) {
-  piggyparts::ShowProgress(view_.ProgresBar, hasProgress, rewardDown, needNum);
-}
 
 void PiggyBank2022MainUIController::ReloadFromData() {
   PiggyBank2022ActivityModel* model = Model();
@@ -196,13 +170,6 @@ void PiggyBank2022MainUIController::Update() {
   gift_.Advance(view_, dt, false);
 }
 
-void PiggyBank2022MainUIController::GiveFreeDiamond() {
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  if (config && config->RewardBegin() > 0) StartAnim();
-}
-
-void PiggyBank2022MainUIController::StartAnim() { gift_.Start<PiggyBank2022ButtonController>(*Model()); }
-
 void PiggyBank2022MainUIController::OnBtnBuy() {
   piggyparts::BuyOrTellOffline([this] {
     const PiggyBankActivityConfig* config = Model()->GetConfig();
@@ -221,55 +188,6 @@ void PiggyBank2022MainUIController::OnBtnCanNotBuy() {
   if (!config) return;
   engine::GameObject* node = view_.mAniNode.Get();
   piggyparts::TellMissing(*this, node ? node->transform() : transform(), config->RewardDown() - Model()->GetFill());
-}
-
-void PiggyBank2022MainUIController::OnHelpBuy() { PiggyBank2022HelpController::Open(); }
-
-void PiggyBank2022MainUIController::OnPiggyBankButton() { AudioManager::PlaySound("sfx_piggybank_shake"); }
-
-void PiggyBank2022MainUIController::OnBtnClose() {
-  piggyparts::CloseMain<PiggyBank2022ActivityModel, PiggyBank2022WarningController>(*this);
-}
-
-void PiggyBank2022MainUIController::Close(bool continueQueue) { CloseWindowWithinUIMgr(true, continueQueue); }
-
-// ---- last chance ----
-
-PiggyBank2022WarningController* PiggyBank2022WarningController::Open() {
-  return UIManager::Instance()->OpenWindow<PiggyBank2022WarningController>(Define::LAYOUT_WIN_WARNING,
-                                                                           UIWindowType::PopupTip);
-}
-
-void PiggyBank2022WarningController::PrivateAwake() {
-  Model()->InsWarningUi = this;
-  isPlayDefaultCloseAudio = false;
-  view_.FindChildren(transform(), false);
-  OnClick(view_.BuyButton, this, &PiggyBank2022WarningController::OnBtnBuy);
-  OnClick(view_.CanNotBuyButton, this, &PiggyBank2022WarningController::OnBtnClose);
-  ReloadFromData();
-}
-
-void PiggyBank2022WarningController::ReloadFromData() { piggyparts::ShowWarning(*Model(), view_); }
-
-void PiggyBank2022WarningController::OnOpenWindow(const Args&) {
-  if (auto* root = view_.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
-}
-
-void PiggyBank2022WarningController::OnDestroy() {
-  if (Model()->InsWarningUi.Get() == this) Model()->InsWarningUi = nullptr;
-}
-
-void PiggyBank2022WarningController::CloseWindowUI() { CloseWindowWithinUIMgr(true, false); }
-
-void PiggyBank2022WarningController::OnBtnBuy() {
-  if (auto* main = Model()->InsWindowUi.Get()) main->OnBtnBuy();
-}
-
-void PiggyBank2022WarningController::OnBtnClose() {
-  ++clickCloseTimes_;
-  piggyparts::CancelLastChance<PiggyBank2022ActivityModel, PiggyBank2022LeadController>(
-      Model(), *this, clickCloseTimes_,
-      [](const std::string& text, const std::string& okText) { OpenNotice(text, {}, okText); });
 }
 
 // ---- discount window ----
@@ -367,7 +285,7 @@ void PiggyBank2022GiveAwayController::OnBtnClose() {
 
 void PiggyBank2022GiveAwayController::OnHelpBuy() { PiggyBank2022HelpController::Open(); }
 
-void PiggyBank2022GiveAwayController::OnPiggyBankButton() { AudioManager::PlaySound("sfx_piggybank_shake"); }
+void PiggyBank2022GiveAwayController::OnPiggyBankButton() { piggyparts::PlayShake(); }
 
 // ---- guide dialog ----
 
@@ -445,16 +363,9 @@ int PiggyBank2022RewardController::ShownExtra() {
 
 // ---- lobby button ----
 
-void PiggyBank2022ButtonController::OnEnable() {
-  if (Model()->IsActivityOpened()) PiggyBank2022BI::ShowLobby();
-}
+void PiggyBank2022ButtonController::OnShown() { PiggyBank2022BI::ShowLobby(); }
 
-bool PiggyBank2022ButtonController::SetRootNodeActive() {
-  const bool shown = InScene(SceneType::Activity) || Model()->IsActivityOpened() || Model()->IsActivityInReward();
-  ShowRootNode(shown);
-  if (!shown) PiggyBank2022BI::EndActivity();
-  return shown;
-}
+void PiggyBank2022ButtonController::OnHidden() { PiggyBank2022BI::EndActivity(); }
 
 void PiggyBank2022ButtonController::OnBtnPiggyBank2022() { PiggyBank2022MainUIController::Open(false); }
 

@@ -15,19 +15,11 @@
 
 #include "activity/piggybank/PiggyBank2022Model.h"
 #include "activity/piggybank/PiggyWindowParts.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -36,70 +28,53 @@ namespace Config {
 class ShopConfig;
 }
 
-class PiggyBank2022MainUIController : public UIWindow {
+// The main window's children: the first edition's and the discount block.
+class PiggyBank2022MainBindings : public piggyparts::MainBindings {
  public:
-  // The first edition's children and the discount block.
-  class Bindings : public piggyparts::MainBindings {
-   public:
-    engine::Ref<engine::Text> disCountAddDaimentsText, disCountValueText, disCountTimeText;
-    engine::Ref<engine::GameObject> mDiscountGruopNode, disCountTimeBGNode;
-    Bindings();
-  };
+  engine::Ref<engine::Text> disCountAddDaimentsText, disCountValueText, disCountTimeText;
+  engine::Ref<engine::GameObject> mDiscountGruopNode, disCountTimeBGNode;
+  PiggyBank2022MainBindings();
+};
 
+class PiggyBank2022HelpController;
+class PiggyBank2022WarningController;
+class PiggyBank2022ButtonController;
+
+// The main window; it draws itself at its start and shows the running
+// discount step.
+class PiggyBank2022MainUIController
+    : public piggyparts::MainWindow<PiggyBank2022MainUIController, PiggyBank2022ActivityModel,
+                                    PiggyBank2022MainBindings, PiggyBank2022HelpController,
+                                    PiggyBank2022WarningController, PiggyBank2022ButtonController> {
+ public:
   // Opens the window as a pop-up and calls SetData.
   static PiggyBank2022MainUIController* Open(bool isAuto);
 
-  void PrivateAwake() override;
   void OnOpenWindow(const Args&) override {}
   void SetData(bool isAuto, std::function<void()> next);
   void ReloadFromData();
-  void RefreshProgressBar(int hasProgress, int rewardDown, int needNum);
-  void StartAnim();
-  void GiveFreeDiamond();
   void OnBtnBuy();
   void OnBtnCanNotBuy();
-  void OnHelpBuy();
-  void OnPiggyBankButton();
-  void OnBtnClose();
-  // Closes: `continueQueue` for a plain close.
-  void Close(bool continueQueue);
-
-  const Bindings& View() const { return view_; }
   int ShownDiscountIndex() const { return discountIndex_; }
-  bool IsAnimating() const { return gift_.count.animating; }
 
  protected:
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
-  Bindings view_;
-  float tickTime_ = 0;
   int discountIndex_ = -1;
   int64_t discountLeftTime_ = 0;
-  piggyparts::GiftCount gift_;
-  std::function<void()> next_;
 };
 
-class PiggyBank2022WarningController : public UIWindow {
+class PiggyBank2022LeadController;
+
+class PiggyBank2022WarningController
+    : public piggyparts::WarningWindow<PiggyBank2022WarningController, PiggyBank2022ActivityModel,
+                                       PiggyBank2022LeadController> {
  public:
-  using Bindings = piggyparts::WarningBindings;
-  static PiggyBank2022WarningController* Open();
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args&) override;
-  void ReloadFromData();
-  void OnBtnBuy();
-  void OnBtnClose();
-  void CloseWindowUI();
-  const Bindings& View() const { return view_; }
-
- protected:
-  void OnDestroy() override;
-
- private:
-  Bindings view_;
-  int clickCloseTimes_ = 0;
+  static constexpr const char* kLayout = PiggyBank2022Define::LAYOUT_WIN_WARNING;
+  void OnBtnBuy() { Buy(); }
+  void OnBtnClose() { Cancel(); }
 };
 
 // Announces a due discount step; loading it opens the step.
@@ -193,8 +168,6 @@ class PiggyBank2022RewardAniController : public piggyparts::FillWindow {
 // Relays the fill layout's animation events from "Root" to the window.
 class PiggyBank2022AnimationEvent : public piggyparts::AnimationRelay<PiggyBank2022RewardAniController> {};
 
-class PiggyBank2022ButtonController;
-
 // The purchase reward window.
 class PiggyBank2022RewardController
     : public piggyparts::RewardWindow<PiggyBank2022RewardController, PiggyBank2022ActivityModel,
@@ -215,12 +188,11 @@ class PiggyBank2022ButtonController
   static constexpr bool kStopOnArrival = false;
   static constexpr const char* kLayout = PiggyBank2022Define::LAYOUT_BUTTON;
   static constexpr const char* kName = "PiggyBank2022ButtonController";
-  bool SetRootNodeActive();
   void OnBtnPiggyBank2022();
   void OnTap() { OnBtnPiggyBank2022(); }
-
- protected:
-  void OnEnable() override;
+  // Report the button's showing and, once it hides, the event's end.
+  void OnShown();
+  void OnHidden();
 };
 
 }  // namespace Corvane

@@ -8,10 +8,8 @@
 #include "activity/piggybank/LegendPiggyBankModel.h"
 #include "activity/piggybank/PiggyBankActivityModel.h"
 #include "analytics/RMBI.h"
-#include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/SceneFsm.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -171,18 +169,6 @@ PiggyBankMainUIController* PiggyBankMainUIController::Open(bool isAuto, std::fun
   return window;
 }
 
-void PiggyBankMainUIController::PrivateAwake() {
-  Model()->InsWindowUi = this;
-  Model()->IsAutoOpenWindow = true;
-  view_.FindChildren(transform(), false);
-  OnClick(view_.CloseButton, this, &PiggyBankMainUIController::OnBtnClose);
-  OnClick(view_.BuyButton, this, &PiggyBankMainUIController::OnBtnBuy);
-  OnClick(view_.CanNotBuyButton, this, &PiggyBankMainUIController::OnBtnCanNotBuy);
-  OnClick(view_.HelpButton, this, &PiggyBankMainUIController::OnHelpBuy);
-  OnClick(view_.PiggyBankButton, this, &PiggyBankMainUIController::OnPiggyBankButton);
-  ReloadFromData();
-}
-
 void PiggyBankMainUIController::OnOpenWindow(const Args&) {
   if (!leadDue_) return;
   leadDue_ = false;
@@ -192,17 +178,9 @@ void PiggyBankMainUIController::OnOpenWindow(const Args&) {
   if (record) record->IsOpenFirstOldMan = true;
 }
 
-void PiggyBankMainUIController::OnDestroy() {
-  if (Model()->InsWindowUi.Get() == this) Model()->InsWindowUi = nullptr;
-}
-
 void PiggyBankMainUIController::SetData(bool isAuto, std::function<void()> next) {
   SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()), isAuto);
   next_ = std::move(next);
-}
-
-void PiggyBankMainUIController::RefreshProgressBar(int hasProgress, int rewardDown, int needNum) {
-  piggyparts::ShowProgress(view_.ProgresBar, hasProgress, rewardDown, needNum);
 }
 
 void PiggyBankMainUIController::ReloadFromData() {
@@ -224,13 +202,6 @@ void PiggyBankMainUIController::Update() {
   gift_.Advance(view_, dt, true);
 }
 
-void PiggyBankMainUIController::GiveFreeDiamond() {
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  if (config && config->RewardBegin() > 0) StartAnim();
-}
-
-void PiggyBankMainUIController::StartAnim() { gift_.Start<PiggyBankButtonController>(*Model()); }
-
 void PiggyBankMainUIController::OnBtnBuy() {
   SendOps(BiEventRM9::OPS_EVENT_ACTION_PLAY, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
   piggyparts::BuyOrTellOffline([] {
@@ -243,16 +214,6 @@ void PiggyBankMainUIController::OnBtnCanNotBuy() {
   if (const PiggyBankActivityConfig* config = Model()->GetConfig())
     piggyparts::TellMissing(*this, transform(), config->RewardDown() - Model()->GetFill());
 }
-
-void PiggyBankMainUIController::OnHelpBuy() { PiggyBankHelpController::Open(); }
-
-void PiggyBankMainUIController::OnPiggyBankButton() { AudioManager::PlaySound("sfx_piggybank_shake"); }
-
-void PiggyBankMainUIController::OnBtnClose() {
-  piggyparts::CloseMain<PiggyBankActivityModel, PiggyBankWarningController>(*this);
-}
-
-void PiggyBankMainUIController::Close(bool continueQueue) { CloseWindowWithinUIMgr(true, continueQueue); }
 
 // ---- dialogue ----
 
@@ -293,43 +254,16 @@ void PiggyBankHelpController::OnBound() { SendOps(BiEventRM9::OPS_EVENT_ACTION_P
 
 // ---- last chance ----
 
-PiggyBankWarningController* PiggyBankWarningController::Open() {
-  return UIManager::Instance()->OpenWindow<PiggyBankWarningController>(PiggyBankActivityModel::kWarningPath,
-                                                                       UIWindowType::PopupTip);
-}
-
-void PiggyBankWarningController::PrivateAwake() {
-  Model()->InsWarningUi = this;
-  isPlayDefaultCloseAudio = false;
-  view_.FindChildren(transform(), false);
-  OnClick(view_.BuyButton, this, &PiggyBankWarningController::OnBuy);
-  OnClick(view_.CanNotBuyButton, this, &PiggyBankWarningController::OnCancel);
+void PiggyBankWarningController::OnBound() {
   SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
-  piggyparts::ShowWarning(*Model(), view_);
 }
 
-void PiggyBankWarningController::OnOpenWindow(const Args&) {
-  if (auto* root = view_.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
-}
-
-void PiggyBankWarningController::OnDestroy() {
-  if (Model()->InsWarningUi.Get() == this) Model()->InsWarningUi = nullptr;
-}
-
-void PiggyBankWarningController::CloseWindowUI() { CloseWindowWithinUIMgr(true, false); }
-
-void PiggyBankWarningController::OnBuy() {
+void PiggyBankWarningController::OnBuying() {
   SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
-  if (auto* main = Model()->InsWindowUi.Get()) main->OnBtnBuy();
 }
 
-void PiggyBankWarningController::OnCancel() {
-  PiggyBankActivityModel* model = Model();
-  SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, model->GetNowConfigId(), std::to_string(model->GetFill()));
-  ++clickCloseTimes_;
-  piggyparts::CancelLastChance<PiggyBankActivityModel, PiggyBankLeadController>(
-      model, *this, clickCloseTimes_,
-      [](const std::string& text, const std::string& okText) { OpenNotice(text, {}, okText); });
+void PiggyBankWarningController::OnCancelling() {
+  SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
 }
 
 // ---- level-end fill window ----
@@ -360,17 +294,7 @@ std::string PiggyBankRewardAniController::PiggyId() { return Model()->GetNowConf
 
 // ---- lobby button ----
 
-void PiggyBankButtonController::OnEnable() {
-  if (Model()->IsActivityOpened()) SendOps(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, "lobby");
-}
-
-bool PiggyBankButtonController::SetRootNodeActive() {
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  const bool shown = (fsm && fsm->GetCurrSceneType() == SceneType::Activity) || Model()->IsActivityOpened() ||
-                     Model()->IsActivityInReward();
-  ShowRootNode(shown);
-  return shown;
-}
+void PiggyBankButtonController::OnShown() { SendOps(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, "lobby"); }
 
 void PiggyBankButtonController::OnBtnPiggyBank() {
   if (LegendPiggyBankActivityModel::Instance()->TryPlayCollectFullAnimation(Model()->GetActivedPiggyId(), true)) return;

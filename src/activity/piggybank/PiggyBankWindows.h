@@ -13,22 +13,11 @@
 
 #include "activity/piggybank/PiggyBankActivityModel.h"
 #include "activity/piggybank/PiggyWindowParts.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class GameObject;
-class Image;
-class RectTransform;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -75,42 +64,31 @@ class PiggyBankMainUIView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class PiggyBankMainUIController : public UIWindow {
- public:
-  using Bindings = piggyparts::MainBindings;
+class PiggyBankHelpController;
+class PiggyBankWarningController;
+class PiggyBankButtonController;
 
+// The main window; it draws itself once bound and opens the guide's
+// dialogue once it is on screen.
+class PiggyBankMainUIController
+    : public piggyparts::MainWindow<PiggyBankMainUIController, PiggyBankActivityModel, piggyparts::MainBindings,
+                                    PiggyBankHelpController, PiggyBankWarningController, PiggyBankButtonController> {
+ public:
   // Opens the window as a pop-up and sends its analytics; `isAuto` for the lobby queue.
   static PiggyBankMainUIController* Open(bool isAuto, std::function<void()> next = {});
 
-  void PrivateAwake() override;
+  void OnBound() { ReloadFromData(); }
   void OnOpenWindow(const Args&) override;
   void SetData(bool isAuto, std::function<void()> next);
   void ReloadFromData();
-  void GiveFreeDiamond();
-  void StartAnim();
-  void RefreshProgressBar(int hasProgress, int rewardDown, int needNum);
-
   void OnBtnBuy();
   void OnBtnCanNotBuy();
-  void OnHelpBuy();
-  void OnPiggyBankButton();
-  void OnBtnClose();
-  // Closes: `continueQueue` for a plain close.
-  void Close(bool continueQueue);
-
-  const Bindings& View() const { return view_; }
-  bool IsAnimating() const { return gift_.count.animating; }
 
  protected:
   void Update() override;
-  void OnDestroy() override;
 
  private:
-  Bindings view_;
-  float tickTime_ = 0;
-  piggyparts::GiftCount gift_;
   bool leadDue_ = false;
-  std::function<void()> next_;
 };
 
 class PiggyBankLeadController : public UIWindow {
@@ -144,24 +122,17 @@ class PiggyBankHelpController : public piggyparts::HelpWindow<PiggyBankHelpContr
   void OnBound();
 };
 
-class PiggyBankWarningController : public UIWindow {
+// The last-chance window; it reports its opening, the buy and the cancel.
+class PiggyBankWarningController
+    : public piggyparts::WarningWindow<PiggyBankWarningController, PiggyBankActivityModel, PiggyBankLeadController> {
  public:
-  using Bindings = piggyparts::WarningBindings;
-  static PiggyBankWarningController* Open();
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args&) override;
-  void CloseWindowUI();
+  static constexpr const char* kLayout = PiggyBankActivityModel::kWarningPath;
   void CanNotBuy() {}
-  void OnBuy();
-  void OnCancel();
-  const Bindings& View() const { return view_; }
-
- protected:
-  void OnDestroy() override;
-
- private:
-  Bindings view_;
-  int clickCloseTimes_ = 0;
+  void OnBuy() { Buy(); }
+  void OnCancel() { Cancel(); }
+  void OnBound();
+  void OnBuying();
+  void OnCancelling();
 };
 
 // The level-end fill window: every win it is opened for drops into the piggy.
@@ -194,8 +165,6 @@ class PiggyBankRewardAniActivityController : public PiggyBankRewardAniController
 // Relays the fill layout's animation events from "Root" to the window.
 class PiggyBankAnimationEvent : public piggyparts::AnimationRelay<PiggyBankRewardAniController> {};
 
-class PiggyBankButtonController;
-
 // The purchase reward window.
 class PiggyBankRewardController
     : public piggyparts::RewardWindow<PiggyBankRewardController, PiggyBankActivityModel, PiggyBankButtonController> {
@@ -213,15 +182,13 @@ class PiggyBankButtonController
   static constexpr bool kStopOnArrival = true;
   static constexpr const char* kLayout = PiggyBankActivityModel::kButtonLayout;
   static constexpr const char* kName = "PiggyBankButtonController";
-  bool SetRootNodeActive();
   void OnBtnPiggyBank();
   void OnTap() { OnBtnPiggyBank(); }
+  // Reports the button's showing.
+  void OnShown();
 
   // Kept with the button's state; nothing reads it.
   bool SentCollectionBI = false;
-
- protected:
-  void OnEnable() override;
 };
 
 }  // namespace Corvane

@@ -29,6 +29,8 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (auto* g = go.Get()) g->SetActive(shown);
 }
 
+void PlayShake() { AudioManager::PlaySound("sfx_piggybank_shake"); }
+
 void OpenNotice(const std::string& text, std::function<void()> ok, std::optional<std::string> okText,
                 bool closeButton) {
   NoticeUIData data;
@@ -144,6 +146,11 @@ const char* LeadFirstText(int page) {
   return page >= 0 && page < static_cast<int>(std::size(kFirst)) ? kFirst[page] : nullptr;
 }
 
+bool InActivityScene() {
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  return fsm && fsm->GetCurrSceneType() == SceneType::Activity;
+}
+
 void CloseLead(UIWindow& window) {
   window.CloseWindowWithinUIMgr(true, false);
   SceneFsm* fsm = SceneFsm::mInstance.Get();
@@ -185,6 +192,10 @@ RewardBindings::RewardBindings() {
 }
 
 bool RewardBindings::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
+void TweenWarningOpen(const WarningBindings& view) {
+  if (auto* root = view.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
+}
 
 std::shared_ptr<Config::ShopConfig> OpenedWithShopRow(UIWindow& window, const RewardBindings& view,
                                                      const UIWindow::Args& objs) {

@@ -18,6 +18,7 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -32,12 +33,6 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace Corvane {
 class LevelCollection;
@@ -169,6 +164,9 @@ struct GiftCount {
   void Advance(const MainBindings& view, float dt, bool stopOnArrival);
 };
 
+// The piggy's shake sound (its button on the main window).
+void PlayShake();
+
 // The common notice: `text` (a key or a finished text), an OK action with
 // the label key `okText`, with or without a close button.
 void OpenNotice(const std::string& text, std::function<void()> ok = {}, std::optional<std::string> okText = {},
@@ -210,6 +208,64 @@ void CloseMain(Main& window) {
   else
     OpenNotice("&key.UI_piggybank_dump1", reset, std::string("&key.UI_piggybank_regret"), false);
 }
+
+// The main window of an edition `Derived` of model `ModelT`, drawn on the
+// edition's `BindingsT` (MainBindings or more): the model holds it while it
+// lives; help opens `HelpT`, the piggy shakes, the close goes through
+// CloseMain (the last-chance window `WarningT`) and the starting gift counts
+// up towards the lobby button `ButtonT`. An edition gives the opening, the
+// drawing (`ReloadFromData()`), the second's step (`Update()`), the buy and
+// can't-buy buttons (`OnBtnBuy()`, `OnBtnCanNotBuy()`) and may add to the
+// creation (`OnBound()`).
+template <class Derived, class ModelT, class BindingsT, class HelpT, class WarningT, class ButtonT>
+class MainWindow : public UIWindow {
+ public:
+  using Bindings = BindingsT;
+
+  void PrivateAwake() override {
+    ModelT* model = ModelT::Instance();
+    model->InsWindowUi = &Self();
+    model->IsAutoOpenWindow = true;
+    view_.FindChildren(transform(), false);
+    OnClick(view_.CloseButton, this, &MainWindow::OnBtnClose);
+    OnClick(view_.BuyButton, &Self(), &Derived::OnBtnBuy);
+    OnClick(view_.CanNotBuyButton, &Self(), &Derived::OnBtnCanNotBuy);
+    OnClick(view_.HelpButton, this, &MainWindow::OnHelpBuy);
+    OnClick(view_.PiggyBankButton, this, &MainWindow::OnPiggyBankButton);
+    Self().OnBound();
+  }
+  void OnBound() {}
+  void RefreshProgressBar(int hasProgress, int rewardDown, int needNum) {
+    ShowProgress(view_.ProgresBar, hasProgress, rewardDown, needNum);
+  }
+  void GiveFreeDiamond() {
+    const auto* config = ModelT::Instance()->GetConfig();
+    if (config && config->RewardBegin() > 0) StartAnim();
+  }
+  void StartAnim() { gift_.Start<ButtonT>(*ModelT::Instance()); }
+  void OnHelpBuy() { HelpT::Open(); }
+  void OnPiggyBankButton() { PlayShake(); }
+  void OnBtnClose() { CloseMain<ModelT, WarningT>(Self()); }
+  // Closes: `continueQueue` for a plain close.
+  void Close(bool continueQueue) { CloseWindowWithinUIMgr(true, continueQueue); }
+
+  const Bindings& View() const { return view_; }
+  bool IsAnimating() const { return gift_.count.animating; }
+
+ protected:
+  void OnDestroy() override {
+    ModelT* model = ModelT::Instance();
+    if (model->InsWindowUi.Get() == &Self()) model->InsWindowUi = nullptr;
+  }
+
+  Bindings view_;
+  float tickTime_ = 0;
+  GiftCount gift_;
+  std::function<void()> next_;
+
+ private:
+  Derived& Self() { return static_cast<Derived&>(*this); }
+};
 
 // ---- guide dialogue ----
 
@@ -291,6 +347,12 @@ void HelpSecond(Model& model, const HelpBindings& view, float& tickTime, float d
   SetText(view.TimeText, model.GetActivityLeftTimeString());
 }
 
+// Opens window `W` from its layout (`W::kLayout`) as a pop-up.
+template <class W>
+W* OpenPopup() {
+  return UIManager::Instance()->OpenWindow<W>(W::kLayout, UIWindowType::PopupTip);
+}
+
 // The help window of an edition `Derived` of model `ModelT`: the event's time
 // left once a second, closed by its dialogue button. An edition gives its
 // layout (`kLayout`) and may add to the creation (`OnBound()`).
@@ -299,9 +361,7 @@ class HelpWindow : public UIWindow {
  public:
   using Bindings = HelpBindings;
 
-  static Derived* Open() {
-    return UIManager::Instance()->OpenWindow<Derived>(Derived::kLayout, UIWindowType::PopupTip);
-  }
+  static Derived* Open() { return OpenPopup<Derived>(); }
   void PrivateAwake() override {
     view_.FindChildren(transform(), false);
     OnClick(view_.DialogButton, this, &HelpWindow::OnClickCloseButton);
@@ -372,6 +432,62 @@ void CancelLastChance(Model* model, UIWindow& window, int clickCloseTimes,
     notice(fill < config->RewardDown() ? "&key.UI_piggybank_dump1" : "&key.UI_piggybank_dump",
            "&key.UI_piggybank_regret");
 }
+
+// Tweens the last-chance window's animated node open.
+void TweenWarningOpen(const WarningBindings& view);
+
+// The last-chance window of an edition `Derived` of model `ModelT`: the text
+// and price; buy goes through the open main window, cancel through
+// CancelLastChance (whose end warning opens `LeadT`). The model holds the
+// window while it lives. An edition gives its layout (`kLayout`) and may
+// report the opening, the buy and the cancel (`OnBound()`, `OnBuying()`,
+// `OnCancelling()`), each before the step it reports.
+template <class Derived, class ModelT, class LeadT>
+class WarningWindow : public UIWindow {
+ public:
+  using Bindings = WarningBindings;
+
+  static Derived* Open() { return OpenPopup<Derived>(); }
+  void PrivateAwake() override {
+    ModelT::Instance()->InsWarningUi = &Self();
+    isPlayDefaultCloseAudio = false;
+    view_.FindChildren(transform(), false);
+    OnClick(view_.BuyButton, this, &WarningWindow::Buy);
+    OnClick(view_.CanNotBuyButton, this, &WarningWindow::Cancel);
+    Self().OnBound();
+    ReloadFromData();
+  }
+  void OnOpenWindow(const Args&) override { TweenWarningOpen(view_); }
+  void ReloadFromData() { ShowWarning(*ModelT::Instance(), view_); }
+  void CloseWindowUI() { CloseWindowWithinUIMgr(true, false); }
+  void Buy() {
+    Self().OnBuying();
+    if (auto* main = ModelT::Instance()->InsWindowUi.Get()) main->OnBtnBuy();
+  }
+  void Cancel() {
+    Self().OnCancelling();
+    ++clickCloseTimes_;
+    CancelLastChance<ModelT, LeadT>(
+        ModelT::Instance(), *this, clickCloseTimes_,
+        [](const std::string& text, const std::string& okText) { OpenNotice(text, {}, okText); });
+  }
+  void OnBound() {}
+  void OnBuying() {}
+  void OnCancelling() {}
+  const Bindings& View() const { return view_; }
+
+ protected:
+  void OnDestroy() override {
+    ModelT* model = ModelT::Instance();
+    if (model->InsWarningUi.Get() == &Self()) model->InsWarningUi = nullptr;
+  }
+
+ private:
+  Derived& Self() { return static_cast<Derived&>(*this); }
+
+  Bindings view_;
+  int clickCloseTimes_ = 0;
+};
 
 // ---- purchase reward window ----
 
@@ -593,11 +709,16 @@ bool DrawButton(Model& model, const ButtonBindings& view) {
   return true;
 }
 
+// Whether the activity scene runs (the piggy buttons show there whatever the
+// event's state).
+bool InActivityScene();
+
 // The lobby offer list's piggy button of either edition. `Derived` names
 // the list slot (`kSlot`), its layout (`kLayout`, `kName`), whether the second tick
 // waits for a negative count (`kTickBelowZero`) and whether the count-up stops
-// in its arriving frame (`kStopOnArrival`), and answers `SetRootNodeActive()`
-// and `OnTap()`.
+// in its arriving frame (`kStopOnArrival`), answers `OnTap()` and may report
+// the button's showing while the event is open and its hiding (`OnShown()`,
+// `OnHidden()`).
 template <class Derived, class ModelT>
 class LobbyButton : public MainUIScrollListButton {
  public:
@@ -632,6 +753,17 @@ class LobbyButton : public MainUIScrollListButton {
   void StartAnim() {
     if (auto data = Derived::Model()->GetOneData()) fill_.Start(*data);
   }
+  // Shown in the activity scene and while the event is open or in its reward
+  // period; answers whether it is shown.
+  bool SetRootNodeActive() {
+    ModelT* model = Derived::Model();
+    const bool shown = InActivityScene() || model->IsActivityOpened() || model->IsActivityInReward();
+    ShowRootNode(shown);
+    if (!shown) Self().OnHidden();
+    return shown;
+  }
+  void OnShown() {}
+  void OnHidden() {}
   const Bindings& View() const { return view_; }
   bool IsAnimating() const { return fill_.animating; }
 
@@ -645,6 +777,9 @@ class LobbyButton : public MainUIScrollListButton {
     OnClick(view_.Button, &Self(), &Derived::OnTap);
     ModelT* model = Derived::Model();
     if (model->IsActivityOpened() || model->IsActivityInReward()) ReloadFromData();
+  }
+  void OnEnable() override {
+    if (Derived::Model()->IsActivityOpened()) Self().OnShown();
   }
   void Update() override {
     const float dt = static_cast<float>(engine::Time::DeltaTime());
