@@ -22,21 +22,6 @@ Christmas2020NewMoreguestView::Christmas2020NewMoreguestView() : MoreguestView(k
   Bind("Moreguest/MinUI/WatchVideo/VideoButton/OKText", VideoOKText);
 }
 
-Christmas2020MoreguestView::Christmas2020MoreguestView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Moreguest/MinUI/BuyButton", BuyButtonTransform);
-  Bind("Moreguest/MinUI/BuyButton", BuyButtonButton);
-  Bind("Moreguest/MinUI/CloseButton", CloseButtonTransform);
-  Bind("Moreguest/MinUI/CloseButton", CloseButtonButton);
-}
-
-bool Christmas2020MoreguestView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Christmas2020WarningTimeTipsView::Christmas2020WarningTimeTipsView() {
   Bind("", RectTransform);
   Bind("", Button);
@@ -223,29 +208,7 @@ bool Christmas2020LevelFailedUIView::FindChildren(engine::Transform* root, bool 
   return BindAll(root, resetPosition);
 }
 
-Christmas2020DiscontinueWarningView::Christmas2020DiscontinueWarningView() {
-  const std::string count = "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText";
-  const std::string reward = "ROOT/TextGroup/__GetRewardDescriptionText";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
-  Bind("ROOT", ROOTImage);
-  Bind(count, __TargetQuantityTextTransform);
-  Bind(count, __TargetQuantityTextRectTransform);
-  Bind(count, __TargetQuantityTextTextMesh);
-  Bind(reward, __GetRewardDescriptionTextTransform);
-  Bind(reward, __GetRewardDescriptionTextRectTransform);
-  Bind(reward, __GetRewardDescriptionTextTextMesh);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonButton);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonButton);
-}
-
-bool Christmas2020DiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
+Christmas2020DiscontinueWarningView::Christmas2020DiscontinueWarningView()
+    : SeasonalDiscontinueWarningView("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText") {}
 
 }  // namespace Corvane

@@ -89,30 +89,8 @@ bool Halloween2021StartUIView::FindChildren(engine::Transform* root, bool resetP
   return ok;
 }
 
-Halloween2021DiscontinueWarningView::Halloween2021DiscontinueWarningView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
-  Bind("ROOT", ROOTImage);
-  const std::string quantity = "ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText";
-  Bind(quantity, __TargetQuantityTextTransform);
-  Bind(quantity, __TargetQuantityTextRectTransform);
-  Bind(quantity, __TargetQuantityTextTextMesh);
-  const std::string reward = "ROOT/TextGroup/__GetRewardDescriptionText";
-  Bind(reward, __GetRewardDescriptionTextTransform);
-  Bind(reward, __GetRewardDescriptionTextRectTransform);
-  Bind(reward, __GetRewardDescriptionTextTextMesh);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonButton);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonButton);
-}
-
-bool Halloween2021DiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
+Halloween2021DiscontinueWarningView::Halloween2021DiscontinueWarningView()
+    : SeasonalDiscontinueWarningView("ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText") {}
 
 Halloween2021ControlFailedConfirmView::Halloween2021ControlFailedConfirmView() {
   Bind("", RectTransform);
@@ -174,21 +152,6 @@ Halloween2021LevelCompletedUIView::Halloween2021LevelCompletedUIView() {
 }
 
 bool Halloween2021LevelCompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-Halloween2021MoreguestView::Halloween2021MoreguestView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Moreguest/MinUI/BuyButton", BuyButtonTransform);
-  Bind("Moreguest/MinUI/BuyButton", BuyButtonButton);
-  Bind("Moreguest/MinUI/CloseButton", CloseButtonTransform);
-  Bind("Moreguest/MinUI/CloseButton", CloseButtonButton);
-}
-
-bool Halloween2021MoreguestView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
