@@ -96,8 +96,6 @@ bool Christmas2020StartUIView::FloatingObjectBinding::FindChildren(engine::Trans
 Christmas2020StartUIView::Christmas2020StartUIView() {
   const std::string title = "ROOT/BgImage/TitleGroup/";
   const std::string main = "ROOT/BgImage/MainGroup/";
-  const std::string targets = std::string(kGameModeGroup) + "/Targets/Target";
-  const std::string props = std::string(kUsePropsGroup) + "/PropsGroup/Prop";
   const std::string play = "ROOT/BgImage/BottomGroup/__PlayButton";
   Bind("", RectTransform);
   Bind("", Image);
@@ -115,20 +113,7 @@ Christmas2020StartUIView::Christmas2020StartUIView() {
   Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTransform);
   Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextRectTransform);
   Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTextMesh);
-  Bind(targets + "1", Target1Transform);
-  Bind(targets + "1", Target1Button);
-  Bind(targets + "2", Target2Transform);
-  Bind(targets + "2", Target2Button);
-  Bind(targets + "3", Target3Transform);
-  Bind(targets + "3", Target3Button);
-  Bind(props + "1", Prop1Transform);
-  Bind(props + "1", Prop1Button);
-  Bind(props + "2", Prop2Transform);
-  Bind(props + "2", Prop2Button);
-  Bind(props + "3", Prop3Transform);
-  Bind(props + "3", Prop3Button);
-  Bind(props + "4", Prop4Transform);
-  Bind(props + "4", Prop4Button);
+  BindTargetsAndProps();
   Bind(main + "__DoubleGroup", __DoubleGroupTransform);
   Bind(main + "__DoubleGroup", __DoubleGroupRectTransform);
   Bind(main + "__DoubleGroup/BGImage/__Text", __TextTransform);

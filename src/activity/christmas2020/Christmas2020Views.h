@@ -95,7 +95,7 @@ class Christmas2020WarningTimeView : public CodeGenView {
 // "Christmas2020/Christmas2020StartUI" (the level's start and its retry):
 // the title, the streak hint, the targets and boosts panels, the lucky days'
 // group, close and play, and the streak's floating object.
-class Christmas2020StartUIView : public CodeGenView {
+class Christmas2020StartUIView : public SeasonalLevelStartPanelsView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020StartUI";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020StartUI";
@@ -131,10 +131,6 @@ class Christmas2020StartUIView : public CodeGenView {
   engine::Ref<engine::Transform> __DescriptionTextTransform;
   engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
   engine::Ref<engine::Text> __DescriptionTextTextMesh;
-  engine::Ref<engine::Transform> Target1Transform, Target2Transform, Target3Transform;
-  engine::Ref<engine::Button> Target1Button, Target2Button, Target3Button;
-  engine::Ref<engine::Transform> Prop1Transform, Prop2Transform, Prop3Transform, Prop4Transform;
-  engine::Ref<engine::Button> Prop1Button, Prop2Button, Prop3Button, Prop4Button;
   engine::Ref<engine::Transform> __DoubleGroupTransform;
   engine::Ref<engine::RectTransform> __DoubleGroupRectTransform;
   engine::Ref<engine::Transform> __TextTransform;

@@ -30,7 +30,7 @@ class Halloween2021FloatingObjectView : public CodeGenView {
 };
 
 // The start window and the retry window on the same layout.
-class Halloween2021StartUIView : public CodeGenView {
+class Halloween2021StartUIView : public SeasonalLevelStartPanelsView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Halloween2021/Halloween2021StartUI";
   static constexpr const char* AssetPath = "UI/Halloween2021/Halloween2021StartUI";
@@ -49,20 +49,6 @@ class Halloween2021StartUIView : public CodeGenView {
   engine::Ref<engine::Transform> __DescriptionTextTransform;
   engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
   engine::Ref<engine::Text> __DescriptionTextTextMesh;
-  engine::Ref<engine::Transform> Target1Transform;
-  engine::Ref<engine::Button> Target1Button;
-  engine::Ref<engine::Transform> Target2Transform;
-  engine::Ref<engine::Button> Target2Button;
-  engine::Ref<engine::Transform> Target3Transform;
-  engine::Ref<engine::Button> Target3Button;
-  engine::Ref<engine::Transform> Prop1Transform;
-  engine::Ref<engine::Button> Prop1Button;
-  engine::Ref<engine::Transform> Prop2Transform;
-  engine::Ref<engine::Button> Prop2Button;
-  engine::Ref<engine::Transform> Prop3Transform;
-  engine::Ref<engine::Button> Prop3Button;
-  engine::Ref<engine::Transform> Prop4Transform;
-  engine::Ref<engine::Button> Prop4Button;
   engine::Ref<engine::Transform> __TimeTextTransform;
   engine::Ref<engine::RectTransform> __TimeTextRectTransform;
   engine::Ref<engine::Text> __TimeTextTextMesh;

@@ -1,5 +1,7 @@
 #include "activity/seasonal/SeasonalLevelViews.h"
 
+#include <string>
+
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -7,6 +9,25 @@
 #include "engine/ui/Selectable.h"
 
 namespace Corvane {
+
+void SeasonalLevelStartPanelsView::BindTargetsAndProps() {
+  const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target";
+  const std::string props = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  Bind(targets + "1", Target1Transform);
+  Bind(targets + "1", Target1Button);
+  Bind(targets + "2", Target2Transform);
+  Bind(targets + "2", Target2Button);
+  Bind(targets + "3", Target3Transform);
+  Bind(targets + "3", Target3Button);
+  Bind(props + "1", Prop1Transform);
+  Bind(props + "1", Prop1Button);
+  Bind(props + "2", Prop2Transform);
+  Bind(props + "2", Prop2Button);
+  Bind(props + "3", Prop3Transform);
+  Bind(props + "3", Prop3Button);
+  Bind(props + "4", Prop4Transform);
+  Bind(props + "4", Prop4Button);
+}
 
 SeasonalMoreguestView::SeasonalMoreguestView() {
   Bind("", RectTransform);

@@ -1,5 +1,5 @@
 #pragma once
-// View bindings of the seasonal hubs' level pop-ups that the Christmas 2020
+// View bindings of the seasonal hubs' level windows that the Christmas 2020
 // and Halloween 2021 layouts share child for child. An edition's binding
 // derives from the shared one and adds only its layout paths (and, where its
 // layout places a child elsewhere, passes that path); the fields keep the
@@ -11,6 +11,20 @@
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
+
+// The level start window's three targets and four boosts, which both
+// editions' start layouts hold at the same paths. The start binding derives
+// from this and calls BindTargetsAndProps where its layout's order has them.
+class SeasonalLevelStartPanelsView : public CodeGenView {
+ public:
+  engine::Ref<engine::Transform> Target1Transform, Target2Transform, Target3Transform;
+  engine::Ref<engine::Button> Target1Button, Target2Button, Target3Button;
+  engine::Ref<engine::Transform> Prop1Transform, Prop2Transform, Prop3Transform, Prop4Transform;
+  engine::Ref<engine::Button> Prop1Button, Prop2Button, Prop3Button, Prop4Button;
+
+ protected:
+  void BindTargetsAndProps();
+};
 
 // The "more guests" offer: a buy and a close button.
 class SeasonalMoreguestView : public CodeGenView {
