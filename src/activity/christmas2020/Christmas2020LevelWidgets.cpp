@@ -214,23 +214,6 @@ Christmas2020FloatingObjectController* Christmas2020FloatingObjectController::At
   return node->GetOrAddComponent<Christmas2020FloatingObjectController>();
 }
 
-Christmas2020FloatingObjectView::Christmas2020FloatingObjectView() {
-  Bind("", RectTransform);
-  const std::string icon = Christmas2020FloatingObjectController::kIcon;
-  Bind(icon, __IconImageTransform);
-  Bind(icon, __IconImageRectTransform);
-  Bind(icon, __IconImageImage);
-  Bind(icon + "/__ShowTipNode", __ShowTipNodeTransform);
-  Bind(icon + "/__ShowTipNode", __ShowTipNodeRectTransform);
-  const std::string quantity = Christmas2020FloatingObjectController::kQuantityText;
-  Bind(quantity, __QuantityTextTransform);
-  Bind(quantity, __QuantityTextRectTransform);
-  Bind(quantity, __QuantityTextTextMesh);
-}
-bool Christmas2020FloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Christmas2020FloatingObjectController::Awake() {
   _view.FindChildren(transform(), true);
   if (engine::Transform* iconNode = _view.__IconImageTransform.Get()) {
@@ -375,17 +358,20 @@ Christmas2020WinStreaksBoxGetRewardController* Christmas2020WinStreaksBoxGetRewa
                                                                                           UIWindowType::PopupTip);
 }
 
-Christmas2020WinStreaksBoxGetRewardView::Christmas2020WinStreaksBoxGetRewardView() {
+Christmas2020WinStreaksRootView::Christmas2020WinStreaksRootView() {
   Bind("", RectTransform);
   Bind("", Button);
   Bind("", Image);
   Bind("", Animator);
   Bind("", Canvas);
+}
+bool Christmas2020WinStreaksRootView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Christmas2020WinStreaksBoxGetRewardView::Christmas2020WinStreaksBoxGetRewardView() {
   Bind("ROOT", ROOTTransform);
   Bind("ROOT", ROOTRectTransform);
-}
-bool Christmas2020WinStreaksBoxGetRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 Christmas2020WinStreaksBoxGetRewardController::Parts::Parts() {
@@ -499,17 +485,6 @@ int Christmas2020WinStreaksTipRewardsController::ShownCount() const {
 }
 
 // ---- help ------------------------------------------------------------------------------------
-
-Christmas2020WinStreaksHelpView::Christmas2020WinStreaksHelpView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-}
-bool Christmas2020WinStreaksHelpView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 Christmas2020WinStreaksHelpController::Parts::Parts() {
   Bind(kTapToContinue, m_tapToContinue);

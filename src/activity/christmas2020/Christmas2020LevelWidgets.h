@@ -17,28 +17,21 @@
 
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/christmas2020/Christmas2020Views.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/LevelEventNoticeWindow.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class GameObject;
-class Image;
 class LayoutTemplate;
-class RectTransform;
-class ScrollRect;
 class SkeletonFigure;
-class Text;
-class Transform;
 }  // namespace engine
 
 namespace Corvane {
@@ -100,21 +93,10 @@ class Christmas2020GameUIController : public Easter2020GameUIController {
 // "Christmas2020/Christmas2020FloatingObject": the streak's icon with the
 // anchor of its tip, and the count (or time left) under it. The start
 // window's layout nests the same children at its floating object's node.
-class Christmas2020FloatingObjectView : public CodeGenView {
+class Christmas2020FloatingObjectView : public Christmas2020StartUIView::FloatingObjectBinding {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020FloatingObject";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020FloatingObject";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Transform> __IconImageTransform;
-  engine::Ref<engine::RectTransform> __IconImageRectTransform;
-  engine::Ref<engine::Image> __IconImageImage;
-  engine::Ref<engine::Transform> __ShowTipNodeTransform;
-  engine::Ref<engine::RectTransform> __ShowTipNodeRectTransform;
-  engine::Ref<engine::Transform> __QuantityTextTransform;
-  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
-  engine::Ref<engine::Text> __QuantityTextTextMesh;
-  Christmas2020FloatingObjectView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Christmas2020FloatingObjectController : public engine::Behaviour {
@@ -225,19 +207,25 @@ class Christmas2020EndNoticeController : public Christmas2020NoticeWindow<Christ
 };
 
 // "Christmas2020/Christmas2020WinStreaksBoxGetReward": the box window's root and its "ROOT".
-class Christmas2020WinStreaksBoxGetRewardView : public CodeGenView {
+// A streak window whose root takes the tap: the root's own components.
+class Christmas2020WinStreaksRootView : public CodeGenView {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksBoxGetReward";
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Canvas> Canvas;
+  Christmas2020WinStreaksRootView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Christmas2020WinStreaksBoxGetRewardView : public Christmas2020WinStreaksRootView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksBoxGetReward";
   engine::Ref<engine::Transform> ROOTTransform;
   engine::Ref<engine::RectTransform> ROOTRectTransform;
   Christmas2020WinStreaksBoxGetRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The box: a gift going into it after a win, or the box opening.
@@ -296,17 +284,10 @@ class Christmas2020WinStreaksTipRewardsController
 };
 
 // "Christmas2020/Christmas2020WinStreaksHelp": the root's parts only.
-class Christmas2020WinStreaksHelpView : public CodeGenView {
+class Christmas2020WinStreaksHelpView : public Christmas2020WinStreaksRootView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksHelp";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksHelp";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  Christmas2020WinStreaksHelpView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The streak's help: it appears with its clip; only then the "tap to

@@ -22,21 +22,6 @@ Christmas2020NewMoreguestView::Christmas2020NewMoreguestView() : MoreguestView(k
   Bind("Moreguest/MinUI/WatchVideo/VideoButton/OKText", VideoOKText);
 }
 
-Christmas2020MoreguestView::Christmas2020MoreguestView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Moreguest/MinUI/BuyButton", BuyButtonTransform);
-  Bind("Moreguest/MinUI/BuyButton", BuyButtonButton);
-  Bind("Moreguest/MinUI/CloseButton", CloseButtonTransform);
-  Bind("Moreguest/MinUI/CloseButton", CloseButtonButton);
-}
-
-bool Christmas2020MoreguestView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Christmas2020WarningTimeTipsView::Christmas2020WarningTimeTipsView() {
   Bind("", RectTransform);
   Bind("", Button);
@@ -111,8 +96,6 @@ bool Christmas2020StartUIView::FloatingObjectBinding::FindChildren(engine::Trans
 Christmas2020StartUIView::Christmas2020StartUIView() {
   const std::string title = "ROOT/BgImage/TitleGroup/";
   const std::string main = "ROOT/BgImage/MainGroup/";
-  const std::string targets = std::string(kGameModeGroup) + "/Targets/Target";
-  const std::string props = std::string(kUsePropsGroup) + "/PropsGroup/Prop";
   const std::string play = "ROOT/BgImage/BottomGroup/__PlayButton";
   Bind("", RectTransform);
   Bind("", Image);
@@ -130,20 +113,7 @@ Christmas2020StartUIView::Christmas2020StartUIView() {
   Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTransform);
   Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextRectTransform);
   Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTextMesh);
-  Bind(targets + "1", Target1Transform);
-  Bind(targets + "1", Target1Button);
-  Bind(targets + "2", Target2Transform);
-  Bind(targets + "2", Target2Button);
-  Bind(targets + "3", Target3Transform);
-  Bind(targets + "3", Target3Button);
-  Bind(props + "1", Prop1Transform);
-  Bind(props + "1", Prop1Button);
-  Bind(props + "2", Prop2Transform);
-  Bind(props + "2", Prop2Button);
-  Bind(props + "3", Prop3Transform);
-  Bind(props + "3", Prop3Button);
-  Bind(props + "4", Prop4Transform);
-  Bind(props + "4", Prop4Button);
+  BindTargetsAndProps();
   Bind(main + "__DoubleGroup", __DoubleGroupTransform);
   Bind(main + "__DoubleGroup", __DoubleGroupRectTransform);
   Bind(main + "__DoubleGroup/BGImage/__Text", __TextTransform);
@@ -223,29 +193,7 @@ bool Christmas2020LevelFailedUIView::FindChildren(engine::Transform* root, bool 
   return BindAll(root, resetPosition);
 }
 
-Christmas2020DiscontinueWarningView::Christmas2020DiscontinueWarningView() {
-  const std::string count = "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText";
-  const std::string reward = "ROOT/TextGroup/__GetRewardDescriptionText";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
-  Bind("ROOT", ROOTImage);
-  Bind(count, __TargetQuantityTextTransform);
-  Bind(count, __TargetQuantityTextRectTransform);
-  Bind(count, __TargetQuantityTextTextMesh);
-  Bind(reward, __GetRewardDescriptionTextTransform);
-  Bind(reward, __GetRewardDescriptionTextRectTransform);
-  Bind(reward, __GetRewardDescriptionTextTextMesh);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonButton);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonButton);
-}
-
-bool Christmas2020DiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
+Christmas2020DiscontinueWarningView::Christmas2020DiscontinueWarningView()
+    : SeasonalDiscontinueWarningView("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText") {}
 
 }  // namespace Corvane

@@ -4,6 +4,7 @@
 // the in-level warning time and its tip, and the multiple-reward notice.
 // Each finds its children by fixed paths; a path the layout lacks is logged
 // and its field stays empty.
+#include "activity/seasonal/SeasonalLevelViews.h"
 #include "config/LocalizedText.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -42,20 +43,10 @@ class Christmas2020NewMoreguestView : public MoreguestView {
 };
 
 // "Christmas2020/Christmas2020Moreguest": a buy and a close button.
-class Christmas2020MoreguestView : public CodeGenView {
+class Christmas2020MoreguestView : public SeasonalMoreguestView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020Moreguest";
   static constexpr const char* AssetPath4Component = "UI/Christmas2020/Christmas2020Moreguest";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> BuyButtonTransform;
-  engine::Ref<engine::Button> BuyButtonButton;
-  engine::Ref<engine::Transform> CloseButtonTransform;
-  engine::Ref<engine::Button> CloseButtonButton;
-  Christmas2020MoreguestView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Map97/Christmas2020WarningTimeTips": the tip bubble (the whole node is a
@@ -104,12 +95,12 @@ class Christmas2020WarningTimeView : public CodeGenView {
 // "Christmas2020/Christmas2020StartUI" (the level's start and its retry):
 // the title, the streak hint, the targets and boosts panels, the lucky days'
 // group, close and play, and the streak's floating object.
-class Christmas2020StartUIView : public CodeGenView {
+class Christmas2020StartUIView : public SeasonalLevelStartPanelsView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020StartUI";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020StartUI";
   // The floating streak object's children, bound where the start layout holds
-  // the object (its position kept).
+  // the object (its position kept); its own layout binds the same children.
   class FloatingObjectBinding : public CodeGenView {
    public:
     engine::Ref<engine::RectTransform> RectTransform;
@@ -140,10 +131,6 @@ class Christmas2020StartUIView : public CodeGenView {
   engine::Ref<engine::Transform> __DescriptionTextTransform;
   engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
   engine::Ref<engine::Text> __DescriptionTextTextMesh;
-  engine::Ref<engine::Transform> Target1Transform, Target2Transform, Target3Transform;
-  engine::Ref<engine::Button> Target1Button, Target2Button, Target3Button;
-  engine::Ref<engine::Transform> Prop1Transform, Prop2Transform, Prop3Transform, Prop4Transform;
-  engine::Ref<engine::Button> Prop1Button, Prop2Button, Prop3Button, Prop4Button;
   engine::Ref<engine::Transform> __DoubleGroupTransform;
   engine::Ref<engine::RectTransform> __DoubleGroupRectTransform;
   engine::Ref<engine::Transform> __TextTransform;
@@ -229,28 +216,11 @@ class Christmas2020LevelFailedUIView : public CodeGenView {
 
 // "Christmas2020/Christmas2020DiscontinueWarning": the level's event items,
 // the (unwritten) reward text, leave and go back.
-class Christmas2020DiscontinueWarningView : public CodeGenView {
+class Christmas2020DiscontinueWarningView : public SeasonalDiscontinueWarningView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020DiscontinueWarning";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020DiscontinueWarning";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOTTransform;
-  engine::Ref<engine::RectTransform> ROOTRectTransform;
-  engine::Ref<engine::Image> ROOTImage;
-  engine::Ref<engine::Transform> __TargetQuantityTextTransform;
-  engine::Ref<engine::RectTransform> __TargetQuantityTextRectTransform;
-  engine::Ref<engine::Text> __TargetQuantityTextTextMesh;
-  engine::Ref<engine::Transform> __GetRewardDescriptionTextTransform;
-  engine::Ref<engine::RectTransform> __GetRewardDescriptionTextRectTransform;
-  engine::Ref<engine::Text> __GetRewardDescriptionTextTextMesh;
-  engine::Ref<engine::Transform> ExitButtonTransform;
-  engine::Ref<engine::Button> ExitButtonButton;
-  engine::Ref<engine::Transform> WarningButtonTransform;
-  engine::Ref<engine::Button> WarningButtonButton;
   Christmas2020DiscontinueWarningView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Christmas2020/Christmas2020MultipleRewardNotice": the multiplier text and a confirm button.

@@ -12,20 +12,11 @@
 #include "engine/Component.h"
 #include "activity/easter2020/Easter2020EntryButton.h"
 #include "activity/seasonal/SeasonalLevelWarningWindow.h"
+#include "engine/Fwd.h"
 #include "engine/Math.h"
 #include "level/ui/HudEventWidgets.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class RectTransform;
-class GameObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace CorvaneKit::Asset {
 class LayoutAsset;

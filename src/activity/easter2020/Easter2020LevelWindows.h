@@ -14,18 +14,11 @@
 #include "activity/easter2020/Easter2020StartWindow.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "economy/LevelEnums.h"
+#include "engine/Fwd.h"
 #include "engine/Routine.h"
 #include "engine/ui/ButtonCalls.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Button;
-class Canvas;
-class GameObject;
-class Text;
-class Transform;
-}
 
 class BaseEvent;
 

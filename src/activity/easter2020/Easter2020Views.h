@@ -4,6 +4,7 @@
 // layout and the path.
 #include "activity/seasonal/SeasonalHubViews.h"
 #include "config/LocalizedText.h"
+#include "engine/Fwd.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -21,16 +22,6 @@ class Easter2020LackOfResourcesView : public SeasonalLackOfResourcesView {
   static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020LackOfResources";
   static constexpr const char* AssetPath4Component = "UI/Easter2020/Easter2020LackOfResources";
 };
-
-}  // namespace Corvane
-
-namespace engine {
-class Animator;
-class ScrollRect;
-class Slider;
-}  // namespace engine
-
-namespace Corvane {
 
 // The bell counter ("Easter2020/Easter2020Currency", and in the main and
 // puzzle buy windows): the amount and the multiplier badge.

@@ -24,6 +24,7 @@
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/seasonal/SeasonalLevelWarningWindow.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "level/ui/HudEventWidgets.h"
@@ -32,12 +33,6 @@
 #include "ui/UIWindow.h"
 
 class BaseEvent;
-
-namespace engine {
-class Animator;
-class Image;
-class RectTransform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -6,18 +6,9 @@
 // reward window. Each names its bound children after the child and the
 // component kept; a path the layout lacks is logged and its field stays empty.
 #include "activity/halloween2021/Halloween2021NoticeViews.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class Image;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

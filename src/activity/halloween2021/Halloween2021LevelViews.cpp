@@ -53,22 +53,7 @@ Halloween2021StartUIView::Halloween2021StartUIView() {
   Bind(description, __DescriptionTextTransform);
   Bind(description, __DescriptionTextRectTransform);
   Bind(description, __DescriptionTextTextMesh);
-  const std::string targets = kStartMain + "GameModeGroup/Targets/Target";
-  Bind(targets + "1", Target1Transform);
-  Bind(targets + "1", Target1Button);
-  Bind(targets + "2", Target2Transform);
-  Bind(targets + "2", Target2Button);
-  Bind(targets + "3", Target3Transform);
-  Bind(targets + "3", Target3Button);
-  const std::string props = kStartMain + "UsePropsGroup/PropsGroup/Prop";
-  Bind(props + "1", Prop1Transform);
-  Bind(props + "1", Prop1Button);
-  Bind(props + "2", Prop2Transform);
-  Bind(props + "2", Prop2Button);
-  Bind(props + "3", Prop3Transform);
-  Bind(props + "3", Prop3Button);
-  Bind(props + "4", Prop4Transform);
-  Bind(props + "4", Prop4Button);
+  BindTargetsAndProps();
   const std::string time = kStartMain + "DoubleGroup/__TimeText";
   Bind(time, __TimeTextTransform);
   Bind(time, __TimeTextRectTransform);
@@ -89,30 +74,8 @@ bool Halloween2021StartUIView::FindChildren(engine::Transform* root, bool resetP
   return ok;
 }
 
-Halloween2021DiscontinueWarningView::Halloween2021DiscontinueWarningView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
-  Bind("ROOT", ROOTImage);
-  const std::string quantity = "ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText";
-  Bind(quantity, __TargetQuantityTextTransform);
-  Bind(quantity, __TargetQuantityTextRectTransform);
-  Bind(quantity, __TargetQuantityTextTextMesh);
-  const std::string reward = "ROOT/TextGroup/__GetRewardDescriptionText";
-  Bind(reward, __GetRewardDescriptionTextTransform);
-  Bind(reward, __GetRewardDescriptionTextRectTransform);
-  Bind(reward, __GetRewardDescriptionTextTextMesh);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonButton);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonButton);
-}
-
-bool Halloween2021DiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
+Halloween2021DiscontinueWarningView::Halloween2021DiscontinueWarningView()
+    : SeasonalDiscontinueWarningView("ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText") {}
 
 Halloween2021ControlFailedConfirmView::Halloween2021ControlFailedConfirmView() {
   Bind("", RectTransform);
@@ -174,21 +137,6 @@ Halloween2021LevelCompletedUIView::Halloween2021LevelCompletedUIView() {
 }
 
 bool Halloween2021LevelCompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-Halloween2021MoreguestView::Halloween2021MoreguestView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Moreguest/MinUI/BuyButton", BuyButtonTransform);
-  Bind("Moreguest/MinUI/BuyButton", BuyButtonButton);
-  Bind("Moreguest/MinUI/CloseButton", CloseButtonTransform);
-  Bind("Moreguest/MinUI/CloseButton", CloseButtonButton);
-}
-
-bool Halloween2021MoreguestView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 

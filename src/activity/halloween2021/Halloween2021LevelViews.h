@@ -4,18 +4,10 @@
 // the layout lacks is logged and its field stays empty. The windows open
 // their layouts by the event's path constants; the binding's own statics
 // name the layout set's paths.
+#include "activity/seasonal/SeasonalLevelViews.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class Image;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -38,7 +30,7 @@ class Halloween2021FloatingObjectView : public CodeGenView {
 };
 
 // The start window and the retry window on the same layout.
-class Halloween2021StartUIView : public CodeGenView {
+class Halloween2021StartUIView : public SeasonalLevelStartPanelsView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Halloween2021/Halloween2021StartUI";
   static constexpr const char* AssetPath = "UI/Halloween2021/Halloween2021StartUI";
@@ -57,20 +49,6 @@ class Halloween2021StartUIView : public CodeGenView {
   engine::Ref<engine::Transform> __DescriptionTextTransform;
   engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
   engine::Ref<engine::Text> __DescriptionTextTextMesh;
-  engine::Ref<engine::Transform> Target1Transform;
-  engine::Ref<engine::Button> Target1Button;
-  engine::Ref<engine::Transform> Target2Transform;
-  engine::Ref<engine::Button> Target2Button;
-  engine::Ref<engine::Transform> Target3Transform;
-  engine::Ref<engine::Button> Target3Button;
-  engine::Ref<engine::Transform> Prop1Transform;
-  engine::Ref<engine::Button> Prop1Button;
-  engine::Ref<engine::Transform> Prop2Transform;
-  engine::Ref<engine::Button> Prop2Button;
-  engine::Ref<engine::Transform> Prop3Transform;
-  engine::Ref<engine::Button> Prop3Button;
-  engine::Ref<engine::Transform> Prop4Transform;
-  engine::Ref<engine::Button> Prop4Button;
   engine::Ref<engine::Transform> __TimeTextTransform;
   engine::Ref<engine::RectTransform> __TimeTextRectTransform;
   engine::Ref<engine::Text> __TimeTextTextMesh;
@@ -86,29 +64,11 @@ class Halloween2021StartUIView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2021DiscontinueWarningView : public CodeGenView {
+class Halloween2021DiscontinueWarningView : public SeasonalDiscontinueWarningView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DiscontinueWarning";
   static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DiscontinueWarning";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOTTransform;
-  engine::Ref<engine::RectTransform> ROOTRectTransform;
-  engine::Ref<engine::Image> ROOTImage;
-  engine::Ref<engine::Transform> __TargetQuantityTextTransform;
-  engine::Ref<engine::RectTransform> __TargetQuantityTextRectTransform;
-  engine::Ref<engine::Text> __TargetQuantityTextTextMesh;
-  // Shown by no window.
-  engine::Ref<engine::Transform> __GetRewardDescriptionTextTransform;
-  engine::Ref<engine::RectTransform> __GetRewardDescriptionTextRectTransform;
-  engine::Ref<engine::Text> __GetRewardDescriptionTextTextMesh;
-  engine::Ref<engine::Transform> ExitButtonTransform;
-  engine::Ref<engine::Button> ExitButtonButton;
-  engine::Ref<engine::Transform> WarningButtonTransform;
-  engine::Ref<engine::Button> WarningButtonButton;
   Halloween2021DiscontinueWarningView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2021ControlFailedConfirmView : public CodeGenView {
@@ -172,20 +132,10 @@ class Halloween2021LevelCompletedUIView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2021MoreguestView : public CodeGenView {
+class Halloween2021MoreguestView : public SeasonalMoreguestView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Moreguest";
   static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Moreguest";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> BuyButtonTransform;
-  engine::Ref<engine::Button> BuyButtonButton;
-  engine::Ref<engine::Transform> CloseButtonTransform;
-  engine::Ref<engine::Button> CloseButtonButton;
-  Halloween2021MoreguestView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The pause layout's generated binding; the pause window finds its children

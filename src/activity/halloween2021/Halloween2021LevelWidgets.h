@@ -18,15 +18,11 @@
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "level/ui/HudEventWidgets.h"
 
 class BaseEvent;
-
-namespace engine {
-class GameObject;
-class Text;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -3,18 +3,9 @@
 // and of its sale button: each names its bound children after the child and
 // the component kept; a path the layout lacks is logged and its field stays
 // empty.
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class Image;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
