@@ -8,11 +8,8 @@
 
 #include "economy/store/cells/StorePooledCell.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Corvane {
 

@@ -10,12 +10,8 @@
 
 #include "economy/store/cells/StorePooledCell.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
-
-namespace engine {
-struct Sprite;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

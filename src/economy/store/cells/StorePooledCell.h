@@ -7,15 +7,12 @@
 #include <string>
 
 #include "app/ObjectPoolManager.h"
+#include "engine/Fwd.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace Corvane {
 class CodeGenView;

@@ -13,13 +13,8 @@
 #include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-class Text;
-}  // namespace engine
 
 namespace Corvane {
 
