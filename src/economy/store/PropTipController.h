@@ -6,15 +6,12 @@
 // window covers the screen so that outside presses reach it. Main thread only.
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/input/PointerEvents.h"
 #include "ui/UIWindow.h"
 #include "ui/views/PropTipView.h"
-
-namespace engine {
-class RectTransform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -1,14 +1,8 @@
 #pragma once
 // Bindings of the boost cell "Common/StoreBoostItemNew".
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-}  // namespace engine
 
 namespace Corvane {
 

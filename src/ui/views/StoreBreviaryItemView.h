@@ -1,11 +1,8 @@
 #pragma once
 // Bindings of the "more" cell "Common/StoreBreviaryItem".
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Button;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -1,16 +1,8 @@
 #pragma once
 // Bindings of the gift-bag cell "Common/StoreGiftbagItemNew".
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

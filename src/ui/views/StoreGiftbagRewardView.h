@@ -1,11 +1,8 @@
 #pragma once
 // Bindings of a bundle's reward cell "Common/StoreGiftbagReward".
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Image;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -1,18 +1,9 @@
 #pragma once
 // Bindings of the store window "Common/StoreUINew".
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/views/StoreUINewmenuButtonView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class Image;
-class RectTransform;
-class ScrollRect;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

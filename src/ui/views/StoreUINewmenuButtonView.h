@@ -1,13 +1,8 @@
 #pragma once
 // One menu button of the store window ("__Text1" shown when selected, "__Text2" otherwise).
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Button;
-class Image;
-class RectTransform;
-}  // namespace engine
 
 namespace Corvane {
 

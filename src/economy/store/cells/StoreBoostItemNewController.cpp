@@ -35,10 +35,8 @@
 
 namespace Corvane {
 
-StoreBoostItemNewController::StoreBoostItemNewController() : view_(std::make_unique<StoreBoostItemNewView>()) {}
+StoreBoostItemNewController::StoreBoostItemNewController() = default;
 StoreBoostItemNewController::~StoreBoostItemNewController() = default;
-
-CodeGenView& StoreBoostItemNewController::Layout() { return *view_; }
 
 void StoreBoostItemNewController::OnBound() {
   auto wire = [this](engine::Button* button, void (StoreBoostItemNewController::*handler)()) { StoreCells::Wire(this, button, handler); };

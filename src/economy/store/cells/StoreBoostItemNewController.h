@@ -8,17 +8,14 @@
 
 #include "economy/store/cells/StorePooledCell.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Corvane {
 
 class StoreBoostItemNewView;
 
-class StoreBoostItemNewController : public StoreCells::PooledCell<StoreBoostItemNewController> {
+class StoreBoostItemNewController : public StoreCells::PooledCell<StoreBoostItemNewController, StoreBoostItemNewView> {
  public:
   static constexpr const char* kPath = "UI/Common/StoreBoostItemNew";
   // The level window opened by the guide's tap shows at most this level.
@@ -40,17 +37,14 @@ class StoreBoostItemNewController : public StoreCells::PooledCell<StoreBoostItem
 
   int BoostId() const { return boostId_; }
   bool CanTouch() const { return canTouch_; }
-  StoreBoostItemNewView& View() { return *view_; }
 
  private:
-  CodeGenView& Layout() override;
   void OnBound() override;
   bool GuideWanted() const;
   void StartGuide();
 
   int boostId_ = 0;
   bool canTouch_ = false;
-  std::unique_ptr<StoreBoostItemNewView> view_;
 };
 
 }  // namespace Corvane

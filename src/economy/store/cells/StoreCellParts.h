@@ -16,14 +16,13 @@
 #include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StoreCellText.h"
 #include "economy/store/window/StoreWindowSeams.h"
+#include "engine/Fwd.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-class Button;
 class Component;
-class Transform;
 }  // namespace engine
 
 namespace Corvane {

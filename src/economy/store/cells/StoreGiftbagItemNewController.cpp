@@ -94,10 +94,8 @@ void StoreGiftbagRewardController::OnDestroy() { ClearPictures(gameObject()); }
 
 // ---- gift-bag cell ----
 
-StoreGiftbagItemNewController::StoreGiftbagItemNewController() : view_(std::make_unique<StoreGiftbagItemNewView>()) {}
+StoreGiftbagItemNewController::StoreGiftbagItemNewController() = default;
 StoreGiftbagItemNewController::~StoreGiftbagItemNewController() = default;
-
-CodeGenView& StoreGiftbagItemNewController::Layout() { return *view_; }
 
 void StoreGiftbagItemNewController::OnBound() {
   StoreCells::Wire(this, view_->__Button.Get(), &StoreGiftbagItemNewController::OnBuyClick);

@@ -10,12 +10,8 @@
 
 #include "economy/store/cells/StorePooledCell.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
-
-namespace engine {
-struct Sprite;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -49,7 +45,8 @@ class StoreGiftbagRewardController : public engine::Behaviour {
   bool bound_ = false;
 };
 
-class StoreGiftbagItemNewController : public StoreCells::PooledCell<StoreGiftbagItemNewController> {
+class StoreGiftbagItemNewController
+    : public StoreCells::PooledCell<StoreGiftbagItemNewController, StoreGiftbagItemNewView> {
  public:
   static constexpr const char* kPath = "UI/Common/StoreGiftbagItemNew";
 
@@ -64,18 +61,15 @@ class StoreGiftbagItemNewController : public StoreCells::PooledCell<StoreGiftbag
   const std::shared_ptr<Config::ShopConfig>& ShopConfig() const { return shopConfig_; }
   const std::shared_ptr<Config::BundleConfig>& BundleConfig() const { return bundleConfig_; }
   const std::vector<engine::Ref<StoreGiftbagRewardController>>& RewardCells() const { return rewards_; }
-  StoreGiftbagItemNewView& View() { return *view_; }
 
   void OnDestroy() override;
 
  private:
-  CodeGenView& Layout() override;
   void OnBound() override;
 
   std::shared_ptr<Config::ShopConfig> shopConfig_;
   std::shared_ptr<Config::BundleConfig> bundleConfig_;
   std::vector<engine::Ref<StoreGiftbagRewardController>> rewards_;
-  std::unique_ptr<StoreGiftbagItemNewView> view_;
 };
 
 }  // namespace Corvane

@@ -15,17 +15,9 @@
 #include "economy/store/cells/StorePurchaseItemView.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -4,18 +4,16 @@
 // through a weak handle, so a tap after the cell went back to the pool or was
 // destroyed does nothing. PooledCell is the life every pooled cell shares;
 // an edition states its layout path, its view and its wiring. Main thread only.
+#include <memory>
 #include <string>
 
 #include "app/ObjectPoolManager.h"
+#include "engine/Fwd.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace Corvane {
 class CodeGenView;
@@ -64,11 +62,12 @@ void BindLayout(engine::Behaviour& cell, CodeGenView& view);
 // The cell's appearing: "Normal" now, "Common_appear" after `delay` seconds.
 void PlayAppear(engine::Behaviour& cell, engine::Animator* animator, float delay);
 
-// A pooled cell of the layout Cell::kPath: Create spawns and binds it, Clear
-// empties the pool; the binding runs once, from Create or Awake, whichever
-// comes first. An edition supplies its view (Layout) and what it wires or
-// hides once bound (OnBound).
-template <class Cell>
+// A pooled cell of the layout Cell::kPath with its view of type ViewT:
+// Create spawns and binds it, Clear empties the pool; the binding runs once,
+// from Create or Awake, whichever comes first. An edition supplies its view
+// type and what it wires or hides once bound (OnBound); its constructor and
+// destructor are defined where its view is a complete type.
+template <class Cell, class ViewT>
 class PooledCell : public engine::Behaviour {
  public:
   // A pooled cell under `parent`; nothing when the layout cannot be loaded.
@@ -82,17 +81,23 @@ class PooledCell : public engine::Behaviour {
 
   void Awake() override { Bind(); }
 
+  ViewT& View() { return *view_; }
+
  protected:
+  PooledCell() : view_(std::make_unique<ViewT>()), layout_(view_.get()) {}
+
   void Bind() {
     if (bound_) return;
     bound_ = true;
-    BindLayout(*this, Layout());
+    BindLayout(*this, *layout_);
     OnBound();
   }
-  virtual CodeGenView& Layout() = 0;
   virtual void OnBound() {}
 
+  std::unique_ptr<ViewT> view_;
+
  private:
+  CodeGenView* layout_;  // the view as a binding, taken where its type is complete
   bool bound_ = false;
 };
 

@@ -78,11 +78,8 @@ void StorePurchaseItemActivityTime::Update() {
 
 // ---- diamond-pack cell ----
 
-StorePurchaseItemNewController::StorePurchaseItemNewController()
-    : view_(std::make_unique<StorePurchaseItemNewView>()) {}
+StorePurchaseItemNewController::StorePurchaseItemNewController() = default;
 StorePurchaseItemNewController::~StorePurchaseItemNewController() = default;
-
-CodeGenView& StorePurchaseItemNewController::Layout() { return *view_; }
 
 void StorePurchaseItemNewController::OnBound() {
   auto wire = [this](engine::Button* button, void (StorePurchaseItemNewController::*handler)()) { StoreCells::Wire(this, button, handler); };

@@ -13,13 +13,8 @@
 #include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-class Text;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -46,7 +41,8 @@ class StorePurchaseItemActivityTime : public engine::Behaviour {
   engine::Ref<LocalizeText> text_;
 };
 
-class StorePurchaseItemNewController : public StoreCells::PooledCell<StorePurchaseItemNewController> {
+class StorePurchaseItemNewController
+    : public StoreCells::PooledCell<StorePurchaseItemNewController, StorePurchaseItemNewView> {
  public:
   static constexpr const char* kPath = "UI/Common/StorePurchaseItemNew";
 
@@ -64,17 +60,14 @@ class StorePurchaseItemNewController : public StoreCells::PooledCell<StorePurcha
   void OnInfoClick();
 
   const std::shared_ptr<Config::ShopConfig>& ShopConfig() const { return shopConfig_; }
-  StorePurchaseItemNewView& View() { return *view_; }
   StorePurchaseItemActivityTime* Countdown() { return countdown_.Get(); }
 
  private:
-  CodeGenView& Layout() override;
   void OnBound() override;
   void RefreshNewChefMarks();
 
   std::shared_ptr<Config::ShopConfig> shopConfig_;
   std::optional<StoreSaleEntry> sale_;
-  std::unique_ptr<StorePurchaseItemNewView> view_;
   engine::Ref<StorePurchaseItemActivityTime> countdown_;
 };
 

@@ -9,14 +9,9 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Button;
-class Image;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -2,18 +2,9 @@
 // Bindings of the remove-ads layouts: the offer "RemoveAds/RemoveAdsNotice",
 // its extra-item cell "UI/RemoveAds/ExtraRewardCell" and the lobby button
 // "RemoveAds/RemoveAdsButton". Each "__" child also keeps its rect transform.
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class Image;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -9,17 +9,10 @@
 #include <string>
 
 #include "economy/store/removeads/RemoveAdsViews.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

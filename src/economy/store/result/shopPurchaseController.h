@@ -12,17 +12,10 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Button;
-class Image;
-struct Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 class LocalizeText;

@@ -16,21 +16,13 @@
 #include "economy/LevelEnums.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class ScrollRect;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

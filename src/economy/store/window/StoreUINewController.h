@@ -20,17 +20,13 @@
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/window/StoreWindowSeams.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
 class ScrollViewScrollToTarget;
-
-namespace engine {
-class RectTransform;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -10,12 +10,9 @@
 
 #include "app/EventDispatcher.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Fwd.h"
 #include "engine/Routine.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace Corvane {
 struct BIIAPExtra;

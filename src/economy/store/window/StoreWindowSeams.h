@@ -13,9 +13,7 @@
 #include <string>
 #include <utility>
 
-namespace engine {
-class Transform;
-}
+#include "engine/Fwd.h"
 
 namespace Corvane {
 
