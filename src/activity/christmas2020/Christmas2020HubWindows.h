@@ -32,24 +32,13 @@
 #include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "activity/ui/UIActivityWindow.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class GameObject;
-class Image;
-class RectTransform;
-class ScrollRect;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -12,20 +12,13 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/ui/UIActivityComponent.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 
 class BaseEvent;
-
-namespace engine {
-class Animator;
-class Button;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

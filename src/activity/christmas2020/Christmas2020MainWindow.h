@@ -21,22 +21,9 @@
 #include "activity/ui/LevelEventHubSequences.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-
-namespace engine {
-class Animator;
-class AnimationPlayer;
-class Button;
-class Canvas;
-class GameObject;
-class GraphicRaycaster;
-class RectTransform;
-class ScrollRect;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -22,24 +22,11 @@
 #include "activity/ui/LevelEventHubSequences.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
 class BaseEvent;
-
-namespace engine {
-class Animator;
-class AnimationPlayer;
-class Button;
-class Canvas;
-class GameObject;
-class GraphicRaycaster;
-class RectTransform;
-class ScrollRect;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -11,19 +11,13 @@
 
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GalleryAlbumWindows.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
-
-namespace engine {
-class Button;
-class GameObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

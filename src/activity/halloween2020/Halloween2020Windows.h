@@ -20,22 +20,13 @@
 #include "activity/ui/UIActivityWindow.h"
 #include "app/EventDispatcher.h"
 #include "economy/LevelEnums.h"
+#include "engine/Fwd.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/anim/Animator.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class RectTransform;
-class GameObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -17,14 +17,11 @@
 
 #include "activity/halloween2021/Halloween2021NoticeViews.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
-
-namespace engine {
-class Transform;
-}
 
 namespace Corvane {
 
