@@ -13,6 +13,7 @@
 
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/seasonal/SeasonalHubListButton.h"
 #include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/LevelEventNoticeWindow.h"
 #include "activity/ui/LobbyQuickPlayButton.h"
@@ -20,9 +21,8 @@
 #include "activity/ui/UIActivityWindow.h"
 #include "app/EventDispatcher.h"
 #include "economy/LevelEnums.h"
-#include "engine/Fwd.h"
-#include "lobby/buttons/IMainUIScrollListButton.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Routine.h"
 #include "engine/anim/Animator.h"
 #include "ui/CodeGenView.h"
@@ -130,8 +130,8 @@ class Halloween2020QuickPlayButtonController final
 // or is in its reward period. It makes the quick-play button when it starts,
 // shows the coins that fly to it, and runs its own first-time guide.
 class Halloween2020ButtonController
-    : public UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>,
-      public IMainUIScrollListButton {
+    : public SeasonalHubListButton<
+          UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>> {
  public:
   ACTIVITY_RES_NAME(Halloween2020ButtonController, "Halloween2020Button");
   class View : public CodeGenView {
@@ -158,20 +158,11 @@ class Halloween2020ButtonController
   bool TryShowGuide();
 
   std::string Key() override { return "Halloween2020"; }
-  int Index() const override { return index_; }
-  void SetIndex(int value) override { index_ = value; }
-  int SortOrder() const override { return sortOrder_; }
-  void SetSortOrder(int value) override { sortOrder_ = value; }
-  engine::GameObject* ButtonGameObject() override { return gameObject(); }
-  engine::Transform* ButtonTransform() override { return transform(); }
-  bool IsTop() override { return false; }
 
  private:
   void SetVisible();
   engine::Routine ShowGuideLater();
   View _view;
-  int index_ = -1;
-  int sortOrder_ = -1;
   float m_time = -1;
   bool m_BISended = false;
 };
