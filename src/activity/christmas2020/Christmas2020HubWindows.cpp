@@ -582,16 +582,8 @@ Christmas2020PuzzleBuyController* Christmas2020PuzzleBuyController::Open(int car
 }
 
 Christmas2020PuzzleBuyController::View::View() {
-  Bind("__ROOT", ROOT);
-  Bind(kContent, Content);
-  for (int i = 0; i < kPieces; ++i) Bind(std::string(kContent) + "/ThanksgivingGalleryCell" + std::to_string(i + 1), Piece[i]);
-  Bind(kMask, Mask);
-  Bind(kShare, ShareButton);
-  Bind(kCheck, CheckButton);
-  Bind(kReturn, ReturnButton);
-}
-bool Christmas2020PuzzleBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindPieces("__ROOT", kContent, kMask);
+  BindButtons(kShare, kCheck, kReturn);
 }
 
 engine::GameObject* Christmas2020PuzzleBuyController::ShareObject() const {

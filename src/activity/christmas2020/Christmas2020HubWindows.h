@@ -28,6 +28,7 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/Easter2020Windows.h"
+#include "activity/seasonal/SeasonalHubPuzzleView.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityComponent.h"
@@ -391,21 +392,15 @@ class Christmas2020ShareController final : public GalleryAlbumShare {
 class Christmas2020PuzzleBuyController : public UIWindow {
  public:
   static constexpr const char* kName = "Christmas2020PuzzleBuy";
-  static constexpr int kPieces = 20;
+  static constexpr int kPieces = SeasonalHubPuzzleView::kPieces;
   static constexpr const char* kContent = "__ROOT/__ContentGroup";
   static constexpr const char* kMask = "__ROOT/__ContentGroup/__maskNode";
   static constexpr const char* kShare = "__ROOT/BottomGroup/__ShareButton";
   static constexpr const char* kCheck = "__ROOT/BottomGroup/__CheckButton";
   static constexpr const char* kReturn = "__ROOT/__ReturnButton";
-  class View : public CodeGenView {
+  class View : public SeasonalHubPuzzleView {
    public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::GameObject> Content, Mask;
-    // The album's pieces, ThanksgivingGalleryCell1 to ThanksgivingGalleryCell20.
-    engine::Ref<engine::GameObject> Piece[kPieces];
-    engine::Ref<engine::Button> ShareButton, CheckButton, ReturnButton;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
   engine::GameObject* ShareObject() const;

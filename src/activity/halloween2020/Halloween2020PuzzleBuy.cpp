@@ -57,18 +57,10 @@ Halloween2020PuzzleBuyController* Halloween2020PuzzleBuyController::Open(int car
 }
 
 Halloween2020PuzzleBuyController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind(kContent, Content);
-  for (int i = 0; i < kPieces; ++i) Bind(std::string(kContent) + "/" + kPiece + std::to_string(i + 1), Piece[i]);
-  Bind(kMask, Mask);
+  BindPieces("ROOT", kContent, kMask);
   Bind(kCost, CostButton);
   Bind(kPrice, PriceText);
-  Bind(kShare, ShareButton);
-  Bind(kCheck, CheckButton);
-  Bind(kReturn, ReturnButton);
-}
-bool Halloween2020PuzzleBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindButtons(kShare, kCheck, kReturn);
 }
 
 void Halloween2020PuzzleBuyController::PrivateAwake() {

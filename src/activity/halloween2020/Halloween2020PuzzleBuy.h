@@ -11,6 +11,7 @@
 
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GalleryAlbumWindows.h"
+#include "activity/seasonal/SeasonalHubPuzzleView.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -27,25 +28,20 @@ class GalleryActivityModel;
 class Halloween2020PuzzleBuyController : public UIWindow {
  public:
   static constexpr const char* kName = "Halloween2020PuzzleBuy";
-  static constexpr int kPieces = 20;
+  static constexpr int kPieces = SeasonalHubPuzzleView::kPieces;
   static constexpr const char* kContent = "ROOT/__ContentGroup";
   static constexpr const char* kMask = "ROOT/__ContentGroup/__MaskImage";
-  static constexpr const char* kPiece = "ThanksgivingGalleryCell";
+  static constexpr const char* kPiece = SeasonalHubPuzzleView::kPiece;
   static constexpr const char* kCost = "ROOT/BottomGroup/CostButton";
   static constexpr const char* kPrice = "ROOT/BottomGroup/CostButton/__NumberText";
   static constexpr const char* kShare = "ROOT/BottomGroup/ShareButton";
   static constexpr const char* kCheck = "ROOT/BottomGroup/CheckButton";
   static constexpr const char* kReturn = "ROOT/ReturnButton";
-  class View : public CodeGenView {
+  class View : public SeasonalHubPuzzleView {
    public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::GameObject> Content, Mask;
-    // The album's pieces, ThanksgivingGalleryCell1 to ThanksgivingGalleryCell20.
-    engine::Ref<engine::GameObject> Piece[kPieces];
-    engine::Ref<engine::Button> CostButton, ShareButton, CheckButton, ReturnButton;
+    engine::Ref<engine::Button> CostButton;
     engine::Ref<engine::Text> PriceText;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
 
