@@ -13,6 +13,7 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
+#include "activity/seasonal/SeasonalHubLevelEntry.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "analytics/GameBIManager.h"
 #include "app/EventDispatcher.h"
@@ -150,15 +151,8 @@ void Easter2020StartUIController::OnPlayClick() {
   }
   const int activityLevelId = _levelConfig->ActivityLevelId();
   Easter2020ActivityBI::ClickPlay(std::to_string(activityLevelId));
-  GameBIManager::Instance()->EnterLevel(activityLevelId, false);
-  EnterGameParm parm;
-  parm.BoostIds = PlayBoosts();
-  parm.LevelID = levelId;
-  parm.ActivityLevelId = activityLevelId;
-  parm.ActivityType = M().ActivityType;
-  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
-  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
-  else engine::Debug::LogError("Easter2020StartUI: no scene state machine; the event level does not start");
+  seasonal::EnterEventLevel("Easter2020StartUI", activityLevelId, levelId, PlayBoosts(), M().ActivityType,
+                            M().GetLoadingResPath());
 }
 
 }  // namespace Corvane

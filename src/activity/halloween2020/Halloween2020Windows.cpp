@@ -16,6 +16,8 @@
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020PuzzleBuy.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
+#include "activity/seasonal/SeasonalHubLevelEntry.h"
+#include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "analytics/GameBIManager.h"
@@ -153,15 +155,7 @@ void Halloween2020StartUIController::OnCloseWindow(bool destroy) {
 
 void Halloween2020StartUIController::OnDestroy() { Listen(false); }
 
-void Halloween2020StartUIController::Listen(bool on) {
-  if (on == listening_ || !EventDispatcher::HasInstance()) return;
-  listening_ = on;
-  EventDispatcher* bus = EventDispatcher::Instance();
-  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
-    if (on) bus->AddEventListener(name, this, &Halloween2020StartUIController::OnRefreshBoostStoreEvent);
-    else bus->RemoveEventListener(name, this, &Halloween2020StartUIController::OnRefreshBoostStoreEvent);
-  }
-}
+void Halloween2020StartUIController::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
 
 void Halloween2020StartUIController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
   if (_xmasLevelBoosts && startModel_) _xmasLevelBoosts->Refresh(*startModel_);
@@ -172,13 +166,9 @@ void Halloween2020StartUIController::OnClickBoost(int slot) {
   _xmasLevelBoosts->OnClickBoost(slot, false);
 }
 
+// Then every active streak buff, in its order (the level only asks whether a boost is in the list).
 std::vector<BoostTypeEnum> Halloween2020StartUIController::PlayBoosts() const {
-  std::vector<BoostTypeEnum> boosts;
-  if (_xmasLevelBoosts)
-    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
-  // Then every active streak buff, in its order (the level only asks whether a boost is in the list).
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
-  return boosts;
+  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
 }
 
 void Halloween2020StartUIController::OnCloseClick() {
@@ -187,11 +177,7 @@ void Halloween2020StartUIController::OnCloseClick() {
 }
 
 void Halloween2020StartUIController::OnPlayClick() {
-  EnergyModel* energy = EnergyModel::Instance();
-  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
-    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
-    return;
-  }
+  if (!seasonal::EnergyOrOffer()) return;
   if (!level_ || !level_->Halloween2020LevelConfig) {
     engine::Debug::LogWarning("Halloween2020StartUI: the current level has no configuration; nothing to play");
     return;
@@ -202,16 +188,9 @@ void Halloween2020StartUIController::OnPlayClick() {
   // The lobby reopens this window after the level.
   M().IsGameToMap = true;
   M().IsGameToMap_worldCheck = true;
-  GameBIManager::Instance()->EnterLevel(activityLevelId, false);
-  EnterGameParm parm;
-  parm.BoostIds = boosts;
-  parm.LevelID = level_->Halloween2020LevelConfig->LevelId();
-  parm.ActivityLevelId = activityLevelId;
-  parm.ActivityType = M().ActivityType;
-  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
   // The window stays open: the scene change removes it.
-  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
-  else engine::Debug::LogError("Halloween2020StartUI: no scene state machine; the event level does not start");
+  seasonal::EnterEventLevel("Halloween2020StartUI", activityLevelId, level_->Halloween2020LevelConfig->LevelId(),
+                            std::move(boosts), M().ActivityType, M().GetLoadingResPath());
 }
 
 // ---- quick-play button -------------------------------------------------------------------------
