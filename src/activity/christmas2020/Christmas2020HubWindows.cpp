@@ -681,12 +681,6 @@ void Christmas2020PuzzleBuyController::Init(int cardId) {
   }
 }
 
-GalleryChristmas2020Cell* Christmas2020PuzzleBuyController::CellOf(int cardId) const {
-  for (const auto& cell : _cells)
-    if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
-  return nullptr;
-}
-
 void Christmas2020PuzzleBuyController::OnGotNewCard() {
   if (GalleryChristmas2020Cell* cell = CellOf(cardId_)) PlayOn(cell->gameObject(), "PuzzleBuy_complete");
   ShowObject(_view.Mask.Get(), false);

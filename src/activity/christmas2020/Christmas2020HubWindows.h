@@ -389,7 +389,7 @@ class Christmas2020ShareController final : public GalleryAlbumShare {
   const AlbumShareSeason& Season() const override;
 };
 
-class Christmas2020PuzzleBuyController : public UIWindow {
+class Christmas2020PuzzleBuyController : public SeasonalHubPuzzleWindow<GalleryChristmas2020Cell> {
  public:
   static constexpr const char* kName = "Christmas2020PuzzleBuy";
   static constexpr int kPieces = SeasonalHubPuzzleView::kPieces;
@@ -418,9 +418,6 @@ class Christmas2020PuzzleBuyController : public UIWindow {
   void OnShareClick();
   void OnCheckClick();
 
-  int CardId() const { return cardId_; }
-  const std::vector<engine::Ref<GalleryChristmas2020Cell>>& Cells() const { return _cells; }
-  GalleryChristmas2020Cell* CellOf(int cardId) const;
 
  protected:
   void OnDestroy() override;
@@ -429,13 +426,6 @@ class Christmas2020PuzzleBuyController : public UIWindow {
   View _view;
   engine::Routine SoundLater();
   void OnRefresh(BaseEvent& e);
-  int cardId_ = 0;
-  std::shared_ptr<ActivityCardConfig> _activityCard;
-  std::vector<engine::Ref<GalleryChristmas2020Cell>> _cells;
-  int m_level = 0;
-  bool m_gold = false;
-  bool closing_ = false;
-  bool listening_ = false;
 };
 
 struct Christmas2020HubWindows {

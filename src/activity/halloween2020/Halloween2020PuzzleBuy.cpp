@@ -144,12 +144,6 @@ void Halloween2020PuzzleBuyController::Init(int cardId, bool showGet) {
   if (showGet || !_activityCard) Show(Go(_view.CostButton), false);
 }
 
-GalleryThanksgivingCell* Halloween2020PuzzleBuyController::CellOf(int cardId) const {
-  for (const auto& cell : _cells)
-    if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
-  return nullptr;
-}
-
 void Halloween2020PuzzleBuyController::OnClickBuy() {
   if (!_activityCard || Owned(cardId_)) return;
   const int price = _activityCard->RedeemPrice();

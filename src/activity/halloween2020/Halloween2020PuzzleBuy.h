@@ -25,7 +25,7 @@ namespace Corvane {
 class ActivityCardConfig;
 class GalleryActivityModel;
 
-class Halloween2020PuzzleBuyController : public UIWindow {
+class Halloween2020PuzzleBuyController : public SeasonalHubPuzzleWindow<GalleryThanksgivingCell> {
  public:
   static constexpr const char* kName = "Halloween2020PuzzleBuy";
   static constexpr int kPieces = SeasonalHubPuzzleView::kPieces;
@@ -57,23 +57,13 @@ class Halloween2020PuzzleBuyController : public UIWindow {
   void OnClickGallery();
   void OnCloseClick();
 
-  int CardId() const { return cardId_; }
   int Level() const { return m_level; }
   bool Gold() const { return m_gold; }
-  const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
-  GalleryThanksgivingCell* CellOf(int cardId) const;
 
  private:
   View _view;
   engine::Routine RevealLater(engine::Ref<GalleryThanksgivingCell> cell);
   void OnRefresh(BaseEvent& e);
-  int cardId_ = 0;
-  std::shared_ptr<ActivityCardConfig> _activityCard;
-  std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;
-  int m_level = 0;
-  bool m_gold = false;
-  bool closing_ = false;
-  bool listening_ = false;
 };
 
 // The Halloween 2020 album's share picture: its owned pieces in place.

@@ -3,14 +3,20 @@
 // the content group with its pieces, the mask and the share, check and return
 // buttons. An edition's view derives from this, binds them at its layout's
 // paths (BindPieces, then its own children, then BindButtons: the layout's
-// order) and adds what only it has.
+// order) and adds what only it has. SeasonalHubPuzzleWindow holds the
+// window's state that the hubs keep alike over the edition's cell type.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
+#include "ui/UIWindow.h"
 
 namespace Corvane {
+
+class ActivityCardConfig;
 
 class SeasonalHubPuzzleView : public CodeGenView {
  public:
@@ -36,6 +42,31 @@ class SeasonalHubPuzzleView : public CodeGenView {
     Bind(check, CheckButton);
     Bind(ret, ReturnButton);
   }
+};
+
+// The puzzle window's card, its album cells (of the edition's cell type), the
+// track level and golden flag it was opened for, and its closing and
+// listening flags.
+template <class Cell>
+class SeasonalHubPuzzleWindow : public UIWindow {
+ public:
+  int CardId() const { return cardId_; }
+  const std::vector<engine::Ref<Cell>>& Cells() const { return _cells; }
+  // The cell that shows `cardId`; null when none does.
+  Cell* CellOf(int cardId) const {
+    for (const auto& cell : _cells)
+      if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
+    return nullptr;
+  }
+
+ protected:
+  int cardId_ = 0;
+  std::shared_ptr<ActivityCardConfig> _activityCard;
+  std::vector<engine::Ref<Cell>> _cells;
+  int m_level = 0;
+  bool m_gold = false;
+  bool closing_ = false;
+  bool listening_ = false;
 };
 
 }  // namespace Corvane
