@@ -17,6 +17,7 @@
 #include "activity/halloween2020/Halloween2020PuzzleBuy.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/seasonal/SeasonalHubLevelEntry.h"
+#include "activity/seasonal/SeasonalHubStartWindowSteps.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
@@ -87,6 +88,8 @@ Halloween2020StartUIController* Halloween2020StartUIController::Open(bool isAuto
   return window;
 }
 
+template class SeasonalHubStartWindow<Halloween2020LevelTargets, Halloween2020LevelBoosts>;
+
 Halloween2020StartUIController::Halloween2020StartUIController() = default;
 Halloween2020StartUIController::~Halloween2020StartUIController() = default;
 
@@ -137,38 +140,15 @@ void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
   SetText(_view.TitleText.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
   // The panels show the level's map 97 row and its boosts; without a level
   // (no configuration) they keep the layout's look and play refuses.
-  startModel_.reset();
+  _levelStartModel.reset();
   if (level_) {
-    startModel_ = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(level_));
-    if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*startModel_);
-    if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
+    _levelStartModel = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(level_));
+    if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
+    if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
   } else {
     engine::Debug::LogWarning("Halloween2020StartUI: no current event level; the panels stay empty");
   }
   Listen(true);
-}
-
-void Halloween2020StartUIController::OnCloseWindow(bool destroy) {
-  Listen(false);
-  UIWindow::OnCloseWindow(destroy);
-}
-
-void Halloween2020StartUIController::OnDestroy() { Listen(false); }
-
-void Halloween2020StartUIController::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
-
-void Halloween2020StartUIController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
-  if (_xmasLevelBoosts && startModel_) _xmasLevelBoosts->Refresh(*startModel_);
-}
-
-void Halloween2020StartUIController::OnClickBoost(int slot) {
-  if (slot < 0 || slot >= 4 || !_xmasLevelBoosts || !startModel_) return;
-  _xmasLevelBoosts->OnClickBoost(slot, false);
-}
-
-// Then every active streak buff, in its order (the level only asks whether a boost is in the list).
-std::vector<BoostTypeEnum> Halloween2020StartUIController::PlayBoosts() const {
-  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
 }
 
 void Halloween2020StartUIController::OnCloseClick() {

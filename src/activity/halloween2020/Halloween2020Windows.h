@@ -14,6 +14,7 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/seasonal/SeasonalHubListButton.h"
+#include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/LevelEventNoticeWindow.h"
 #include "activity/ui/LobbyQuickPlayButton.h"
@@ -52,7 +53,8 @@ class Halloween2020StartUIView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2020StartUIController : public UIWindow {
+class Halloween2020StartUIController
+    : public SeasonalHubStartWindow<Halloween2020LevelTargets, Halloween2020LevelBoosts> {
  public:
   using View = Halloween2020StartUIView;
   const View& view() const { return _view; }
@@ -66,29 +68,15 @@ class Halloween2020StartUIController : public UIWindow {
   ~Halloween2020StartUIController() override;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void OnDestroy() override;
-  // The boost slot's button (0 to 3), as the panel handles it.
-  void OnClickBoost(int slot);
   void OnCloseClick();
   void OnPlayClick();
-  void OnRefreshBoostStoreEvent(BaseEvent& e);
-  // The boosts of the level: the selected ones, then the streak's active buffs.
-  std::vector<BoostTypeEnum> PlayBoosts() const;
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return level_; }
-  Halloween2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
-  Halloween2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
 
  private:
   View _view;
-  void Listen(bool on);
   std::shared_ptr<ActivityLevelConfig> level_;
-  std::unique_ptr<ActivityLevelStartModel> startModel_;
-  std::unique_ptr<Halloween2020LevelTargets> _xmasLevelTargets;
-  std::unique_ptr<Halloween2020LevelBoosts> _xmasLevelBoosts;
   std::function<void()> onClose_;
   engine::Ref<engine::Behaviour> luckyDaysIcon_;  // a Halloween2020LuckyDaysIconController
-  bool listening_ = false;
 };
 
 
