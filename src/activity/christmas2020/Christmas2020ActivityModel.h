@@ -29,6 +29,7 @@
 #include "activity/level/LevelEventTrackModel.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "analytics/RMBI.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 
 namespace CorvaneKit::Storage {
@@ -40,12 +41,6 @@ class CopyConfig;
 class GalleryActivityConfig;
 class ShopConfig;
 }  // namespace Corvane::Config
-
-namespace engine {
-class Canvas;
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

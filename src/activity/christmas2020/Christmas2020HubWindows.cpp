@@ -582,16 +582,8 @@ Christmas2020PuzzleBuyController* Christmas2020PuzzleBuyController::Open(int car
 }
 
 Christmas2020PuzzleBuyController::View::View() {
-  Bind("__ROOT", ROOT);
-  Bind(kContent, Content);
-  for (int i = 0; i < kPieces; ++i) Bind(std::string(kContent) + "/ThanksgivingGalleryCell" + std::to_string(i + 1), Piece[i]);
-  Bind(kMask, Mask);
-  Bind(kShare, ShareButton);
-  Bind(kCheck, CheckButton);
-  Bind(kReturn, ReturnButton);
-}
-bool Christmas2020PuzzleBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindPieces("__ROOT", kContent, kMask);
+  BindButtons(kShare, kCheck, kReturn);
 }
 
 engine::GameObject* Christmas2020PuzzleBuyController::ShareObject() const {
@@ -687,12 +679,6 @@ void Christmas2020PuzzleBuyController::Init(int cardId) {
     ShowObject(CheckObject(), true);
     ShowObject(mask, false);
   }
-}
-
-GalleryChristmas2020Cell* Christmas2020PuzzleBuyController::CellOf(int cardId) const {
-  for (const auto& cell : _cells)
-    if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
-  return nullptr;
 }
 
 void Christmas2020PuzzleBuyController::OnGotNewCard() {

@@ -28,28 +28,18 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/Easter2020Windows.h"
+#include "activity/seasonal/SeasonalHubPuzzleView.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "activity/ui/UIActivityWindow.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class GameObject;
-class Image;
-class RectTransform;
-class ScrollRect;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -399,24 +389,18 @@ class Christmas2020ShareController final : public GalleryAlbumShare {
   const AlbumShareSeason& Season() const override;
 };
 
-class Christmas2020PuzzleBuyController : public UIWindow {
+class Christmas2020PuzzleBuyController : public SeasonalHubPuzzleWindow<GalleryChristmas2020Cell> {
  public:
   static constexpr const char* kName = "Christmas2020PuzzleBuy";
-  static constexpr int kPieces = 20;
+  static constexpr int kPieces = SeasonalHubPuzzleView::kPieces;
   static constexpr const char* kContent = "__ROOT/__ContentGroup";
   static constexpr const char* kMask = "__ROOT/__ContentGroup/__maskNode";
   static constexpr const char* kShare = "__ROOT/BottomGroup/__ShareButton";
   static constexpr const char* kCheck = "__ROOT/BottomGroup/__CheckButton";
   static constexpr const char* kReturn = "__ROOT/__ReturnButton";
-  class View : public CodeGenView {
+  class View : public SeasonalHubPuzzleView {
    public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::GameObject> Content, Mask;
-    // The album's pieces, ThanksgivingGalleryCell1 to ThanksgivingGalleryCell20.
-    engine::Ref<engine::GameObject> Piece[kPieces];
-    engine::Ref<engine::Button> ShareButton, CheckButton, ReturnButton;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
   engine::GameObject* ShareObject() const;
@@ -434,9 +418,6 @@ class Christmas2020PuzzleBuyController : public UIWindow {
   void OnShareClick();
   void OnCheckClick();
 
-  int CardId() const { return cardId_; }
-  const std::vector<engine::Ref<GalleryChristmas2020Cell>>& Cells() const { return _cells; }
-  GalleryChristmas2020Cell* CellOf(int cardId) const;
 
  protected:
   void OnDestroy() override;
@@ -445,13 +426,6 @@ class Christmas2020PuzzleBuyController : public UIWindow {
   View _view;
   engine::Routine SoundLater();
   void OnRefresh(BaseEvent& e);
-  int cardId_ = 0;
-  std::shared_ptr<ActivityCardConfig> _activityCard;
-  std::vector<engine::Ref<GalleryChristmas2020Cell>> _cells;
-  int m_level = 0;
-  bool m_gold = false;
-  bool closing_ = false;
-  bool listening_ = false;
 };
 
 struct Christmas2020HubWindows {

@@ -11,21 +11,14 @@
 
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/seasonal/SeasonalHubListButton.h"
 #include "activity/ui/UIActivityComponent.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "lobby/buttons/IMainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 
 class BaseEvent;
-
-namespace engine {
-class Animator;
-class Button;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -49,8 +42,8 @@ class Christmas2020ButtonView : public CodeGenView {
 };
 
 class Christmas2020ButtonController
-    : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020ButtonController>,
-      public IMainUIScrollListButton {
+    : public SeasonalHubListButton<
+          UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020ButtonController>> {
  public:
   ACTIVITY_RES_NAME(Christmas2020ButtonController, "Christmas2020Button");
   static constexpr const char* kAppearState = "Christmas2020Button_appear";
@@ -77,13 +70,6 @@ class Christmas2020ButtonController
   bool TryShowGuide();
 
   std::string Key() override { return "Christmas2020"; }
-  int Index() const override { return index_; }
-  void SetIndex(int value) override { index_ = value; }
-  int SortOrder() const override { return sortOrder_; }
-  void SetSortOrder(int value) override { sortOrder_ = value; }
-  engine::GameObject* ButtonGameObject() override { return gameObject(); }
-  engine::Transform* ButtonTransform() override { return transform(); }
-  bool IsTop() override { return false; }
 
   // Installs the list creator and the button's guide; Uninstall removes them.
   static void Install();
@@ -102,8 +88,6 @@ class Christmas2020ButtonController
   engine::Ref<engine::Animator> m_animator;
   bool m_BISended = false;
   Christmas2020ButtonView _view;
-  int index_ = -1;
-  int sortOrder_ = -1;
 };
 
 }  // namespace Corvane

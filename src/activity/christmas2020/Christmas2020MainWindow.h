@@ -21,22 +21,9 @@
 #include "activity/ui/LevelEventHubSequences.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-
-namespace engine {
-class Animator;
-class AnimationPlayer;
-class Button;
-class Canvas;
-class GameObject;
-class GraphicRaycaster;
-class RectTransform;
-class ScrollRect;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -118,16 +105,11 @@ class Christmas2020MainUIController
 
   // ---- for the tests and the other windows ----
   const Christmas2020MainUIView& view() const { return _view; }
-  const std::vector<std::shared_ptr<Christmas2020MainUIScrollViewElement>>& Rewards() const { return m_rewards; }
-  Christmas2020MainUIScrollViewController* TrackView() const { return m_view.Get(); }
   Christmas2020MainUIFrontCellController* FrontCell() const { return m_frontCell.Get(); }
   Christmas2020StagesController* Stages() const { return m_stages.Get(); }
   engine::GameObject* TreeTips() const { return treeTips.Get(); }
-  int LevelBundleState() const { return m_levelBundleState; }
   bool IsPrepared() const { return m_prepared; }
   bool FirstOpen() const { return m_firstOpen; }
-  bool PlayingUnlock() const { return m_playUnlockAnimation; }
-  bool PlayingLevelup() const { return m_playLevelupAnimation; }
   // The opening routine still waits, or the golden sweep or a level-up plays.
   bool Busy() const { return m_opening || m_sequence != Sequence::None; }
 

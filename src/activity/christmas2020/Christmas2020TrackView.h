@@ -18,18 +18,9 @@
 #include "activity/ui/RewardTrackList.h"
 #include "activity/ui/RewardTrackTip.h"
 #include "activity/ui/UIActivityComponent.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -23,6 +23,7 @@
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "analytics/RMBI.h"
 #include "app/BaseEvent.h"
+#include "engine/Fwd.h"
 #include "gallery/GalleryEvents.h"
 
 namespace CorvaneKit::Storage {
@@ -33,10 +34,6 @@ class GalleryActivityConfig;
 class GalleryActivityCardConfig;
 class ShopConfig;
 }  // namespace Corvane::Config
-
-namespace engine {
-class Transform;
-}
 
 namespace Corvane {
 

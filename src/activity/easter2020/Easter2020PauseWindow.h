@@ -15,18 +15,12 @@
 #include <memory>
 
 #include "economy/LevelEnums.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
-
-namespace engine {
-class Button;
-class GameObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -13,6 +13,8 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
+#include "activity/seasonal/SeasonalHubLevelEntry.h"
+#include "activity/seasonal/SeasonalHubStartWindowSteps.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "analytics/GameBIManager.h"
 #include "app/EventDispatcher.h"
@@ -71,6 +73,8 @@ Easter2020StartUIController* Easter2020StartUIController::Open(bool isAuto) {
 
 Easter2020ActivityModel* Easter2020StartUIController::BellActivityModel() { return Easter2020ActivityModel::Instance(); }
 
+template class SeasonalHubStartWindow<Easter2020LevelTargets, Easter2020LevelBoosts>;
+
 Easter2020StartUIController::Easter2020StartUIController() = default;
 Easter2020StartUIController::~Easter2020StartUIController() = default;
 
@@ -116,28 +120,7 @@ void Easter2020StartUIController::OnOpenWindow(const Args& args) {
   Easter2020FloatingObjectController::AddTo(_view.Easter2020FloatingObjectTransform.Get(), _view.Canvas.Get());
 }
 
-void Easter2020StartUIController::OnCloseWindow(bool destroy) {
-  Listen(false);
-  UIWindow::OnCloseWindow(destroy);
-}
-
-void Easter2020StartUIController::OnDestroy() { Listen(false); }
-
-void Easter2020StartUIController::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
-
-void Easter2020StartUIController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
-  // The panel's refresh derives every boost model's state again, then redraws.
-  if (_xmasLevelBoosts && _levelStartModel) _xmasLevelBoosts->Refresh(*_levelStartModel);
-}
-
-void Easter2020StartUIController::OnClickBoost(int slot) {
-  if (slot < 0 || slot >= kSlots || !_xmasLevelBoosts || !_levelStartModel) return;
-  _xmasLevelBoosts->OnClickBoost(slot, false);
-}
-
-std::vector<BoostTypeEnum> Easter2020StartUIController::PlayBoosts() const {
-  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
-}
+static_assert(Easter2020StartUIView::kProps == Easter2020StartUIController::kSlots, "one boost slot per plate");
 
 void Easter2020StartUIController::OnCloseClick() { TweenCloseThen(this, _view.ROOTTransform.Get()); }
 
@@ -150,15 +133,8 @@ void Easter2020StartUIController::OnPlayClick() {
   }
   const int activityLevelId = _levelConfig->ActivityLevelId();
   Easter2020ActivityBI::ClickPlay(std::to_string(activityLevelId));
-  GameBIManager::Instance()->EnterLevel(activityLevelId, false);
-  EnterGameParm parm;
-  parm.BoostIds = PlayBoosts();
-  parm.LevelID = levelId;
-  parm.ActivityLevelId = activityLevelId;
-  parm.ActivityType = M().ActivityType;
-  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
-  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
-  else engine::Debug::LogError("Easter2020StartUI: no scene state machine; the event level does not start");
+  seasonal::EnterEventLevel("Easter2020StartUI", activityLevelId, levelId, PlayBoosts(), M().ActivityType,
+                            M().GetLoadingResPath());
 }
 
 }  // namespace Corvane

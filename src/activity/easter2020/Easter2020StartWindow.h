@@ -7,22 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "economy/LevelEnums.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
-
-namespace engine {
-class Button;
-class Canvas;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -58,10 +50,9 @@ class Easter2020StartUIView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Easter2020StartUIController : public UIWindow {
+class Easter2020StartUIController : public SeasonalHubStartWindow<Easter2020LevelTargets, Easter2020LevelBoosts> {
  public:
   static constexpr const char* kPath = Easter2020StartUIView::AssetPath4UIWindow;
-  static constexpr int kSlots = Easter2020StartUIView::kProps;
   static constexpr const char* kPlateDefault = "Easter2020_levelStart_icon_boost_plate_1";
   static constexpr const char* kPlateSelect = "Easter2020_levelStart_icon_boost_plate_2";
   using View = Easter2020StartUIView;
@@ -76,28 +67,14 @@ class Easter2020StartUIController : public UIWindow {
   const View& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void OnDestroy() override;
-  // The boost slot's tap (0 to 3), as the boosts panel handles it.
-  void OnClickBoost(int slot);
   void OnCloseClick();
   void OnPlayClick();
-  void OnRefreshBoostStoreEvent(BaseEvent& e);
-  // The boosts the level takes: the selected ones in their order, then the streak's.
-  std::vector<BoostTypeEnum> PlayBoosts() const;
-  Easter2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
-  Easter2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
   ActivityLevelStartModel* LevelStartModel() const { return _levelStartModel.get(); }
 
  private:
-  void Listen(bool on);
   View _view;
-  std::unique_ptr<Easter2020LevelTargets> _xmasLevelTargets;
-  std::unique_ptr<Easter2020LevelBoosts> _xmasLevelBoosts;
   std::shared_ptr<ActivityLevelConfig> _levelConfig;
   std::shared_ptr<ActivityLevelModel> _levelModel;
-  std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
-  bool listening_ = false;
 };
 
 }  // namespace Corvane

@@ -23,6 +23,7 @@
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModelInterface.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
@@ -38,10 +39,6 @@ class CopyConfig;
 class GalleryActivityConfig;
 class ShopConfig;
 }  // namespace Corvane::Config
-
-namespace engine {
-class GameObject;
-}
 
 namespace Corvane {
 

@@ -22,24 +22,11 @@
 #include "activity/ui/LevelEventHubSequences.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
 class BaseEvent;
-
-namespace engine {
-class Animator;
-class AnimationPlayer;
-class Button;
-class Canvas;
-class GameObject;
-class GraphicRaycaster;
-class RectTransform;
-class ScrollRect;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -116,14 +103,9 @@ class Halloween2020MainUIController
 
   // ---- for the tests and the other windows ----
   const Halloween2020MainUIView& view() const { return _view; }
-  const std::vector<std::shared_ptr<Halloween2020MainUIScrollViewElement>>& Rewards() const { return m_rewards; }
-  Halloween2020MainUIScrollViewController* TrackView() const { return m_view.Get(); }
   Halloween2020StagesController* Stages() const { return m_stages.Get(); }
-  int LevelBundleState() const { return m_levelBundleState; }
   bool IsPrepared() const { return m_prepared; }
   bool FirstOpen() const { return m_firstOpen; }
-  bool PlayingUnlock() const { return m_playUnlockAnimation; }
-  bool PlayingLevelup() const { return m_playLevelupAnimation; }
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;

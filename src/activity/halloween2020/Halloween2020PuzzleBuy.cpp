@@ -57,18 +57,10 @@ Halloween2020PuzzleBuyController* Halloween2020PuzzleBuyController::Open(int car
 }
 
 Halloween2020PuzzleBuyController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind(kContent, Content);
-  for (int i = 0; i < kPieces; ++i) Bind(std::string(kContent) + "/" + kPiece + std::to_string(i + 1), Piece[i]);
-  Bind(kMask, Mask);
+  BindPieces("ROOT", kContent, kMask);
   Bind(kCost, CostButton);
   Bind(kPrice, PriceText);
-  Bind(kShare, ShareButton);
-  Bind(kCheck, CheckButton);
-  Bind(kReturn, ReturnButton);
-}
-bool Halloween2020PuzzleBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindButtons(kShare, kCheck, kReturn);
 }
 
 void Halloween2020PuzzleBuyController::PrivateAwake() {
@@ -150,12 +142,6 @@ void Halloween2020PuzzleBuyController::Init(int cardId, bool showGet) {
   if (!chosenShown) engine::Debug::LogWarning("Halloween2020PuzzleBuy: card " + std::to_string(cardId) + " has no piece");
   // A card granted by the track has no price.
   if (showGet || !_activityCard) Show(Go(_view.CostButton), false);
-}
-
-GalleryThanksgivingCell* Halloween2020PuzzleBuyController::CellOf(int cardId) const {
-  for (const auto& cell : _cells)
-    if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
-  return nullptr;
 }
 
 void Halloween2020PuzzleBuyController::OnClickBuy() {

@@ -11,6 +11,8 @@
 
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GalleryAlbumWindows.h"
+#include "activity/seasonal/SeasonalHubPuzzleView.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/CodeGenView.h"
@@ -18,40 +20,28 @@
 
 class BaseEvent;
 
-namespace engine {
-class Button;
-class GameObject;
-class Text;
-class Transform;
-}  // namespace engine
-
 namespace Corvane {
 
 class ActivityCardConfig;
 class GalleryActivityModel;
 
-class Halloween2020PuzzleBuyController : public UIWindow {
+class Halloween2020PuzzleBuyController : public SeasonalHubPuzzleWindow<GalleryThanksgivingCell> {
  public:
   static constexpr const char* kName = "Halloween2020PuzzleBuy";
-  static constexpr int kPieces = 20;
+  static constexpr int kPieces = SeasonalHubPuzzleView::kPieces;
   static constexpr const char* kContent = "ROOT/__ContentGroup";
   static constexpr const char* kMask = "ROOT/__ContentGroup/__MaskImage";
-  static constexpr const char* kPiece = "ThanksgivingGalleryCell";
+  static constexpr const char* kPiece = SeasonalHubPuzzleView::kPiece;
   static constexpr const char* kCost = "ROOT/BottomGroup/CostButton";
   static constexpr const char* kPrice = "ROOT/BottomGroup/CostButton/__NumberText";
   static constexpr const char* kShare = "ROOT/BottomGroup/ShareButton";
   static constexpr const char* kCheck = "ROOT/BottomGroup/CheckButton";
   static constexpr const char* kReturn = "ROOT/ReturnButton";
-  class View : public CodeGenView {
+  class View : public SeasonalHubPuzzleView {
    public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::GameObject> Content, Mask;
-    // The album's pieces, ThanksgivingGalleryCell1 to ThanksgivingGalleryCell20.
-    engine::Ref<engine::GameObject> Piece[kPieces];
-    engine::Ref<engine::Button> CostButton, ShareButton, CheckButton, ReturnButton;
+    engine::Ref<engine::Button> CostButton;
     engine::Ref<engine::Text> PriceText;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
 
@@ -67,23 +57,13 @@ class Halloween2020PuzzleBuyController : public UIWindow {
   void OnClickGallery();
   void OnCloseClick();
 
-  int CardId() const { return cardId_; }
   int Level() const { return m_level; }
   bool Gold() const { return m_gold; }
-  const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
-  GalleryThanksgivingCell* CellOf(int cardId) const;
 
  private:
   View _view;
   engine::Routine RevealLater(engine::Ref<GalleryThanksgivingCell> cell);
   void OnRefresh(BaseEvent& e);
-  int cardId_ = 0;
-  std::shared_ptr<ActivityCardConfig> _activityCard;
-  std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;
-  int m_level = 0;
-  bool m_gold = false;
-  bool closing_ = false;
-  bool listening_ = false;
 };
 
 // The Halloween 2020 album's share picture: its owned pieces in place.

@@ -27,16 +27,10 @@
 #include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Text;
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

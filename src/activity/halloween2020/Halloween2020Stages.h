@@ -16,24 +16,13 @@
 #include "activity/ui/RewardClaimBadge.h"
 #include "activity/ui/RewardTrackTip.h"
 #include "activity/ui/UIActivityComponent.h"
+#include "engine/Fwd.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 
 class BaseEvent;
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Slider;
-class Text;
-class Transform;
-struct Sprite;
-}  // namespace engine
 
 namespace Corvane {
 

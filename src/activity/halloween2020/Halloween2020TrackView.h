@@ -13,18 +13,10 @@
 #include "activity/ui/RewardTrackLevelCell.h"
 #include "activity/ui/RewardTrackList.h"
 #include "activity/ui/UIActivityComponent.h"
+#include "engine/Fwd.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ui/Selectable.h"
-
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -16,6 +16,9 @@
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020PuzzleBuy.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
+#include "activity/seasonal/SeasonalHubLevelEntry.h"
+#include "activity/seasonal/SeasonalHubStartWindowSteps.h"
+#include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "analytics/GameBIManager.h"
@@ -85,6 +88,8 @@ Halloween2020StartUIController* Halloween2020StartUIController::Open(bool isAuto
   return window;
 }
 
+template class SeasonalHubStartWindow<Halloween2020LevelTargets, Halloween2020LevelBoosts>;
+
 Halloween2020StartUIController::Halloween2020StartUIController() = default;
 Halloween2020StartUIController::~Halloween2020StartUIController() = default;
 
@@ -135,50 +140,15 @@ void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
   SetText(_view.TitleText.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
   // The panels show the level's map 97 row and its boosts; without a level
   // (no configuration) they keep the layout's look and play refuses.
-  startModel_.reset();
+  _levelStartModel.reset();
   if (level_) {
-    startModel_ = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(level_));
-    if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*startModel_);
-    if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
+    _levelStartModel = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(level_));
+    if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
+    if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
   } else {
     engine::Debug::LogWarning("Halloween2020StartUI: no current event level; the panels stay empty");
   }
   Listen(true);
-}
-
-void Halloween2020StartUIController::OnCloseWindow(bool destroy) {
-  Listen(false);
-  UIWindow::OnCloseWindow(destroy);
-}
-
-void Halloween2020StartUIController::OnDestroy() { Listen(false); }
-
-void Halloween2020StartUIController::Listen(bool on) {
-  if (on == listening_ || !EventDispatcher::HasInstance()) return;
-  listening_ = on;
-  EventDispatcher* bus = EventDispatcher::Instance();
-  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
-    if (on) bus->AddEventListener(name, this, &Halloween2020StartUIController::OnRefreshBoostStoreEvent);
-    else bus->RemoveEventListener(name, this, &Halloween2020StartUIController::OnRefreshBoostStoreEvent);
-  }
-}
-
-void Halloween2020StartUIController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
-  if (_xmasLevelBoosts && startModel_) _xmasLevelBoosts->Refresh(*startModel_);
-}
-
-void Halloween2020StartUIController::OnClickBoost(int slot) {
-  if (slot < 0 || slot >= 4 || !_xmasLevelBoosts || !startModel_) return;
-  _xmasLevelBoosts->OnClickBoost(slot, false);
-}
-
-std::vector<BoostTypeEnum> Halloween2020StartUIController::PlayBoosts() const {
-  std::vector<BoostTypeEnum> boosts;
-  if (_xmasLevelBoosts)
-    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
-  // Then every active streak buff, in its order (the level only asks whether a boost is in the list).
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
-  return boosts;
 }
 
 void Halloween2020StartUIController::OnCloseClick() {
@@ -187,11 +157,7 @@ void Halloween2020StartUIController::OnCloseClick() {
 }
 
 void Halloween2020StartUIController::OnPlayClick() {
-  EnergyModel* energy = EnergyModel::Instance();
-  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
-    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
-    return;
-  }
+  if (!seasonal::EnergyOrOffer()) return;
   if (!level_ || !level_->Halloween2020LevelConfig) {
     engine::Debug::LogWarning("Halloween2020StartUI: the current level has no configuration; nothing to play");
     return;
@@ -202,16 +168,9 @@ void Halloween2020StartUIController::OnPlayClick() {
   // The lobby reopens this window after the level.
   M().IsGameToMap = true;
   M().IsGameToMap_worldCheck = true;
-  GameBIManager::Instance()->EnterLevel(activityLevelId, false);
-  EnterGameParm parm;
-  parm.BoostIds = boosts;
-  parm.LevelID = level_->Halloween2020LevelConfig->LevelId();
-  parm.ActivityLevelId = activityLevelId;
-  parm.ActivityType = M().ActivityType;
-  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
   // The window stays open: the scene change removes it.
-  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
-  else engine::Debug::LogError("Halloween2020StartUI: no scene state machine; the event level does not start");
+  seasonal::EnterEventLevel("Halloween2020StartUI", activityLevelId, level_->Halloween2020LevelConfig->LevelId(),
+                            std::move(boosts), M().ActivityType, M().GetLoadingResPath());
 }
 
 // ---- quick-play button -------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/seasonal/SeasonalHubListButton.h"
+#include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/LevelEventNoticeWindow.h"
 #include "activity/ui/LobbyQuickPlayButton.h"
@@ -20,22 +22,12 @@
 #include "activity/ui/UIActivityWindow.h"
 #include "app/EventDispatcher.h"
 #include "economy/LevelEnums.h"
-#include "lobby/buttons/IMainUIScrollListButton.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Routine.h"
 #include "engine/anim/Animator.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class RectTransform;
-class GameObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 
@@ -61,7 +53,8 @@ class Halloween2020StartUIView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2020StartUIController : public UIWindow {
+class Halloween2020StartUIController
+    : public SeasonalHubStartWindow<Halloween2020LevelTargets, Halloween2020LevelBoosts> {
  public:
   using View = Halloween2020StartUIView;
   const View& view() const { return _view; }
@@ -75,29 +68,15 @@ class Halloween2020StartUIController : public UIWindow {
   ~Halloween2020StartUIController() override;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void OnDestroy() override;
-  // The boost slot's button (0 to 3), as the panel handles it.
-  void OnClickBoost(int slot);
   void OnCloseClick();
   void OnPlayClick();
-  void OnRefreshBoostStoreEvent(BaseEvent& e);
-  // The boosts of the level: the selected ones, then the streak's active buffs.
-  std::vector<BoostTypeEnum> PlayBoosts() const;
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return level_; }
-  Halloween2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
-  Halloween2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
 
  private:
   View _view;
-  void Listen(bool on);
   std::shared_ptr<ActivityLevelConfig> level_;
-  std::unique_ptr<ActivityLevelStartModel> startModel_;
-  std::unique_ptr<Halloween2020LevelTargets> _xmasLevelTargets;
-  std::unique_ptr<Halloween2020LevelBoosts> _xmasLevelBoosts;
   std::function<void()> onClose_;
   engine::Ref<engine::Behaviour> luckyDaysIcon_;  // a Halloween2020LuckyDaysIconController
-  bool listening_ = false;
 };
 
 
@@ -139,8 +118,8 @@ class Halloween2020QuickPlayButtonController final
 // or is in its reward period. It makes the quick-play button when it starts,
 // shows the coins that fly to it, and runs its own first-time guide.
 class Halloween2020ButtonController
-    : public UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>,
-      public IMainUIScrollListButton {
+    : public SeasonalHubListButton<
+          UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>> {
  public:
   ACTIVITY_RES_NAME(Halloween2020ButtonController, "Halloween2020Button");
   class View : public CodeGenView {
@@ -167,20 +146,11 @@ class Halloween2020ButtonController
   bool TryShowGuide();
 
   std::string Key() override { return "Halloween2020"; }
-  int Index() const override { return index_; }
-  void SetIndex(int value) override { index_ = value; }
-  int SortOrder() const override { return sortOrder_; }
-  void SetSortOrder(int value) override { sortOrder_ = value; }
-  engine::GameObject* ButtonGameObject() override { return gameObject(); }
-  engine::Transform* ButtonTransform() override { return transform(); }
-  bool IsTop() override { return false; }
 
  private:
   void SetVisible();
   engine::Routine ShowGuideLater();
   View _view;
-  int index_ = -1;
-  int sortOrder_ = -1;
   float m_time = -1;
   bool m_BISended = false;
 };

@@ -16,15 +16,12 @@
 #include <string>
 
 #include "activity/halloween2021/Halloween2021NoticeViews.h"
+#include "activity/seasonal/SeasonalHubListButton.h"
 #include "engine/Component.h"
-#include "lobby/buttons/IMainUIScrollListButton.h"
+#include "engine/Fwd.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
-
-namespace engine {
-class Transform;
-}
 
 namespace Corvane {
 
@@ -67,7 +64,7 @@ class Halloween2021Helper {
   static Halloween2021Model& _activityModel();
 };
 
-class Halloween2021ButtonController : public engine::Behaviour, public IMainUIScrollListButton {
+class Halloween2021ButtonController : public SeasonalHubListButton<engine::Behaviour, 0> {
  public:
   static constexpr const char* kLayout = Halloween2021ButtonView::AssetPath;
   static Halloween2021ButtonController* CreateButton(engine::Transform* parent);
@@ -85,19 +82,10 @@ class Halloween2021ButtonController : public engine::Behaviour, public IMainUISc
   const Halloween2021ButtonView& view() const { return _view; }
 
   std::string Key() override;
-  int Index() const override { return index_; }
-  void SetIndex(int value) override { index_ = value; }
-  int SortOrder() const override { return sortOrder_; }
-  void SetSortOrder(int value) override { sortOrder_ = value; }
-  engine::GameObject* ButtonGameObject() override { return gameObject(); }
-  engine::Transform* ButtonTransform() override { return transform(); }
-  bool IsTop() override { return false; }
 
  private:
   Halloween2021ButtonView _view;
   float _timer = 0;
-  int index_ = 0;
-  int sortOrder_ = 0;
 };
 
 // What the two running-event notices share: the open tween, the analytics,

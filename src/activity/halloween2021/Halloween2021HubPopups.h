@@ -12,18 +12,10 @@
 // Main thread only.
 #include "activity/halloween2021/Halloween2021LevelViews.h"
 #include "engine/Component.h"
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class GameObject;
-class Image;
-class RectTransform;
-}  // namespace engine
 
 namespace Corvane {
 

@@ -13,19 +13,12 @@
 #include <vector>
 
 #include "activity/halloween2021/Halloween2021MainViews.h"
+#include "engine/Fwd.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
-
-namespace engine {
-class Animator;
-class GameObject;
-class Image;
-class RectTransform;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

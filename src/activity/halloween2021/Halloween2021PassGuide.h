@@ -10,6 +10,7 @@
 // reused. Main thread only.
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 #include "guide/widgets/GuideArrow.h"
@@ -18,16 +19,6 @@
 #include "guide/widgets/GuideTouch.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class GameObject;
-class Image;
-class RectTransform;
-class Transform;
-}  // namespace engine
 
 namespace Corvane {
 

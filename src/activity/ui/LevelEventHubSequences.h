@@ -60,6 +60,13 @@ class LevelEventHubSequences : public LevelTrackHeader<typename TTypes::Model> {
   using Element = RewardTrackElement<TTypes>;
   using Cell = typename TTypes::Cell;
 
+  // ---- for the tests and the other windows ----
+  const std::vector<std::shared_ptr<Element>>& Rewards() const { return m_rewards; }
+  typename TTypes::View* TrackView() const { return m_view.Get(); }
+  int LevelBundleState() const { return m_levelBundleState; }
+  bool PlayingUnlock() const { return m_playUnlockAnimation; }
+  bool PlayingLevelup() const { return m_playLevelupAnimation; }
+
   // ---- timers ----
 
   // Runs `action` at once for a delay of 0 or less, else after `delay` seconds.

@@ -1,0 +1,48 @@
+#pragma once
+// What the hubs' level start windows keep alike over their goals and boosts
+// panels: the panels and the start model they draw from, the boost store's
+// refresh while the window is open, a boost slot's tap and the boosts a play
+// takes. An edition's window derives from this with its panel types and fills
+// the panels and the start model when it opens. The steps are defined in
+// SeasonalHubStartWindowSteps.h, which the edition's window source includes
+// with its panel types complete and instantiates once.
+#include <memory>
+#include <vector>
+
+#include "economy/LevelEnums.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace Corvane {
+
+class ActivityLevelStartModel;
+
+template <class Targets, class Boosts>
+class SeasonalHubStartWindow : public UIWindow {
+ public:
+  static constexpr int kSlots = 4;
+
+  void OnCloseWindow(bool destroy) override;
+  void OnDestroy() override;
+  // "REFRESH_BOOST_STORE" / "REFRESH_PURCHASE_STORE": the panel derives every
+  // boost model's state again, then redraws.
+  void OnRefreshBoostStoreEvent(BaseEvent& e);
+  // The boost slot's tap (0 to 3), as the boosts panel handles it.
+  void OnClickBoost(int slot);
+  // The boosts the level takes: the selected ones in their order, then every
+  // active streak buff (the level only asks whether a boost is in the list).
+  std::vector<BoostTypeEnum> PlayBoosts() const;
+  Targets* LevelTargets() const { return _xmasLevelTargets.get(); }
+  Boosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
+
+ protected:
+  void Listen(bool on);
+
+  std::unique_ptr<Targets> _xmasLevelTargets;
+  std::unique_ptr<Boosts> _xmasLevelBoosts;
+  std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
+  bool listening_ = false;
+};
+
+}  // namespace Corvane
