@@ -8,6 +8,7 @@
 #include "app/EventDispatcher.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Transform.h"
 
 namespace engine {
 class Animator;
