@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 class Animator;
