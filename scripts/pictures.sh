@@ -132,7 +132,9 @@ shot event_halloween_candy --tap-button HalloweenCandyButton
 shot event_halloween_2020 --tap-button Halloween2020Button
 shot event_christmas_2020 --tap-button Christmas2020
 shot event_collect_challenge --tap-button CollectChallengeButtonController
-shot event_flip_card --tap-button ThanksGiving
+# The flip cards' first opening walks through the board's guide; the picture is
+# of a player who has done it.
+shot_on_save event_flip_card flipcard_returning.json --tap-button ThanksGiving
 # The express race's first opening walks through its own guide; the picture is
 # of a player who has been in the race (its guide done).
 shot_on_save event_express_race express_returning.json --tap-button ExpressCompete2021
