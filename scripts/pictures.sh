@@ -111,7 +111,9 @@ shot event_timed_streak --tap-button WinStreakTimeBuff
 # The window's first opening shows its step guide: the tap on its title meets
 # the guide step first and finishes it, as its time-out would.
 shot event_xmas --tap-button XmasButton --tap-button "Snowy Christmas"
-shot event_easter --tap-button Easter2020Button
+# The Easter window's first opening walks through its guide; the picture is of a
+# player who has done it.
+shot_on_save event_easter easter2020_returning.json --tap-button Easter2020Button
 shot event_fixture --tap-button FixtureEventButton
 shot event_month_card --tap-button MonthCardBuy
 shot event_weekly_diamonds --tap-button WeeklyDiamonds
