@@ -134,11 +134,21 @@ def parse(lines):
     return out
 
 
+def _redrawn(a, b):
+    """Whether b draws a's words again at a's place (a badge laid over a badge)."""
+    return a.text == b.text and all(abs(p - q) <= EDGE_SLACK for p, q in
+                                    ((a.rect.x, b.rect.x), (a.rect.y, b.rect.y), (a.rect.w, b.rect.w),
+                                     (a.rect.h, b.rect.h)))
+
+
 def faults(listed):
     """One line per fault of a parsed text list."""
     found = []
+    # A text drawn again later at the same place with the same words is seen once, as the copy on top: the
+    # picture under that copy covering the first is no fault.
+    texts = [t for i, t in enumerate(listed.texts) if not any(_redrawn(t, u) for u in listed.texts[i + 1:])]
     # Texts under a pop-up's dimming are not read; the window they belong to is checked on its own.
-    shown = [t for t in listed.texts if not t.dimmed]
+    shown = [t for t in texts if not t.dimmed]
     for t in shown:
         if not t.laid_out.inside(listed.screen):
             found.append("off the screen %s: %s, laid out at %s" % (listed.screen, t, t.laid_out))

@@ -37,6 +37,8 @@ class FaultsTest(unittest.TestCase):
              "fit 300 1400 200 24 20 0 shown Common/MainUI\n", "hidden under a panel"),
             ("two labels on one line", text(300, 900, 200, 24, "Box") + text(400, 902, 200, 24, "Combo Master"),
              "texts cover each other"),
+            ("another number over a badge's number", text(640, 880, 22, 40, "2", covered=1) +
+             text(640, 880, 22, 40, "3"), "a picture drawn over it covers"),
         ]
         for what, body, fault in cases:
             with self.subTest(what):
@@ -46,13 +48,15 @@ class FaultsTest(unittest.TestCase):
     def test_a_fitting_window_passes(self):
         # Two lines stacked with their line spacing touching, a label inside the
         # small window, an icon grazing a corner, a pop-up's title over a lobby
-        # label under its dimming, and a sprite name over a text.
+        # label under its dimming, a grey badge over a level badge that draws the
+        # same number again in the same place, and a sprite name over a text.
         body = (text(300, 1000, 300, 30, "First line") + text(300, 972, 300, 30, "Second line") +
                 text(200, 700, 300, 24, "Inside", window="Event/Small") +
                 text(600, 700, 100, 24, "Coins", covered=0.04) +
                 text(300, 1200, 300, 30, "Lobby label", dimmed=True) +
                 text(320, 1205, 300, 30, "Pop-up title", window="Event/Small") +
                 text(2000, 1205, 300, 30, "Dimmed off the screen", dimmed=True) +
+                text(640, 880, 22, 40, "2", covered=1) + text(640, 880, 22, 40, "2") +
                 "sprite 300 1000 80 20 panel_bg\nfit 300 1000 80 20 11 0 shown -\n")
         self.assertEqual(fit_check.faults(listed(body)), [])
 

@@ -217,10 +217,8 @@ void CollectChallengeLeaderboardOtherItemController::Reload(ui::ReuseScrollView*
   if (!found) return;
   const RankData& data = *found;
   const auto& names = m.Config().CollectionRankRobotConfigs;
-  // The player's place stays unfilled: the own row covers it, and a second
-  // copy of the row under it would only be drawn twice.
-  engine::Transform* content = transform()->Find("ItemBg");
-  if (content) content->gameObject()->SetActive(data.UserId > 0);
+  // The player's own place: the row keeps what it showed; the own row lies
+  // over it.
   if (data.UserId <= 0) return;
   const bool named = data.UserId <= static_cast<int>(names.size());
   FillCollectChallengeRow(_view, index + 1,

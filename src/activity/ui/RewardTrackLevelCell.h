@@ -196,21 +196,19 @@ class RewardTrackLevelCell : public RewardTrackCell<T, Badge> {
   }
   // Both level texts show the level; with a level-0 icon in the layout, level
   // 0 shows the icon instead of the number. The grey badge shows while the
-  // track has not reached the level; it covers the normal number, which is
-  // then not drawn beneath it a second time.
+  // track has not reached the level.
   void UpdateLevelNode() {
     using uinode::Show;
     if (!m_reward) return;
     const int level = m_reward->level();
     const std::string text = std::to_string(level);
-    const bool grey = m_evaluatedLevel < level && m_levelGrayNode.Get() != nullptr;
     if (m_level) {
       m_level->SetText(text);
-      Show(m_level.Get(), (!m_level0Icon || level != 0) && !grey);
+      if (m_level0Icon) Show(m_level.Get(), level != 0);
     }
     if (m_levelGray) m_levelGray->SetText(text);
     if (m_level0Icon) Show(m_level0Icon.Get(), level == 0);
-    Show(m_levelGrayNode.Get(), grey);
+    Show(m_levelGrayNode.Get(), m_evaluatedLevel < level);
   }
   // A chest's own icon: its atlas (the event's when it names none) and
   // sprite; an unknown chest is logged. Names come from the server's sheet,

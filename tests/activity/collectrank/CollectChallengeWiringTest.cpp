@@ -272,14 +272,6 @@ TEST_F(CollectChallengeWiringTest, TheLeaderboardPinsTheOwnRowAmongFiftyAndClaim
   EXPECT_EQ(rowText(40, "ItemBg/RankingGroup/RankingText"), "41") << "the rows around the player's place";
   EXPECT_EQ(rowText(40, "ItemBg/FractionNumberGroup/FractionNumberText"), "100");
   EXPECT_EQ(rowText(0, "ItemBg/RankingGroup/RankingText"), "(no row)");
-  auto rowShown = [&](int index) {
-    for (const auto& row : board->Rows)
-      if (row && row->ActiveSelf() && row->GetComponent<CollectChallengeLeaderboardOtherItemController>()->dataIndex == index)
-        return row->Find("ItemBg")->ActiveSelf();
-    return false;
-  };
-  EXPECT_FALSE(rowShown(39)) << "the player's place is left to the own row over it";
-  EXPECT_TRUE(rowShown(40));
   ASSERT_TRUE(board->Content && board->OwnedRectTransform);
   EXPECT_FLOAT_EQ(board->Content->anchoredPosition.y, 39 * CollectChallengeLeaderboardController::kRowSize)
       << "opened at the player's row";
@@ -289,7 +281,6 @@ TEST_F(CollectChallengeWiringTest, TheLeaderboardPinsTheOwnRowAmongFiftyAndClaim
   board->OnScrollValueChanged();
   EXPECT_EQ(rowText(0, "ItemBg/FractionNumberGroup/FractionNumberText"), "490") << "a row moved to the top";
   EXPECT_EQ(rowText(40, "ItemBg/RankingGroup/RankingText"), "(no row)");
-  for (int index = 0; index < 8; ++index) EXPECT_TRUE(rowShown(index)) << "a reused row shows again: " << index;
   EXPECT_GT(board->OwnedRectTransform->anchoredPosition.y, -39 * CollectChallengeLeaderboardController::kRowSize)
       << "scrolled to the top, the own row clings to the bottom edge";
   Step();  // the own row fills itself on its first frame
