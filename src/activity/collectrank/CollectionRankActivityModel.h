@@ -51,8 +51,6 @@ class CollectionRankActivityModel : public ActivityEntityBaseModel<CollectionRan
   static constexpr int kNoRank = 999;
   static constexpr int kAllClaimedTaskId = 99;
 
-  CollectionRankActivityModel() { activityName = kFolder; }
-
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
                           const std::string& activitySubType) override;

@@ -65,8 +65,6 @@ class ComboMasterActivityModel : public ActivityEntityBaseModel<ComboMasterActiv
   static constexpr EActivityType kType = static_cast<EActivityType>(17);
   static constexpr const char* kFolder = "ComboMaster";
 
-  ComboMasterActivityModel() { activityName = kFolder; }
-
   // A sub type that cannot be part of a resource folder refuses the entry (logged).
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,

@@ -100,8 +100,6 @@ Easter2020Windows& Easter2020Windows::Instance() {
   return windows;
 }
 
-Easter2020ActivityModel::Easter2020ActivityModel() { activityName = kFolder; }
-
 void Easter2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { Clock::Set(std::move(clock)); }
 
 int64_t Easter2020ActivityModel::DeviceNowMs() { return Clock::NowMs(); }

@@ -65,8 +65,6 @@ class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020Activit
   static constexpr int kWorldId = 99;
   static constexpr int kMapId = 98;
 
-  Easter2020ActivityModel();
-
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
                           const std::string& activitySubType) override;

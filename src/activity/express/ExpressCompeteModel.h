@@ -61,8 +61,6 @@ class ExpressCompete2021ActivityModel : public ActivityEntityBaseModel<ExpressCo
   static constexpr float kLaneStart = -180.0f;
   static constexpr float kLaneLength = 480.0f;
 
-  ExpressCompete2021ActivityModel() { activityName = "ExpressCompete"; }
-
   ExpressCompete2021ActivityConfigManager& Config() const { return ExpressCompete2021ActivityConfigManager::instance(); }
   ExpressCompete2021ActivityConfigManager& m_ActivityConfigManager() const { return Config(); }
 

@@ -70,8 +70,6 @@ class ThanksgivingActivityModel : public ActivityEntityBaseModel<ThanksgivingAct
   // The event types this model serves.
   static const std::vector<EActivityType>& Types();
 
-  ThanksgivingActivityModel() { activityName = kFolder; }
-
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
                           const std::string& activitySubType) override;

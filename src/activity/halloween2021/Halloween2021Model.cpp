@@ -52,8 +52,6 @@ Halloween2021Windows& Halloween2021Windows::Instance() {
   return windows;
 }
 
-Halloween2021Model::Halloween2021Model() { activityName = "Halloween2021"; }
-
 // ---- lifecycle and state ---------------------------------------------------------------------
 
 void Halloween2021Model::InitFromServerData(const std::string& activityId, const std::string& activityType,

@@ -51,8 +51,6 @@ class Halloween2021Model : public ActivityEntityBaseModel<Halloween2021Model>, p
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_HALLOWEEN2021";
   static constexpr const char* kAvatarName = "ghost";
 
-  Halloween2021Model();
-
   // ---- lifecycle and state ----
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,

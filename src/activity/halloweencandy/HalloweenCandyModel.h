@@ -30,8 +30,6 @@ class HalloweenCandyModel : public ActivityEntityBaseModel<HalloweenCandyModel>,
   static constexpr const char* AvatarName = "pumpkinman";
   static constexpr const char* kFolder = "HalloweenCandy";
 
-  HalloweenCandyModel() { activityName = kFolder; }
-
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
                           const std::string& activitySubType) override;

@@ -43,8 +43,6 @@ class MonthCardActivityModel : public ConfiguredEventModel<MonthCardActivityMode
 
   enum class SignInState : int { None = 0, NotYetTime = 1, OverTime = 2, CanClaim = 3, Claimed = 4 };
 
-  MonthCardActivityModel() { activityName = "MonthCard"; }
-
   // The event's save record, created when missing (an unsaved one, logged,
   // while no save is loaded).
   std::shared_ptr<Storage> GetStorage();

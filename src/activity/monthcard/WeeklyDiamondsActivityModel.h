@@ -27,8 +27,6 @@ class WeeklyDiamondsActivityModel
   static constexpr EActivityType kType = EActivityType::OPS_EVENT_TYPE_WEEKLY_DIAMOND;
   static constexpr int64_t kDayMs = 86'400'000;
 
-  WeeklyDiamondsActivityModel() { activityName = "WeeklyDiamonds"; }
-
   std::shared_ptr<Storage> GetStorageActivityData();
 
   using ActivityEntity::IsActivityOpened;

@@ -51,7 +51,6 @@ class MagicBoxActivityModel : public ConfiguredEventModel<MagicBoxActivityModel,
   using Record = CorvaneKit::Storage::StorageCookUpgradePackageActivity;
   enum class ActivityState { None = 0, Open = 1, Reward = 2 };
 
-  MagicBoxActivityModel() { activityName = "MagicBox"; }
   bool IsActivityOpened() override;
 
   static MagicBoxActivityConfigManager& Configs() { return MagicBoxActivityConfigManager::instance(); }

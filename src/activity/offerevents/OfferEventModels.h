@@ -66,7 +66,6 @@ class FiveOffersActivityModel : public OfferEventModel<FiveOffersActivityModel, 
   static constexpr auto kOpsType = OfferEvents::BiEventRM9::OPS_EVENT_TYPE_FIVE_OFFERS;
   static constexpr const char* kWindowName = "/FiveOffersMainUI";
 
-  FiveOffersActivityModel() { activityName = "FiveOffers"; }
   bool IsActivityOpened() override;
 
   static bool IsBuyable(const OfferRewardsConfig& offer, int bought) {
@@ -83,7 +82,6 @@ class FiveOffersActivityModel : public OfferEventModel<FiveOffersActivityModel, 
 class FiveOffers2022ActivityModel : public OfferEventModel<FiveOffers2022ActivityModel, FiveOffers2022ConfigManager,
                                                            CorvaneKit::Storage::StorageCookFiveOffers2022Activity> {
  public:
-  FiveOffers2022ActivityModel() { activityName = "FiveOffers2022"; }
   bool IsActivityOpened() override;
 
   // The first id of the bought-state map (entry order) bought 0 times; -1 for none.
@@ -128,7 +126,6 @@ class LimitOffersActivityModel : public OfferEventModel<LimitOffersActivityModel
   static constexpr const char* kButtonPath = "UI/LimitOffer/LimitOfferButton";
   static constexpr const char* kPagePath = "UI/LimitOffer/LimitOfferItem";
 
-  LimitOffersActivityModel() { activityName = "LimitOffer"; }
   bool IsActivityOpened() override;
 
   int GetBoughtCnt();
@@ -146,7 +143,6 @@ class FoodFestivalActivityModel : public OfferEventModel<FoodFestivalActivityMod
   static constexpr const char* kWindowName = "/FoodFestivalMainUI";
   static constexpr const char* kPackAtlas = "FoodFestival/FoodFestival";
 
-  FoodFestivalActivityModel() { activityName = "FoodFestival"; }
   bool IsActivityOpened() override;
 
   // Every pack at its limit (also with no packs).

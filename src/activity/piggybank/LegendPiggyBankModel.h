@@ -103,8 +103,6 @@ class LegendPiggyBankActivityModel
   // Under this much time left, a lobby check opens the running raid's window.
   static constexpr int64_t kEndingSoonMs = 299'999;
 
-  LegendPiggyBankActivityModel() { activityName = "LegendPiggyBank"; }
-
   static LegendPiggyBankConfigManager& Configs() { return LegendPiggyBankConfigManager::instance(); }
 
   // nullptr without a loaded save.

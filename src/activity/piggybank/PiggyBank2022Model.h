@@ -45,8 +45,6 @@ class PiggyBank2022ActivityModel
  public:
   static constexpr const char* kOpenLogPrefix = "piggy 2022 ";
 
-  PiggyBank2022ActivityModel() { activityName = "PiggyBank2022"; }
-
   // The instance's record, made first when absent (and the win listener
   // started); nullptr without a loaded save or server entry.
   std::shared_ptr<Record> GetStorageActivityData();

@@ -46,8 +46,6 @@ class PiggyBankActivityModel : public PiggyBankModelBase<PiggyBankActivityModel,
   static constexpr const char* kRewardPath = "PiggyBank/PiggyBankReward";
   static constexpr const char* kButtonLayout = "UI/PiggyBank/PiggyBankButton";
 
-  PiggyBankActivityModel() { activityName = kFolder; }
-
   // The instance's record, made first when absent; nullptr without a loaded save.
   std::shared_ptr<Record> GetStorageActivityData();
   // The piggy's data, made when absent; nullptr when there is no such piggy

@@ -85,8 +85,6 @@ class RogueLikeActivityModel : public ActivityEntityBaseModel<RogueLikeActivityM
   static constexpr int kGoldenCouponRewardId = 101;  // the reward row its purchase is reported against
   enum class StageRewardState : int { GoldLock = 0, LevelLock = 1, CanClaim = 2, Claimed = 3 };
 
-  RogueLikeActivityModel() { activityName = "RogueLike"; }
-
   // ---- lifecycle ----
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,

@@ -65,8 +65,6 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
   using Record = Rec;
 
-  SeasonalRushModel() { this->activityName = Derived::kFolder; }
-
   static SeasonalRushWindowHooks& Windows() {
     static SeasonalRushWindowHooks hooks;
     return hooks;

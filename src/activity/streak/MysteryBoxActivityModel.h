@@ -52,7 +52,6 @@ class MysteryBoxActivityModel : public StreakLengthModel<MysteryBoxActivityModel
   // entry kept no count (0 in memory) stores 1.
   void RecoveryWinCount();
 
-  std::string GetAtlas() const { return GetResFolder() + "Atlas/" + GetResFolder() + "Atlas"; }
   // Sprite and name key of a boost type; empty for a type without them.
   static std::string BoostIconName(int boostType);
   static std::string BoostNameKey(int boostType);

@@ -8,7 +8,7 @@
 //
 // An edition supplies a small traits struct (see WinStreakActivityModel.h):
 //   Record, Tables, Row        its save record, table manager and settings row
-//   kFolder, kOpenLabel        resource folder / model name, open-check label
+//   kFolder, kOpenLabel        resource folder, open-check label
 //   kLogsCountChange           whether a saved count is logged
 //   SettingsRow()              the settings row, or null
 // and, for StreakLengthModel, OpenNotice(next) and BiEventType(). Its model
@@ -26,8 +26,6 @@ class StreakCountModel : public ActivityEntityBaseModel<Derived> {
  public:
   using Record = typename Edition::Record;
   static constexpr const char* kFolder = Edition::kFolder;
-
-  StreakCountModel() { this->activityName = kFolder; }
 
   static typename Edition::Tables& Tables() { return Edition::Tables::instance(); }
 
@@ -72,6 +70,8 @@ class StreakLengthModel : public StreakCountModel<Derived, Edition> {
   // Pops the notice once per run; `next` runs when it is closed with its close button.
   bool CheckActivityNoticePop(std::function<void()> next);
   std::string GetResFolder() const { return this->kFolder + this->SubActivityType; }
+  // The event's sprite atlas, under its resource folder.
+  std::string GetAtlas() const { return GetResFolder() + "Atlas/" + GetResFolder() + "Atlas"; }
 
   int MAX_LEVEL_MARK = 0;
   bool Poped = false;

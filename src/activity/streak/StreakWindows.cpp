@@ -78,7 +78,7 @@ struct Streak {
   int Limit() const { return IsBox() ? Box()->GetLevelCountLimitWithReward() : Plain()->GetLevelCountLimitWithReward(); }
   float Percent() const { return IsBox() ? Box()->GetActivedPercent() : Plain()->GetActivedPercent(); }
   std::string Folder() const { return IsBox() ? Box()->GetResFolder() : Plain()->GetResFolder(); }
-  std::string Atlas() const { return IsBox() ? Box()->GetAtlas() : Plain()->atlasPath(); }
+  std::string Atlas() const { return IsBox() ? Box()->GetAtlas() : Plain()->GetAtlas(); }
   std::string Id() const { return IsBox() ? Box()->ActivityId : Plain()->ActivityId; }
   std::string TimeLeft() const {
     return IsBox() ? Box()->GetActivityLeftTimeString() : Plain()->GetActivityLeftTimeString();

@@ -40,8 +40,6 @@ class EndlessTreasureActivityModel : public ActivityEntityBaseModel<EndlessTreas
   using Entry = CorvaneKit::Storage::StorageCookEndlessTreasureData;
   static constexpr EActivityType kType = EActivityType::OPS_EVENT_TYPE_ENDLESSTREASURE;
 
-  EndlessTreasureActivityModel() { activityName = "EndlessTreasure"; }
-
   EndlessTreasureActivityConfigManager& Config() const { return EndlessTreasureActivityConfigManager::instance(); }
 
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,

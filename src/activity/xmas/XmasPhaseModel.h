@@ -40,8 +40,6 @@ class GalleryActivityModel;
 template <class Model>
 class XmasPhaseModel : public ActivityEntityBaseModel<Model>, public ActivityModelInterface {
  public:
-  XmasPhaseModel() { this->activityName = "Xmas/UI"; }
-
   // The sub type becomes part of every window's path: an unsafe one refuses the entry (logged).
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
