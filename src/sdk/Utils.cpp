@@ -57,28 +57,42 @@ std::int64_t UtcNowMicros() {
 
 // Reads the device zone again when TZ changed or a second has passed since
 // the last read: a read checks the zone file on disk, and the clocks ask for
-// the offset several times a frame.
-void RefreshZone() {
+// the offset several times a frame. Returns the number of the zone read in
+// use, which changes with each read.
+std::uint64_t RefreshZone() {
   static std::mutex guard;
   static std::optional<std::string> lastTz;
   static std::optional<std::chrono::steady_clock::time_point> lastRead;
+  static std::uint64_t reads = 0;
   const std::lock_guard<std::mutex> lock(guard);
   const char* tz = std::getenv("TZ");
   const std::optional<std::string> current = tz ? std::optional<std::string>(tz) : std::nullopt;
   const auto now = std::chrono::steady_clock::now();
-  if (lastRead && current == lastTz && now - *lastRead < std::chrono::seconds(1)) return;
+  if (lastRead && current == lastTz && now - *lastRead < std::chrono::seconds(1)) return reads;
   tzset();
   lastTz = current;
   lastRead = now;
+  return ++reads;
 }
 
-// The device zone's offset from UTC, in seconds, at a Unix time.
+// The device zone's offset from UTC, in seconds, at a Unix time. The clocks
+// ask for the same two seconds (now and the epoch) many times a frame: the
+// last answer for each is kept while the zone read stays the same.
 std::int64_t OffsetAt(std::int64_t unixSeconds) {
+  struct Kept {
+    std::uint64_t zone = 0;
+    std::int64_t at = 0;
+    std::int64_t offset = 0;
+  };
+  thread_local Kept kept[2];
+  const std::uint64_t zone = RefreshZone();
+  Kept& slot = kept[unixSeconds == 0 ? 0 : 1];
+  if (slot.zone == zone && slot.at == unixSeconds) return slot.offset;
   std::time_t t = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
-  RefreshZone();
-  if (!localtime_r(&t, &local)) return 0;
-  return local.tm_gmtoff;
+  const std::int64_t offset = localtime_r(&t, &local) ? local.tm_gmtoff : 0;
+  slot = Kept{zone, unixSeconds, offset};
+  return offset;
 }
 
 // The offset that applies to a local wall-clock reading (in seconds).
