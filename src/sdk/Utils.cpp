@@ -75,17 +75,17 @@ std::uint64_t RefreshZone() {
   return ++reads;
 }
 
-// The device zone's offset from UTC, in seconds, at a Unix time. The clocks
-// ask for the same two seconds (now and the epoch) many times a frame: the
-// last answer for each is kept while the zone read stays the same.
-std::int64_t OffsetAt(std::int64_t unixSeconds) {
+// The offset from UTC, in seconds, at a Unix time, of the zone read `zone`
+// (RefreshZone). The clocks ask for the same two seconds (now and the epoch)
+// many times a frame: the last answer for each is kept while the zone read
+// stays the same.
+std::int64_t OffsetIn(std::uint64_t zone, std::int64_t unixSeconds) {
   struct Kept {
     std::uint64_t zone = 0;
     std::int64_t at = 0;
     std::int64_t offset = 0;
   };
   thread_local Kept kept[2];
-  const std::uint64_t zone = RefreshZone();
   Kept& slot = kept[unixSeconds == 0 ? 0 : 1];
   if (slot.zone == zone && slot.at == unixSeconds) return slot.offset;
   std::time_t t = static_cast<std::time_t>(unixSeconds);
@@ -94,6 +94,9 @@ std::int64_t OffsetAt(std::int64_t unixSeconds) {
   slot = Kept{zone, unixSeconds, offset};
   return offset;
 }
+
+// The device zone's offset from UTC, in seconds, at a Unix time.
+std::int64_t OffsetAt(std::int64_t unixSeconds) { return OffsetIn(RefreshZone(), unixSeconds); }
 
 // The offset that applies to a local wall-clock reading (in seconds).
 std::int64_t OffsetForWall(std::int64_t wallSeconds) { return OffsetAt(wallSeconds - OffsetAt(wallSeconds)); }
@@ -378,7 +381,14 @@ bool Utils::IsSameDay(std::int64_t seconds1, std::int64_t seconds2) { return Get
 std::int64_t Utils::GetTomorrowTimestamp() { return (FloorDiv(UtcNowMicros(), kMicrosPerDay) + 1) * 86400; }
 std::string Utils::GetDateString() { return DateTime::LocalNow().ToString("M/d/yyyy h:mm:ss tt"); }
 
-std::int64_t Utils::GetTimeStamp() { return GetTimeStamp(DateTime::LocalNow()); }
+// The local clock's reading less the local epoch's, with one zone check for
+// both offsets: it runs several times a frame.
+std::int64_t Utils::GetTimeStamp() {
+  const std::int64_t utc = UtcNowMicros();
+  const std::uint64_t zone = RefreshZone();
+  const std::int64_t local = utc + OffsetIn(zone, FloorDiv(utc, kMicrosPerSecond)) * kMicrosPerSecond;
+  return (local - OffsetIn(zone, 0) * kMicrosPerSecond) / 1000;
+}
 std::int64_t Utils::GetTimeStamp(const DateTime& date) {
   std::int64_t epoch = date.kind == DateTimeKind::Utc ? 0 : LocalEpochMicros();
   return (date.ticks - epoch) / 1000;
