@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <string>
@@ -27,17 +28,24 @@ Warned& TheWarned() {
 
 void WarnSeamUnfilled(std::string_view seam, std::string_view fallback) {
   Warned& warned = TheWarned();
-  // Some seams are asked every frame: the last one this thread found warned
-  // already answers again without the lock while no reset came between.
-  thread_local std::string lastSeam;
-  thread_local std::uint64_t lastClears = ~std::uint64_t{0};
+  // Some seams are asked every frame, a few in turn: the last ones this
+  // thread found warned already answer again without the lock while no reset
+  // came between.
+  struct Seen {
+    std::string seam;
+    std::uint64_t clears = ~std::uint64_t{0};
+  };
+  thread_local Seen seen[4];
+  thread_local std::size_t nextSeen = 0;
   const std::uint64_t clears = warned.clears.load(std::memory_order_acquire);
-  if (clears == lastClears && seam == lastSeam) return;
+  for (const Seen& s : seen)
+    if (s.clears == clears && s.seam == seam) return;
   {
     std::lock_guard guard(warned.lock);
     const bool known = warned.seams.contains(seam);
-    lastSeam.assign(seam);
-    lastClears = warned.clears.load(std::memory_order_relaxed);
+    Seen& slot = seen[nextSeen++ % std::size(seen)];
+    slot.seam.assign(seam);
+    slot.clears = warned.clears.load(std::memory_order_relaxed);
     if (known) return;
     if (warned.seams.empty())
       engine::World::AddResetHook([] {
