@@ -213,13 +213,15 @@ const std::vector<std::string>& AssetBundle::ExtensionsOf(AssetType type) {
 
 std::shared_ptr<LoadedAsset> AssetBundle::Decode(std::string assetName, std::string_view extension, AssetType type,
                                                  std::span<const std::uint8_t> bytes) {
-  const std::string text(bytes.begin(), bytes.end());
+  // The bytes as text only for the kinds read as text: a clip or a picture
+  // is not copied once more.
+  const auto text = [&bytes] { return std::string(bytes.begin(), bytes.end()); };
   const std::string ext = LowerAscii(extension);
   switch (type) {
     case AssetType::TextAsset:
-      return std::make_shared<TextAsset>(std::move(assetName), text);
+      return std::make_shared<TextAsset>(std::move(assetName), text());
     case AssetType::Template: {
-      auto json = nlohmann::json::parse(text, nullptr, false);
+      auto json = nlohmann::json::parse(text(), nullptr, false);
       if (json.is_discarded() || !json.is_object()) {
         engine::Debug::LogError("layout " + assetName + " is not a JSON object");
         return nullptr;
@@ -227,7 +229,7 @@ std::shared_ptr<LoadedAsset> AssetBundle::Decode(std::string assetName, std::str
       return std::make_shared<LayoutAsset>(std::move(assetName), std::move(json));
     }
     case AssetType::SpriteAtlas: {
-      auto json = nlohmann::json::parse(text, nullptr, false);
+      auto json = nlohmann::json::parse(text(), nullptr, false);
       if (json.is_discarded() || !json.is_object()) {
         engine::Debug::LogError("atlas " + assetName + " is not a JSON object");
         return nullptr;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
@@ -44,14 +45,17 @@ std::string Num(std::int64_t v) { return std::to_string(v); }
 bool SameBytes(const fs::path& a, const fs::path& b) {
   std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
   if (!x || !y) return false;
-  std::vector<char> bx(std::size_t{1} << 16), by(bx.size());
+  // Blocks left unfilled: each read overwrites what it compares.
+  constexpr std::size_t kBlock = std::size_t{1} << 16;
+  const auto bx = std::make_unique_for_overwrite<char[]>(kBlock);
+  const auto by = std::make_unique_for_overwrite<char[]>(kBlock);
   for (;;) {
-    x.read(bx.data(), static_cast<std::streamsize>(bx.size()));
-    y.read(by.data(), static_cast<std::streamsize>(by.size()));
+    x.read(bx.get(), static_cast<std::streamsize>(kBlock));
+    y.read(by.get(), static_cast<std::streamsize>(kBlock));
     const std::streamsize nx = x.gcount(), ny = y.gcount();
-    if (nx != ny || !std::equal(bx.begin(), bx.begin() + nx, by.begin())) return false;
+    if (nx != ny || !std::equal(bx.get(), bx.get() + nx, by.get())) return false;
     if (x.bad() || y.bad()) return false;
-    if (nx < static_cast<std::streamsize>(bx.size())) return x.eof() && y.eof();
+    if (nx < static_cast<std::streamsize>(kBlock)) return x.eof() && y.eof();
   }
 }
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -29,7 +31,7 @@ namespace {
 struct ClipCache {
   struct Length {
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type changed;
+    std::int64_t changedNs = 0;
     float seconds = 0;
   };
   static constexpr std::size_t kLengthLimit = 1024;
@@ -208,18 +210,20 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   // The built clips come first: a WAV file of the same logical path.
   if (!SoundsRootPath().empty() && Resources::IsSafeRelativePath(path)) {
     const std::filesystem::path wav = SoundsRootPath() / (std::string(path) + ".wav");
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(wav, ec)) {
+    // One status read gives the kind, the size and the change time: a sound
+    // is loaded at each play.
+    struct stat st {};
+    if (::stat(wav.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
       const std::string key = wav.string();
       if (auto it = clips.find(key); it != clips.end())
         if (auto live = it->second.lock()) return live;
       const bool withSamples = AudioOutput::IsOpen();
-      const std::uintmax_t size = std::filesystem::file_size(wav, ec);
-      const auto changed = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(wav, ec);
+      const auto size = static_cast<std::uintmax_t>(st.st_size);
+      const std::int64_t changedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
       auto& lengths = Cache().lengths;
-      if (!withSamples && !ec)
+      if (!withSamples)
         if (auto it = lengths.find(key);
-            it != lengths.end() && it->second.size == size && it->second.changed == changed) {
+            it != lengths.end() && it->second.size == size && it->second.changedNs == changedNs) {
           auto clip = Create(LastSegment(path), it->second.seconds);
           clips[key] = clip;
           return clip;
@@ -231,9 +235,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
       }
       auto clip = FromWav(LastSegment(path), *bytes, key, withSamples);
       if (clip) clips[key] = clip;
-      if (clip && !withSamples && !ec && bytes->size() == size) {
+      if (clip && !withSamples && bytes->size() == size) {
         if (lengths.size() >= ClipCache::kLengthLimit) lengths.clear();
-        lengths[key] = ClipCache::Length{size, changed, clip->Length()};
+        lengths[key] = ClipCache::Length{size, changedNs, clip->Length()};
       }
       return clip;
     }

@@ -57,29 +57,46 @@ std::int64_t UtcNowMicros() {
 
 // Reads the device zone again when TZ changed or a second has passed since
 // the last read: a read checks the zone file on disk, and the clocks ask for
-// the offset several times a frame.
-void RefreshZone() {
+// the offset several times a frame. Returns the number of the zone read in
+// use, which changes with each read.
+std::uint64_t RefreshZone() {
   static std::mutex guard;
   static std::optional<std::string> lastTz;
   static std::optional<std::chrono::steady_clock::time_point> lastRead;
+  static std::uint64_t reads = 0;
   const std::lock_guard<std::mutex> lock(guard);
   const char* tz = std::getenv("TZ");
   const std::optional<std::string> current = tz ? std::optional<std::string>(tz) : std::nullopt;
   const auto now = std::chrono::steady_clock::now();
-  if (lastRead && current == lastTz && now - *lastRead < std::chrono::seconds(1)) return;
+  if (lastRead && current == lastTz && now - *lastRead < std::chrono::seconds(1)) return reads;
   tzset();
   lastTz = current;
   lastRead = now;
+  return ++reads;
+}
+
+// The offset from UTC, in seconds, at a Unix time, of the zone read `zone`
+// (RefreshZone). The clocks ask for the same two seconds (now and the epoch)
+// many times a frame: the last answer for each is kept while the zone read
+// stays the same.
+std::int64_t OffsetIn(std::uint64_t zone, std::int64_t unixSeconds) {
+  struct Kept {
+    std::uint64_t zone = 0;
+    std::int64_t at = 0;
+    std::int64_t offset = 0;
+  };
+  thread_local Kept kept[2];
+  Kept& slot = kept[unixSeconds == 0 ? 0 : 1];
+  if (slot.zone == zone && slot.at == unixSeconds) return slot.offset;
+  std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  const std::int64_t offset = localtime_r(&t, &local) ? local.tm_gmtoff : 0;
+  slot = Kept{zone, unixSeconds, offset};
+  return offset;
 }
 
 // The device zone's offset from UTC, in seconds, at a Unix time.
-std::int64_t OffsetAt(std::int64_t unixSeconds) {
-  std::time_t t = static_cast<std::time_t>(unixSeconds);
-  std::tm local{};
-  RefreshZone();
-  if (!localtime_r(&t, &local)) return 0;
-  return local.tm_gmtoff;
-}
+std::int64_t OffsetAt(std::int64_t unixSeconds) { return OffsetIn(RefreshZone(), unixSeconds); }
 
 // The offset that applies to a local wall-clock reading (in seconds).
 std::int64_t OffsetForWall(std::int64_t wallSeconds) { return OffsetAt(wallSeconds - OffsetAt(wallSeconds)); }
@@ -364,7 +381,14 @@ bool Utils::IsSameDay(std::int64_t seconds1, std::int64_t seconds2) { return Get
 std::int64_t Utils::GetTomorrowTimestamp() { return (FloorDiv(UtcNowMicros(), kMicrosPerDay) + 1) * 86400; }
 std::string Utils::GetDateString() { return DateTime::LocalNow().ToString("M/d/yyyy h:mm:ss tt"); }
 
-std::int64_t Utils::GetTimeStamp() { return GetTimeStamp(DateTime::LocalNow()); }
+// The local clock's reading less the local epoch's, with one zone check for
+// both offsets: it runs several times a frame.
+std::int64_t Utils::GetTimeStamp() {
+  const std::int64_t utc = UtcNowMicros();
+  const std::uint64_t zone = RefreshZone();
+  const std::int64_t local = utc + OffsetIn(zone, FloorDiv(utc, kMicrosPerSecond)) * kMicrosPerSecond;
+  return (local - OffsetIn(zone, 0) * kMicrosPerSecond) / 1000;
+}
 std::int64_t Utils::GetTimeStamp(const DateTime& date) {
   std::int64_t epoch = date.kind == DateTimeKind::Utc ? 0 : LocalEpochMicros();
   return (date.ticks - epoch) / 1000;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -219,6 +220,13 @@ TEST_F(AudioTest, AHeadlessClipLoadedAgainFollowsItsFile) {
   auto longer = AudioClip::Load("Audios/Sound/sfx_step");
   ASSERT_TRUE(longer);
   EXPECT_FLOAT_EQ(longer->Length(), 0.2f);
+  longer.reset();
+  // The same size at half the rate: only the change time tells the files apart.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << Wav(std::vector<int16_t>(1600, 100), 4000);
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+  auto slower = AudioClip::Load("Audios/Sound/sfx_step");
+  ASSERT_TRUE(slower);
+  EXPECT_FLOAT_EQ(slower->Length(), 0.4f);
   AudioClip::SetSoundsRoot({});
 }
 

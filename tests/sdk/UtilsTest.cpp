@@ -88,6 +88,24 @@ TEST_F(UtilsTest, LocalEpochClockFollowsTheZoneOffsetChange) {
   }
 }
 
+TEST_F(UtilsTest, ALocalReadingFollowsAZoneChangeAtOnce) {
+  // The same instant and the epoch read back to back under zones that
+  // change between the calls: each answer is the new zone's.
+  const DateTime instant = Utils::ParseTimeMilliSecond(1'600'000'000'000);
+  struct Case {
+    const char* zone;
+    int hours;
+    const char* epochHour;
+  };
+  for (const Case& c : {Case{"UTC", 0, "00"}, Case{"JST-9", 9, "09"}, Case{"UTC", 0, "00"}, Case{"EST+5", -5, "19"},
+                        Case{"JST-9", 9, "09"}}) {
+    ZoneScope zone(c.zone);
+    EXPECT_EQ(instant.ToLocalTime().ticks - instant.ticks, c.hours * 3600LL * 1'000'000) << c.zone;
+    EXPECT_EQ(Utils::GetTimeStamp(instant.ToLocalTime()), 1'600'000'000'000) << c.zone;
+    EXPECT_EQ(Utils::GetTimeStampDateString(0, "HH"), c.epochHour) << c.zone;
+  }
+}
+
 TEST_F(UtilsTest, TimeStampOfADateDependsOnItsKind) {
   ZoneScope zone("JST-9");
   const DateTime utc = Utils::ParseTimeMilliSecond(1'600'000'000'123);

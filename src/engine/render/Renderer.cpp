@@ -57,6 +57,10 @@ struct State {
   std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts;  // by file, size and boldness
   std::map<std::string, std::string> fontFiles;                    // font resource path -> the file drawn with
   std::map<TextKey, SDL_Texture*> texts;  // white glyphs, tinted when drawn
+  // Measured sizes of text pieces: a layout measures the same words again at
+  // each build and each fit. Bounded: past the limit it starts over.
+  static constexpr std::size_t kMeasureLimit = 4096;
+  std::map<TextKey, Vector2> measures;
   bool ttfReady = false;
   bool fontMissingLogged = false;
 
@@ -90,6 +94,7 @@ struct State {
     for (auto& [k, f] : fonts) TTF_CloseFont(f);
     fonts.clear();
     fontFiles.clear();
+    measures.clear();
   }
 };
 
@@ -160,9 +165,15 @@ Vector2 MeasureSegment(const TextRun& run, std::string_view text) {
   TTF_Font* f = Font(run.font, FontPixels(run.size), run.bold);
   std::string s(text);
   if (!f) return {0.55f * run.size * static_cast<float>(s.size()), run.size * 1.2f};
+  State& st = St();
+  TextKey key{std::move(s), FontPixels(run.size), run.bold, FontFile(run.font)};
+  if (auto it = st.measures.find(key); it != st.measures.end()) return it->second;
   int w = 0, h = 0;
-  if (!s.empty()) fonts::SizeUTF8(f, FontPixels(run.size), run.bold, s.c_str(), &w, &h);
-  return {static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(f))};
+  if (!key.text.empty()) fonts::SizeUTF8(f, key.size, run.bold, key.text.c_str(), &w, &h);
+  const Vector2 size{static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(f))};
+  if (st.measures.size() >= State::kMeasureLimit) st.measures.clear();
+  st.measures.emplace(std::move(key), size);
+  return size;
 }
 
 struct Segment {
