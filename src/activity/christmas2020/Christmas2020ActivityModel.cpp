@@ -101,27 +101,10 @@ Christmas2020ActivityModel::Christmas2020ActivityModel()
 
 // ---- entry and state -------------------------------------------------------------------------
 
-void Christmas2020ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                    uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                    bool manualEnd, const std::string& configJson,
-                                                    const std::string& activitySubType) {
-  std::string subType = activitySubType;
-  if (!SeasonalHub::AcceptEntry(*this, "Christmas2020", activityId, activityType, rewardEndTime, manualEnd, Now(),
-                                subType))
-    return;
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
-                                     configJson, subType);
-  Sheets().InitConfigs(configJson);
+void Christmas2020ActivityModel::TakeEntryLevels() {
   if (!mapLevels_.MapConfigs()) mapLevels_.InitConfigs();
-  // The world's maps are read once; a missing world file is tried again at the next entry.
   if (!worldMapsRead_) worldMapsRead_ = mapLevels_.InitWorldMaps();
   SeasonalHub::TakeAvatarNames(Sheets().NPCNames(), kTypeName, AvatarNames);
-  GalleryActivityConfig = SeasonalHub::AlbumRowOf(kTypeName);
-  SeasonalHub::InitPoolLogged([this] { InitResPool(); }, [this](const std::string& text) { LogError(text); });
-  // The main window's first middle cells are made now, ahead of its opening.
-  PreloadResources();
-  InitializeConfig(configJson);
-  ApplyPendingPurchases();
 }
 
 void Christmas2020ActivityModel::InitializeConfig(const std::string& json) {
@@ -340,19 +323,6 @@ bool Christmas2020ActivityModel::ClaimRewards(const std::shared_ptr<Christmas202
       std::make_shared<BaseEvent>(EVENT_CLAIMED_REWARDS, std::vector<std::any>{row, gold, rewards}));
   Christmas2020ActivityBI::ClickClaimRewards();
   return true;
-}
-
-bool Christmas2020ActivityModel::GetLevelupCache(int& oldLevel, float& oldProgress) {
-  oldLevel = 0;
-  oldProgress = 0;
-  if (state() != 1 && state() != 2) return false;
-  const std::string text = engine::Preferences::GetString(CACHE_ANIMATION_LEVELUP);
-  if (text.empty()) return false;
-  if (!LevelEventRules::ReadLevelupText(text, oldLevel, oldProgress)) {
-    LogError("Christmas2020: level-up cache [{0}] does not read", text);
-    return false;
-  }
-  return oldLevel < currentLevel();
 }
 
 // ---- golden ticket and level bundles ---------------------------------------------------------

@@ -123,6 +123,7 @@ struct Christmas2020EventTraits {
   static constexpr bool kLogWonLevel = true;
   // A negative coin count gives levels back, never below level 0.
   static constexpr int kLowestTrackLevel = 0;
+  static constexpr bool kPreloadAtEntry = true;
 };
 
 // The entry, state, record, coin track and shared flags are
@@ -159,9 +160,9 @@ class Christmas2020ActivityModel : public SeasonalTrackHubModel<Christmas2020Act
   Christmas2020ActivityModel();
 
   // ---- entry and state ----
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
+  // At an entry: the map levels, the world's maps (read once; a missing
+  // world file is tried again at the next entry) and the NPC names.
+  void TakeEntryLevels();
   void InitializeConfig(const std::string& json);
 
   // Tells the customers of the level the event's avatar names (or clears them).
@@ -198,7 +199,6 @@ class Christmas2020ActivityModel : public SeasonalTrackHubModel<Christmas2020Act
   void SelectChestRewards(const Christmas2020ChestsConfig* chest, std::map<int, int>* into) const;
   void SelectRandomReward(int randomChestId, std::map<int, int>* into) const;
   bool ClaimRewards(const std::shared_ptr<Christmas2020RewardsConfig>& row, bool gold);
-  bool GetLevelupCache(int& oldLevel, float& oldProgress);
 
   // ---- golden ticket and level bundles ----
   int GetGoldenTicketReward(int index) const;

@@ -78,24 +78,9 @@ Halloween2020ActivityModel::Halloween2020ActivityModel() { activityName = kFolde
 
 // ---- entry and state -------------------------------------------------------------------------
 
-void Halloween2020ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                    uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                    bool manualEnd, const std::string& configJson,
-                                                    const std::string& activitySubType) {
-  std::string subType = activitySubType;
-  if (!SeasonalHub::AcceptEntry(*this, "Halloween2020", activityId, activityType, rewardEndTime, manualEnd, Now(),
-                                subType))
-    return;
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
-                                     configJson, subType);
-  Sheets().InitConfigs(configJson);
+void Halloween2020ActivityModel::TakeEntryLevels() {
   LevelConfigs().InitConfigs();
-  // The event's customers are drawn from the ghost avatars.
   AvatarConfig::InitActivity(kTypeName, Halloween2020LevelConfigManager::AvatarName);
-  GalleryActivityConfig = SeasonalHub::AlbumRowOf(kTypeName);
-  SeasonalHub::InitPoolLogged([this] { InitResPool(); }, [this](const std::string& text) { LogError(text); });
-  InitializeConfig(configJson);
-  ApplyPendingPurchases();
 }
 
 void Halloween2020ActivityModel::InitFromServerData(const ActivityReceiver::Entry* entry) {
@@ -139,23 +124,6 @@ int Halloween2020ActivityModel::CalculateLevelUpCount(int coins) {
   const int level = currentLevel();
   if (level > maxLevel_) return level;
   return level + AddCoin(coins, true);
-}
-
-bool Halloween2020ActivityModel::GetLevelupCache(int& oldLevel, float& oldProgress) {
-  oldLevel = 0;
-  oldProgress = 0;
-  if (state() != 1 && state() != 2) return false;
-  const std::string text = engine::Preferences::GetString(CACHE_ANIMATION_LEVELUP);
-  int level = 0;
-  float progress = 0;
-  if (text.empty()) return false;
-  if (!LevelEventRules::ReadLevelupText(text, level, progress)) {
-    LogError("Halloween2020: level-up cache [{0}] does not read", text);
-    return false;
-  }
-  oldLevel = level;
-  oldProgress = progress;
-  return level < currentLevel();
 }
 
 bool Halloween2020ActivityModel::TryPlayLevelUp() {

@@ -84,6 +84,7 @@ struct Halloween2020EventTraits {
   static constexpr bool kLogWonLevel = false;
   // A negative coin count gives levels back, never below level 1.
   static constexpr int kLowestTrackLevel = 1;
+  static constexpr bool kPreloadAtEntry = false;
 };
 
 // The entry, state, record, coin track and shared flags are
@@ -125,10 +126,9 @@ class Halloween2020ActivityModel : public SeasonalTrackHubModel<Halloween2020Act
 
   // Takes one server entry (null: logged, an empty entry is taken).
   void InitFromServerData(const ActivityReceiver::Entry* entry);
-
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
+  using Hub::InitFromServerData;
+  // At an entry: the level sheets, and the ghost avatars as the event's customers.
+  void TakeEntryLevels();
   void InitializeConfig(const std::string& json);
 
   // Not used by this event's levels: logged, nothing done.
@@ -144,7 +144,6 @@ class Halloween2020ActivityModel : public SeasonalTrackHubModel<Halloween2020Act
   // ---- track and coins ----
   int GetLevelUpCoins(int level) const;
   int CalculateLevelUpCount(int coins);
-  bool GetLevelupCache(int& oldLevel, float& oldProgress);
   bool TryPlayLevelUp();
 
   // ---- levels ----

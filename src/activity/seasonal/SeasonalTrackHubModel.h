@@ -14,8 +14,10 @@
 //   kAnyMarkValid     a record counts as entered with any mark but 0 (else only 1)
 //   kLogWonLevel      a won level's base and final reward are logged
 //   kLowestTrackLevel the track level lost coins never go below
-// The model supplies EventConfig(), config(), CreateGalleryCellPool(),
-// PreloadResources(), kFolder and EVENT_STATE_UPDATE. The steps sit in
+//   kPreloadAtEntry   the main window's first cells are made at each entry
+// The model supplies EventConfig(), config(), Sheets(), TakeEntryLevels(),
+// InitializeConfig(json), CreateGalleryCellPool(), PreloadResources(),
+// kFolder, kTypeName, EVENT_STATE_UPDATE and CACHE_ANIMATION_LEVELUP. The steps sit in
 // SeasonalTrackHubModelSteps.h, instantiated once in the model's source.
 // Main thread only.
 #include <cstdint>
@@ -48,6 +50,13 @@ class SeasonalTrackHubModel : public ActivityEntityBaseModel<Model>,
   using Record = typename Traits::Record;
 
   // ---- entry and state ----
+  // Takes a server entry the hub accepts (SeasonalHub::AcceptEntry): the
+  // event sheets, the edition's levels and customers (`TakeEntryLevels`), the
+  // album row, the cell pool, the main window's first cells where the
+  // edition makes them at entry, the settings row and the waiting purchases.
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
   bool CheckCondition() override;
   void OnActivityStateUpdate(int oldState) override;
   bool IsActivityOpened() override;
@@ -68,6 +77,10 @@ class SeasonalTrackHubModel : public ActivityEntityBaseModel<Model>,
   void maxLevel(int value) { maxLevel_ = value; }
   // Track levels gained (negative: lost).
   int AddCoin(int count, bool simulate = false, bool forceAdd = false, int fromLevel = 0);
+  // The level and progress a level-up animation still waits from (only
+  // while the hub runs or pays out); false, leaving 0 and 0, without one or
+  // when it is not below the current level. A cache that does not read is logged.
+  bool GetLevelupCache(int& oldLevel, float& oldProgress);
   // 0 golden without ticket, 1 out of reach, 2 claimable, 3 claimed; `current` < 0: the current level.
   int GetRewardState(int level, bool gold, int current = -1);
   std::shared_ptr<Config::ShopConfig> goldenTicket() const { return m_goldenTicket; }

@@ -2,17 +2,41 @@
 // The steps of SeasonalTrackHubModel; included by an edition's model source
 // (its model and traits complete), which instantiates the template once:
 //   template class SeasonalTrackHubModel<EditionModel, EditionTraits>;
+#include <string>
 #include <utility>
 
 #include "activity/ActivityModel.h"
 #include "activity/seasonal/SeasonalHubModel.h"
 #include "activity/seasonal/SeasonalTrackHubModel.h"
+#include "engine/Preferences.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "storage/StorageManager.h"
 
 namespace Corvane {
+
+template <class Model, class Traits>
+void SeasonalTrackHubModel<Model, Traits>::InitFromServerData(const std::string& activityId,
+                                                              const std::string& activityType, uint64_t startTime,
+                                                              uint64_t endTime, uint64_t rewardEndTime, bool manualEnd,
+                                                              const std::string& configJson,
+                                                              const std::string& activitySubType) {
+  Model& self = Self();
+  std::string subType = activitySubType;
+  if (!SeasonalHub::AcceptEntry(self, Traits::kEdition, activityId, activityType, rewardEndTime, manualEnd,
+                                ActivityEntity::Now(), subType))
+    return;
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
+                                     configJson, subType);
+  self.Sheets().InitConfigs(configJson);
+  self.TakeEntryLevels();
+  GalleryActivityConfig = SeasonalHub::AlbumRowOf(Model::kTypeName);
+  SeasonalHub::InitPoolLogged([this] { InitResPool(); }, [this](const std::string& text) { this->LogError(text); });
+  if constexpr (Traits::kPreloadAtEntry) self.PreloadResources();
+  self.InitializeConfig(configJson);
+  this->ApplyPendingPurchases();
+}
 
 template <class Model, class Traits>
 bool SeasonalTrackHubModel<Model, Traits>::CheckCondition() {
@@ -66,6 +90,20 @@ int SeasonalTrackHubModel<Model, Traits>::AddCoin(int count, bool simulate, bool
   return SeasonalHub::AddTrackCoins<typename Traits::Bi>(Self(), Traits::kEdition, maxLevel_,
                                                          Traits::kLowestTrackLevel, count, simulate, forceAdd,
                                                          fromLevel);
+}
+
+template <class Model, class Traits>
+bool SeasonalTrackHubModel<Model, Traits>::GetLevelupCache(int& oldLevel, float& oldProgress) {
+  oldLevel = 0;
+  oldProgress = 0;
+  if (this->state() != 1 && this->state() != 2) return false;
+  const std::string text = engine::Preferences::GetString(Model::CACHE_ANIMATION_LEVELUP);
+  if (text.empty()) return false;
+  if (!LevelEventRules::ReadLevelupText(text, oldLevel, oldProgress)) {
+    this->LogError(std::string(Traits::kEdition) + ": level-up cache [{0}] does not read", text);
+    return false;
+  }
+  return oldLevel < this->currentLevel();
 }
 
 template <class Model, class Traits>
