@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "activity/ActivityModel.h"
+#include "activity/level/LevelEventRules.h"
 #include "activity/seasonal/SeasonalHubModel.h"
 #include "activity/seasonal/SeasonalTrackHubModel.h"
 #include "engine/Preferences.h"
