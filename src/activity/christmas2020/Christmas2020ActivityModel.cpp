@@ -15,6 +15,7 @@
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
 #include "activity/seasonal/SeasonalHubModel.h"
+#include "activity/seasonal/SeasonalTrackHubModelSteps.h"
 #include "analytics/GameBIManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -63,8 +64,6 @@ using LevelEventRules::Clamp32;
 // The analytics reason of the streak rewards.
 constexpr int kWinStreakReason = 60;
 
-using Clock = SeasonalHub::DeviceClock<Christmas2020ActivityModel>;
-
 template <class F, class... A>
 bool Window(const F& hook, const char* name, A&&... args) {
   return SeasonalHub::CallWindow(hook, "Christmas2020Windows", name, "the Christmas window does not open",
@@ -88,6 +87,7 @@ seconds DayBoundary(uint64_t startMs) {
 }  // namespace
 
 template class LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
+template class SeasonalTrackHubModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
 
 Christmas2020Windows& Christmas2020Windows::Instance() {
   static Christmas2020Windows windows;
@@ -99,33 +99,12 @@ Christmas2020ActivityModel::Christmas2020ActivityModel()
   activityName = kFolder;
 }
 
-void Christmas2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { Clock::Set(std::move(clock)); }
-
-int64_t Christmas2020ActivityModel::DeviceNowMs() { return Clock::NowMs(); }
-
 // ---- entry and state -------------------------------------------------------------------------
 
-void Christmas2020ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                    uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                    bool manualEnd, const std::string& configJson,
-                                                    const std::string& activitySubType) {
-  std::string subType = activitySubType;
-  if (!SeasonalHub::AcceptEntry(*this, "Christmas2020", activityId, activityType, rewardEndTime, manualEnd, Now(),
-                                subType))
-    return;
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
-                                     configJson, subType);
-  Sheets().InitConfigs(configJson);
+void Christmas2020ActivityModel::TakeEntryLevels() {
   if (!mapLevels_.MapConfigs()) mapLevels_.InitConfigs();
-  // The world's maps are read once; a missing world file is tried again at the next entry.
   if (!worldMapsRead_) worldMapsRead_ = mapLevels_.InitWorldMaps();
   SeasonalHub::TakeAvatarNames(Sheets().NPCNames(), kTypeName, AvatarNames);
-  GalleryActivityConfig = SeasonalHub::AlbumRowOf(kTypeName);
-  SeasonalHub::InitPoolLogged([this] { InitResPool(); }, [this](const std::string& text) { LogError(text); });
-  // The main window's first middle cells are made now, ahead of its opening.
-  PreloadResources();
-  InitializeConfig(configJson);
-  ApplyPendingPurchases();
 }
 
 void Christmas2020ActivityModel::InitializeConfig(const std::string& json) {
@@ -147,38 +126,9 @@ void Christmas2020ActivityModel::InitializeConfig(const std::string& json) {
   CheckConstantWinsNum();
 }
 
-void Christmas2020ActivityModel::Update() {
-  StepState();
-  UpdateLuckyDaysState();
-}
-
-// Any valid mark but 0 lets a record in.
-bool Christmas2020ActivityModel::CheckCondition() {
-  return SeasonalHub::CheckTrackCondition(*this, "Christmas2020", Now(), true);
-}
-
-// Coming into the running or reward time also makes the album cell pool.
-void Christmas2020ActivityModel::OnActivityStateUpdate(int oldState) {
-  SeasonalHub::OnTrackStateUpdate(*this, oldState, EVENT_STATE_UPDATE);
-}
-
 std::shared_ptr<ActivityConfig> Christmas2020ActivityModel::EventConfig() const {
   return Sheets().GetActivityConfig();
 }
-
-bool Christmas2020ActivityModel::IsActivityAvailable() {
-  return SeasonalHub::OpenTypeMet(EventConfig(), "Christmas2020" + ActivityId);
-}
-
-bool Christmas2020ActivityModel::IsActivityOpened() {
-  return ActivityEntity::IsActivityOpened(false) && IsActivityAvailable();
-}
-
-bool Christmas2020ActivityModel::IsActivityInReward() {
-  return ActivityEntity::IsActivityInReward() && IsActivityAvailable();
-}
-
-bool Christmas2020ActivityModel::IsGalleryUnlocked() { return IsActivityOpened() || IsActivityInReward(); }
 
 void Christmas2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool isActivityOpened) {
   if (isActivityOpened) {
@@ -186,17 +136,6 @@ void Christmas2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool
   } else {
     AvatarConfig::ClearCollectionAvatarNames(kTypeName);
   }
-}
-
-std::shared_ptr<StorageCookChristmas2020Activity> Christmas2020ActivityModel::GetStorage() {
-  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-  if (!cook) return nullptr;
-  auto& holder = cook->ActivityDataNew.Get();
-  if (auto r = CorvaneKit::Storage::FindActivityRecord<StorageCookChristmas2020Activity>(holder, ActivityId)) return r;
-  // A new record starts at track level 1 and clears the notice days and guides.
-  auto r = CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookChristmas2020Activity>(holder, ActivityId);
-  if (auto cfg = EventConfig()) r->Bell = cfg->FreeToken();
-  return r;
 }
 
 // ---- levels ----------------------------------------------------------------------------------
@@ -250,8 +189,6 @@ bool Christmas2020ActivityModel::IsNormalExitLevel() {
   return r && r->IsNormalExitLevel();
 }
 
-void Christmas2020ActivityModel::SaveResult(LevelCollection& lc) { SeasonalHub::BookWonLevel(*this, lc, true); }
-
 // ---- track and coins -------------------------------------------------------------------------
 
 int Christmas2020ActivityModel::GetLevelUpCoins(int level) const {
@@ -268,20 +205,10 @@ int Christmas2020ActivityModel::GetLevelUpCoins(int level) const {
   return found ? std::max(0, found->coins()) : 0;
 }
 
-// A negative count gives levels back, never below level 0.
-int Christmas2020ActivityModel::AddCoin(int count, bool simulate, bool forceAdd, int fromLevel) {
-  return SeasonalHub::AddTrackCoins<Christmas2020ActivityBI>(*this, "Christmas2020", maxLevel_, 0, count, simulate,
-                                                             forceAdd, fromLevel);
-}
-
 int Christmas2020ActivityModel::CalculateLevelUpCount(int coins) {
   const int level = currentLevel();
   if (level >= maxLevel_) return level;
   return level + AddCoin(coins, true);
-}
-
-int Christmas2020ActivityModel::GetRewardState(int level, bool gold, int current) {
-  return SeasonalHub::TrackRewardState(*this, maxLevel_, level, gold, current);
 }
 
 std::map<int, int> Christmas2020ActivityModel::GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const {
@@ -396,19 +323,6 @@ bool Christmas2020ActivityModel::ClaimRewards(const std::shared_ptr<Christmas202
       std::make_shared<BaseEvent>(EVENT_CLAIMED_REWARDS, std::vector<std::any>{row, gold, rewards}));
   Christmas2020ActivityBI::ClickClaimRewards();
   return true;
-}
-
-bool Christmas2020ActivityModel::GetLevelupCache(int& oldLevel, float& oldProgress) {
-  oldLevel = 0;
-  oldProgress = 0;
-  if (state() != 1 && state() != 2) return false;
-  const std::string text = engine::Preferences::GetString(CACHE_ANIMATION_LEVELUP);
-  if (text.empty()) return false;
-  if (!LevelEventRules::ReadLevelupText(text, oldLevel, oldProgress)) {
-    LogError("Christmas2020: level-up cache [{0}] does not read", text);
-    return false;
-  }
-  return oldLevel < currentLevel();
 }
 
 // ---- golden ticket and level bundles ---------------------------------------------------------
@@ -850,13 +764,6 @@ void Christmas2020ActivityModel::PreloadResources() {
   activityui::LoadLayout(folder + "Christmas2020MainUI");
   activityui::LoadLayout(folder + "Christmas2020MainUIFrontCell");
   m_preloadCell.Refill(folder + "Christmas2020MainUIMiddleCell", MAIN_UI_CELL_POOL_COUNT);
-}
-
-engine::GameObject* Christmas2020ActivityModel::GetPreloadCell() { return m_preloadCell.Take(); }
-
-void Christmas2020ActivityModel::InitResPool() {
-  if (!ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId)) return;
-  CreateGalleryCellPool();
 }
 
 void Christmas2020ActivityModel::CreateGalleryCellPool() {

@@ -21,13 +21,10 @@
 #include <utility>
 #include <vector>
 
-#include "activity/ActivityEntityBaseModel.h"
-#include "activity/ActivityModelInterface.h"
 #include "activity/christmas2020/Christmas2020ActivityConfigManager.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
-#include "activity/level/LevelEventTrackModel.h"
-#include "activity/ui/ActivityUiSupport.h"
+#include "activity/seasonal/SeasonalTrackHubModel.h"
 #include "analytics/RMBI.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
@@ -119,17 +116,25 @@ struct Christmas2020EventTraits {
   static constexpr int kGuideFirst = 70001;
   static constexpr int kGuideLast = 70007;
   static constexpr bool kFailLogTransactionOnly = true;
+  using Record = CorvaneKit::Storage::StorageCookChristmas2020Activity;
+  static constexpr const char* kEdition = "Christmas2020";
+  // Any valid mark but 0 lets a record in.
+  static constexpr bool kAnyMarkValid = true;
+  static constexpr bool kLogWonLevel = true;
+  // A negative coin count gives levels back, never below level 0.
+  static constexpr int kLowestTrackLevel = 0;
+  static constexpr bool kPreloadAtEntry = true;
 };
 
-class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020ActivityModel>,
-                                   public ActivityModelInterface,
-                                   public LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits> {
+// The entry, state, record, coin track and shared flags are
+// SeasonalTrackHubModel's; this states the event's own parts.
+class Christmas2020ActivityModel : public SeasonalTrackHubModel<Christmas2020ActivityModel, Christmas2020EventTraits> {
   friend class LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
 
  public:
+  using Hub = SeasonalTrackHubModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
   using Track = LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
   using Track::OnBuyLevelBundle;
-  using Record = CorvaneKit::Storage::StorageCookChristmas2020Activity;
   using RewardData = CorvaneKit::Storage::StorageCookChristmas2020RewardData;
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_CHRISTMAS2020";
   static constexpr const char* kFolder = "Christmas2020";
@@ -155,22 +160,13 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   Christmas2020ActivityModel();
 
   // ---- entry and state ----
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
+  // At an entry: the map levels, the world's maps (read once; a missing
+  // world file is tried again at the next entry) and the NPC names.
+  void TakeEntryLevels();
   void InitializeConfig(const std::string& json);
-  bool CheckCondition() override;
-  void OnActivityStateUpdate(int oldState) override;
-  bool IsActivityOpened() override;
-  bool IsActivityInReward() override;
-  bool IsActivityAvailable();
 
-  // ---- ActivityModelInterface ----
-  bool IsGalleryUnlocked() override;
   // Tells the customers of the level the event's avatar names (or clears them).
   void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
-  // Books a won event level: its coins (times the lucky rate) and its number.
-  void SaveResult(LevelCollection& lc) override;
 
   Christmas2020ConfigManager& config() const { return Christmas2020ConfigManager::instance(); }
   // The shared event sheets and the level sheets.
@@ -179,9 +175,7 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   std::shared_ptr<ActivityConfig> EventConfig() const;
 
   std::shared_ptr<Record> storage() { return GetStorage(); }
-  std::shared_ptr<Record> GetStorage();
 
-  std::string GetResFolder() const { return kFolder; }
   std::string GetLoadingResPath() const { return "UI/Christmas2020/ChristmasLoading"; }
   std::string GetAtlasPath() const { return "Christmas2020Atlas/Christmas2020Atlas"; }
 
@@ -195,14 +189,8 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   bool IsNormalExitLevel();
 
   // ---- track and coins ----
-  int maxLevel() const { return maxLevel_; }
-  void maxLevel(int value) { maxLevel_ = value; }
   int GetLevelUpCoins(int level) const;
-  // Track levels gained (negative: lost).
-  int AddCoin(int count, bool simulate = false, bool forceAdd = false, int fromLevel = 0);
   int CalculateLevelUpCount(int coins);
-  // 0 golden without ticket, 1 out of reach, 2 claimable, 3 claimed; `current` < 0: the current level.
-  int GetRewardState(int level, bool gold, int current = -1);
   // One track side: items and counts, a chest drawn now.
   std::map<int, int> GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const;
   // A chest's shown ranges by reward id (negative: a random chest), in the
@@ -211,10 +199,8 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   void SelectChestRewards(const Christmas2020ChestsConfig* chest, std::map<int, int>* into) const;
   void SelectRandomReward(int randomChestId, std::map<int, int>* into) const;
   bool ClaimRewards(const std::shared_ptr<Christmas2020RewardsConfig>& row, bool gold);
-  bool GetLevelupCache(int& oldLevel, float& oldProgress);
 
   // ---- golden ticket and level bundles ----
-  std::shared_ptr<Config::ShopConfig> goldenTicket() const { return m_goldenTicket; }
   int GetGoldenTicketReward(int index) const;
   void GetGoldenTicketRewardCount(int index, int& base, int& added) const;
   // Grants a bundle's coins; false (nothing changed) when the event cannot take them now.
@@ -261,56 +247,34 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
 
   // ---- lucky days, notices, entry ----
   bool TryPlayLevelUp();
-  void UpdateRemind() {}
-  void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }
 
   // ---- main-window cells made ahead ----
   // Drops the cells made before; while the event runs or pays out, loads the
   // main window's layouts and makes MAIN_UI_CELL_POOL_COUNT inactive level
   // cells that survive scene loads.
   void PreloadResources();
-  // The next live preloaded cell, taken off the list; none when none is left.
-  engine::GameObject* GetPreloadCell();
-  // With the event's resources on the device: a pool of 18 album cells
-  // ("Christmas2020MainUICell").
-  void InitResPool();
+  // The pool of 18 album cells ("Christmas2020MainUICell").
   void CreateGalleryCellPool();
   static constexpr int kMainCellPoolSize = 18;
   size_t PreloadedCellCount() const { return m_preloadCell.Count(); }
 
 
-  bool IsGameToMap = false;
-  bool IsGameToMap_worldCheck = false;
-  bool mNeedOpenEaster = false;
   bool needOpenWinStreakUIUp = false;
   bool needOpenWinStreakUIDown = false;
   int oldConstantWinsNumBeforeClean = 0;
   int lastConstantWinsRewardID = 0;
   int lastConstantWinsRewardCount = 0;
   bool autoShowPlay = false;
-  std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
-  std::vector<std::string> AvatarNames;
-  std::vector<std::shared_ptr<ActivityCardConfig>> m_shuffleCards;
-
-  // The device clock of the notices (ms since 1970); tests pin it (and the
-  // streak day's time zone through Christmas2020Util).
-  static void SetDeviceClock(std::function<int64_t()> clock);
-  static int64_t DeviceNowMs();
-  static uint64_t ServerNowMs() { return Now(); }
-
- protected:
-  void Update() override;
+  // Tests pin the device clock (SetDeviceClock) and the streak day's time
+  // zone through Christmas2020Util.
 
  private:
   // The win-streak value of the level analytics record: the count, 99 past a full streak, 0 when closed or broken.
   static void SetLevelStreakValue(int value);
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
 
-  int maxLevel_ = 1;
-  std::shared_ptr<Config::ShopConfig> m_goldenTicket;
   EventMapLevelConfig mapLevels_;
   bool worldMapsRead_ = false;
-  activityui::ReadyMadeCells m_preloadCell;
 };
 
 class Christmas2020ActivityModelHelper {

@@ -11,6 +11,7 @@
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/christmas2020/Christmas2020QuickPlayButton.h"
 #include "activity/christmas2020/Christmas2020Stages.h"
+#include "activity/seasonal/SeasonalHubMainWindowSteps.h"
 #include "activity/ui/EventHubLayers.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -37,6 +38,9 @@
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020MainUIController, Christmas2020MainUIController);
 
 namespace Corvane {
+
+template class SeasonalHubMainWindow<Christmas2020MainUIController, Christmas2020ActivityModel,
+                                     Christmas2020ConfigManager, Christmas2020TrackTypes, Christmas2020MainUIView>;
 
 namespace {
 
@@ -101,8 +105,6 @@ Christmas2020MainUIController* Christmas2020MainUIController::OpenAuto(bool isAu
   m_showPlay = showPlay;
   return Open(UIWindowType::Normal);
 }
-
-void Christmas2020MainUIController::PrivateAwake() { Bind(); }
 
 Christmas2020MainUIView::Christmas2020MainUIView() {
   BindBase("Button", TreeButton);
@@ -252,11 +254,6 @@ void Christmas2020MainUIController::OnDestroy() {
   UIActivityWindow::OnDestroy();
 }
 
-void Christmas2020MainUIController::inputState(bool value) {
-  UIActivityWindow::inputState(value);
-  if (m_bottomCanvas) m_bottomCanvas->SetEnabled(value);
-}
-
 void Christmas2020MainUIController::Refresh() {
   if (m_view) m_view->RebuildLayout();
   const float progress = BarValue();
@@ -337,12 +334,6 @@ void Christmas2020MainUIController::SetLevelGroupLayer(engine::Canvas* reference
 }
 
 engine::Transform* Christmas2020MainUIController::Christmas2020Icon() const { return _view.CurrencyIcon.Get(); }
-
-void Christmas2020MainUIController::Update() { TickClockAndFakeTrack(_view); }
-
-void Christmas2020MainUIController::UpdateFakeScroll() {
-  MatchFakeTrack(_view);
-}
 
 // ---- buttons ---------------------------------------------------------------------------------
 

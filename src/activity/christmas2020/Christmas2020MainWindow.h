@@ -17,9 +17,8 @@
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/christmas2020/Christmas2020Stages.h"
 #include "activity/christmas2020/Christmas2020TrackView.h"
+#include "activity/seasonal/SeasonalHubMainWindow.h"
 #include "activity/ui/LevelEventHubViews.h"
-#include "activity/ui/LevelEventHubSequences.h"
-#include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
@@ -39,10 +38,15 @@ class Christmas2020MainUIView : public LevelEventHubMainView {
   Christmas2020MainUIView();
 };
 
+// The window, the track sequences, the input lock, the frame tick and the
+// shared flags are SeasonalHubMainWindow's; this states the event's own.
 class Christmas2020MainUIController
-    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020MainUIController>,
-      public LevelEventHubSequences<Christmas2020MainUIController, Christmas2020TrackTypes> {
+    : public SeasonalHubMainWindow<Christmas2020MainUIController, Christmas2020ActivityModel, Christmas2020ConfigManager,
+                                   Christmas2020TrackTypes, Christmas2020MainUIView> {
+  using Hub = SeasonalHubMainWindow<Christmas2020MainUIController, Christmas2020ActivityModel,
+                                    Christmas2020ConfigManager, Christmas2020TrackTypes, Christmas2020MainUIView>;
   using Sequences = LevelEventHubSequences<Christmas2020MainUIController, Christmas2020TrackTypes>;
+  friend Hub;
   friend Sequences;
 
  public:
@@ -61,10 +65,7 @@ class Christmas2020MainUIController
   static constexpr bool kGoldenFirstClaimed = true;
   static constexpr bool kGoldenPushesState = false;
 
-  static inline bool m_isAuto = false;
   static inline bool m_showPlay = false;
-  // The open main window, or none.
-  static Christmas2020MainUIController* Get() { return UIActivityWindow::Get(); }
   // Opens the window as a normal window; none when it cannot open.
   static Christmas2020MainUIController* OpenAuto(bool isAuto, bool showPlay);
   // Fills the model's main-window hooks (and clears them again).
@@ -73,9 +74,6 @@ class Christmas2020MainUIController
 
   engine::Transform* Christmas2020Icon() const;
   void SetLevelGroupLayer(engine::Canvas* reference);
-
-  using UIActivityWindow::inputState;
-  void inputState(bool value) override;
 
   void OnPlayClick(std::function<void()> onClose);
   void TryStartAnimation();
@@ -87,7 +85,6 @@ class Christmas2020MainUIController
   void UpdateState();
   void UpdateTreeButton();
   void UpdateGoldenTicketState(bool owned);
-  void UpdateFakeScroll();
   void ShowTreeTips();
   void DestroyTreeTips();
   void OnTreeClick();
@@ -104,23 +101,17 @@ class Christmas2020MainUIController
   void TryStartWinStreaksEntranceGuide(std::function<void()> onComplete);
 
   // ---- for the tests and the other windows ----
-  const Christmas2020MainUIView& view() const { return _view; }
   Christmas2020MainUIFrontCellController* FrontCell() const { return m_frontCell.Get(); }
   Christmas2020StagesController* Stages() const { return m_stages.Get(); }
   engine::GameObject* TreeTips() const { return treeTips.Get(); }
-  bool IsPrepared() const { return m_prepared; }
-  bool FirstOpen() const { return m_firstOpen; }
   // The opening routine still waits, or the golden sweep or a level-up plays.
   bool Busy() const { return m_opening || m_sequence != Sequence::None; }
 
-  void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
-  engine::Component* HeaderHost() override { return this; }
   void Bind();
   void CreateRewards();
   void Prepared();
@@ -142,9 +133,6 @@ class Christmas2020MainUIController
   void OnSequenceStart(bool golden);
   void OnSequenceEnd(bool) { AfterSequence(); }
 
-  bool bound_ = false;
-  bool m_prepared = false;
-  bool m_firstOpen = false;
   enum class Sequence { None, Golden, Stage };
   bool m_opening = false;
   Sequence m_sequence = Sequence::None;
@@ -152,10 +140,7 @@ class Christmas2020MainUIController
   engine::RoutineHandle cdRoutine;
   bool cdRunning_ = false;
 
-  Christmas2020MainUIView _view;
-  engine::Ref<engine::Canvas> m_levelCanvas;
   engine::Ref<Christmas2020MainUIFrontCellController> m_frontCell;
-  engine::Ref<engine::GraphicRaycaster> m_bottomCanvas;
   engine::Ref<Christmas2020StagesController> m_stages;
 };
 

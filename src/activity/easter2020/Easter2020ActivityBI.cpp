@@ -5,6 +5,7 @@
 #include "activity/ActivityCardAnalytics.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/seasonal/SeasonalFunnelBISteps.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
@@ -13,22 +14,19 @@
 
 namespace Corvane {
 
+template class SeasonalFunnelBI<Easter2020ActivityBI, Easter2020ActivityModel, 20>;
+
 namespace {
 
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
-std::string Owned() { return std::to_string(M().MyCardsCount()); }
 std::string Won() { return std::to_string(M().GetLevelCompletedCount() + 1); }
 
 // The album's card, debris and puzzle types; -1 without an album.
 int CardType() {
   const auto& cfg = M().GalleryActivityConfig;
   return cfg ? static_cast<int>(cfg->GalleryCardType()) : -1;
-}
-int DebrisType() {
-  const auto& cfg = M().GalleryActivityConfig;
-  return cfg ? static_cast<int>(cfg->GalleryDebrisType()) : -1;
 }
 int PuzzleType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryPuzzleType() : -1; }
 
@@ -39,23 +37,6 @@ int Easter2020ActivityBI::RoundCount() {
   return cook ? cook->ActivityDataNew.Get().ActivityEaster2020.Count() : 0;
 }
 
-void Easter2020ActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1, const std::string& data2) {
-  BiEventRM9::OpsEvent event;
-  event.set_event_id(M().ActivityId);
-  event.set_event_type(static_cast<BiEventRM9::OpsEventType>(kEventType));
-  event.set_event_action(static_cast<BiEventRM9::OpsEventAction>(eventAction));
-  event.set_is_auto(isAuto);
-  event.set_round(static_cast<uint32_t>(RoundCount()));
-  event.set_data1(data1);
-  event.set_data2(data2);
-  RMBI::SendEvent(event);
-}
-
-void Easter2020ActivityBI::ShowButton() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
-void Easter2020ActivityBI::ShowNotice(bool isAuto) { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, isAuto); }
-void Easter2020ActivityBI::ShowMain(bool isAuto, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, Owned(), data2);
-}
 void Easter2020ActivityBI::PopLevelEntry(const std::string& data1, bool isAuto) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_ENTRY, isAuto, data1);
 }
@@ -65,39 +46,16 @@ void Easter2020ActivityBI::ClickNoticePlay(const std::string& data2) {
 void Easter2020ActivityBI::ClickPlay(const std::string& data1) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_PLAY, false, data1);
 }
-void Easter2020ActivityBI::ShowHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false); }
 void Easter2020ActivityBI::ShowGoldenCoupon() {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_GOLDEN_TICKET_PURCHASE, false, Owned());
 }
 void Easter2020ActivityBI::ClickBuyGoldenCoupon() {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_PURCHASE, false, std::to_string(M().GoldenCouponShopItemId), Owned());
 }
-void Easter2020ActivityBI::ShowStageRewardsTip(int stageId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_VIEW_REWARD, false, Owned(), std::to_string(stageId));
-}
-void Easter2020ActivityBI::ShowStageRewards(int stageId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_REWARD, true, Owned(), std::to_string(stageId));
-}
-void Easter2020ActivityBI::QuitPopup(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, true, std::to_string(levelId), data2);
-}
-void Easter2020ActivityBI::QuitNo(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(levelId), data2);
-}
-void Easter2020ActivityBI::QuitYes(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, false, std::to_string(levelId), data2);
-}
-void Easter2020ActivityBI::ShowBuy(int cardId, bool enough) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_POP, false, std::to_string(cardId), enough ? "True" : "False");
-}
-void Easter2020ActivityBI::ShowShortage(int cardId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
-}
 void Easter2020ActivityBI::Completed() {
   const bool open = Easter2020ActivityModelHelper::CurrentState() == Easter2020ActivityModelHelper::ActivityState::Open;
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_NEW_PHASE, false, open ? "unlock" : "countdown", open ? "2" : "1");
 }
-void Easter2020ActivityBI::Share() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE, false, Owned()); }
 void Easter2020ActivityBI::PopFinalReward() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_FINAL_REWARD, true); }
 void Easter2020ActivityBI::ClaimPassLevelBonus(int eggLevel) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_CLAIM_REWARD, false, Won(), std::to_string(eggLevel));
@@ -136,19 +94,6 @@ bool Easter2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bo
   if (albumType != Easter2020ActivityModel::kTypeName) return false;
   ActivityCardAnalytics::SendCardSaved(M().Config().Stages(), cardId, isReward, CardType(), PuzzleType());
   return true;
-}
-
-RMBI::ItemChangeReasonArgs Easter2020ActivityBI::RedeemCardItemChangeReason(int cardId) {
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
-  args.data1 = std::to_string(DebrisType());
-  args.data2 = std::to_string(cardId);
-  return args;
-}
-
-RMBI::ItemChangeReasonArgs Easter2020ActivityBI::PassLevelItemChangeReason(int activityLevelId) {
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL);
-  args.data1 = std::to_string(activityLevelId);
-  return args;
 }
 
 RMBI::ItemChangeReasonArgs Easter2020ActivityBI::RewardItemChangeReason(const std::string& data2) {

@@ -4,37 +4,27 @@
 // bell and reward changes. Reads the model; changes nothing.
 #include <string>
 
+#include "activity/seasonal/SeasonalFunnelBI.h"
 #include "analytics/RMBI.h"
 #include "economy/store/PurchaseExtra.h"
 
 namespace Corvane {
 
-class Easter2020ActivityBI {
- public:
-  static constexpr int kEventType = 20;
+class Easter2020ActivityModel;
 
+// The funnel steps every hub sends come from SeasonalFunnelBI; these are the
+// event's own.
+class Easter2020ActivityBI : public SeasonalFunnelBI<Easter2020ActivityBI, Easter2020ActivityModel, 20> {
+ public:
   // Easter 2020 records in the save: one per instance the player met.
   static int RoundCount();
-  static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {});
 
-  static void ShowButton();
-  static void ShowNotice(bool isAuto);
-  static void ShowMain(bool isAuto, const std::string& data2);
   static void PopLevelEntry(const std::string& data1, bool isAuto);
   static void ClickNoticePlay(const std::string& data2);
   static void ClickPlay(const std::string& data1);
-  static void ShowHelp();
   static void ShowGoldenCoupon();
   static void ClickBuyGoldenCoupon();
-  static void ShowStageRewardsTip(int stageId);
-  static void ShowStageRewards(int stageId);
-  static void QuitPopup(int levelId, const std::string& data2);
-  static void QuitNo(int levelId, const std::string& data2);
-  static void QuitYes(int levelId, const std::string& data2);
-  static void ShowBuy(int cardId, bool enough);
-  static void ShowShortage(int cardId);
   static void Completed();
-  static void Share();
   // No window of the event sends it.
   static void PopFinalReward();
   static void ClaimPassLevelBonus(int eggLevel);
@@ -53,8 +43,6 @@ class Easter2020ActivityBI {
   // The card analytics of a saved card of this event's album; false when the card is not this event's.
   static bool SaveCard(const std::string& albumType, int cardId, bool isReward);
 
-  static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
-  static RMBI::ItemChangeReasonArgs PassLevelItemChangeReason(int activityLevelId);
   static RMBI::ItemChangeReasonArgs RewardItemChangeReason(const std::string& data2);
 };
 

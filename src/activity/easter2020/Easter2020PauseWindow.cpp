@@ -17,7 +17,6 @@
 #include "config/MapTables.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/store/PurchaseExtra.h"
-#include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -94,20 +93,6 @@ Easter2020PauseController* Easter2020PauseController::Open(Corvane::LevelCollect
 Easter2020PauseController::Easter2020PauseController() : Easter2020PauseController(Edition{}) {}
 Easter2020PauseController::Easter2020PauseController(const Edition& edition) : edition_(edition) {}
 Easter2020PauseController::~Easter2020PauseController() = default;
-
-const std::array<Easter2020PauseController::BoostRow, 4>& Easter2020PauseController::Rows() {
-  static const std::array<BoostRow, 4> rows{{
-      {BoostTypeEnum::E_SupperCook, &LevelResult::UseSuperCookBoost, &Easter2020PauseController::chooseSuperCook,
-       &Easter2020PauseController::SuperCookTS},
-      {BoostTypeEnum::E_DoubleProfit, &LevelResult::UseDoubleCoinBoost, &Easter2020PauseController::chooseDoubleCoin,
-       &Easter2020PauseController::DoubleCoinTS},
-      {BoostTypeEnum::E_InstantCook, &LevelResult::UseInstantBoost, &Easter2020PauseController::chooseInstantCook,
-       &Easter2020PauseController::InstantCookTS},
-      {BoostTypeEnum::E_AddComboTime, &LevelResult::UseAddComboTimeBoost,
-       &Easter2020PauseController::chooseAddComboTime, &Easter2020PauseController::ComboTimeTS},
-  }};
-  return rows;
-}
 
 void Easter2020PauseController::PrivateAwake() {
   _view.FindChildren(transform(), true);
@@ -194,7 +179,7 @@ void Easter2020PauseController::RefreshBoosts() {
   if (!LevelCollection) return;
   const bool hasAnyUnlimited = StreakBuff(BoostTypeEnum::E_SupperCook) ||
                                StreakBuff(BoostTypeEnum::E_DoubleProfit) || StreakBuff(BoostTypeEnum::E_InstantCook);
-  for (const BoostRow& row : Rows()) {
+  for (const BoostRow& row : seasonal::PauseBoostRows()) {
     const bool used = Used(row);
     this->*(row.chosen) = used;
     InitBoostButton(used, (this->*(row.node)).Get(), row.type, hasAnyUnlimited);
@@ -238,23 +223,18 @@ void Easter2020PauseController::RefreshSprite(engine::Transform* node, bool isCh
   Show(node, "markChecked", !forceHide && isChecked);
 }
 
-void Easter2020PauseController::OnClickSuperCook() { OnClickBoost(Rows()[0]); }
-void Easter2020PauseController::OnClickDoubleCoin() { OnClickBoost(Rows()[1]); }
-void Easter2020PauseController::OnClickInstantCook() { OnClickBoost(Rows()[2]); }
-void Easter2020PauseController::OnClickComboTime() { OnClickBoost(Rows()[3]); }
+void Easter2020PauseController::OnClickSuperCook() { OnClickBoost(seasonal::PauseBoostRows()[0]); }
+void Easter2020PauseController::OnClickDoubleCoin() { OnClickBoost(seasonal::PauseBoostRows()[1]); }
+void Easter2020PauseController::OnClickInstantCook() { OnClickBoost(seasonal::PauseBoostRows()[2]); }
+void Easter2020PauseController::OnClickComboTime() { OnClickBoost(seasonal::PauseBoostRows()[3]); }
 
 void Easter2020PauseController::OnClickBoost(const BoostRow& row) {
   if (!LevelCollection) return;
   engine::Transform* node = (this->*(row.node)).Get();
   if (!Unlocked(row.type)) {
-    int unlockLevel = 0;
-    for (const auto& boost : LevelCollection->BoostConfigs)
-      if (boost && boost->Id() == static_cast<int>(row.type)) {
-        unlockLevel = boost->UnlockLevel();
-        break;
-      }
-    UIManager::Instance()->OpenWindow<Notice3Controller>(Notice3Controller::kPath, UIWindowType::PopupTip,
-                                                         {std::any(unlockLevel)});
+    UIManager::Instance()->OpenWindow<Notice3Controller>(
+        Notice3Controller::kPath, UIWindowType::PopupTip,
+        {std::any(seasonal::PauseBoostUnlockLevel(*LevelCollection, row.type))});
     return;
   }
   bool& choose = this->*(row.chosen);
@@ -285,18 +265,13 @@ void Easter2020PauseController::OnClickBoost(const BoostRow& row) {
 void Easter2020PauseController::OnClickContinue() {
   Corvane::LevelCollection* level = LevelCollection;
   bool applied = false;
-  for (const BoostRow& row : Rows()) {
+  for (const BoostRow& row : seasonal::PauseBoostRows()) {
     if (!level || Used(row) || !(this->*(row.chosen))) continue;
-    RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_PAUSE_LEVEL);
-    reason.data1 = std::to_string(static_cast<int>(level->ActivityType) != 0 ? level->ActivityLevelId : level->LevelId);
     // A boost the inventory cannot give is not switched on.
-    if (!StoreUIModel::Instance()->UseBoost(static_cast<int>(row.type), 1, reason, true)) {
-      engine::Debug::LogWarning(std::string(edition_.logTag) + ": boost " + std::to_string(static_cast<int>(row.type)) +
-                                " could not be taken from the inventory; it is not switched on");
+    if (!seasonal::TakePauseBoost(*level, row, edition_.logTag, "it is not switched on")) {
       this->*(row.chosen) = false;
       continue;
     }
-    if (LevelResult* result = level->LevelResult.get()) result->*(row.used) = true;
     if (level->DeskCtr && row.type == BoostTypeEnum::E_SupperCook) level->DeskCtr->SwitchToSuperCookHalfway();
     if (level->DeskCtr && row.type == BoostTypeEnum::E_InstantCook) level->DeskCtr->SwitchToInstantCookHalfway();
     applied = true;

@@ -11,12 +11,9 @@
 // row it reads, its recommendation, its marks and its extra decorations as
 // overrides, the rest as its Edition.
 // Main thread only.
-#include <array>
 #include <memory>
 
-#include "economy/LevelEnums.h"
-#include "engine/Fwd.h"
-#include "engine/Object.h"
+#include "activity/seasonal/SeasonalPauseBoosts.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -28,10 +25,9 @@ class ActivityLevelConfig;
 class ActivityLevelModel;
 class ActivityLevelStartModel;
 class Easter2020ActivityModel;
-class LevelCollection;
-class LevelResult;
 
-class Easter2020PauseController : public UIWindow {
+// Its title, level, boost nodes and choices are the SeasonalPauseParts.
+class Easter2020PauseController : public UIWindow, public SeasonalPauseParts {
  public:
   static constexpr const char* kLayout = "Easter2020/Easter2020Pause";
   class View : public CodeGenView {
@@ -75,16 +71,6 @@ class Easter2020PauseController : public UIWindow {
   // What a cancelled quit warning or quit window runs: the level resumes.
   static void ResetPause();
 
-  engine::Ref<engine::Text> TitleText;
-  Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
-  engine::Ref<engine::GameObject> mAniNode;
-  engine::Ref<engine::Transform> SuperCookTS, DoubleCoinTS, InstantCookTS, ComboTimeTS;
-  bool chooseSuperCook = false;
-  bool chooseDoubleCoin = false;
-  bool chooseInstantCook = false;
-  bool chooseAddComboTime = false;
-  engine::Ref<engine::GameObject> CakeButton;
-
  protected:
   // What an edition of the window changes besides its overrides.
   struct Edition {
@@ -107,14 +93,7 @@ class Easter2020PauseController : public UIWindow {
   View _view;
 
  private:
-  // One boost of the window: its type, its level flag, its choice and its button.
-  struct BoostRow {
-    BoostTypeEnum type;
-    bool LevelResult::*used;
-    bool Easter2020PauseController::*chosen;
-    engine::Ref<engine::Transform> Easter2020PauseController::*node;
-  };
-  static const std::array<BoostRow, 4>& Rows();
+  using BoostRow = seasonal::PauseBoostRow;
   bool Used(const BoostRow& row) const;
   bool Unlocked(BoostTypeEnum type) const;
   void InitBoostButton(bool useBoost, engine::Transform* node, BoostTypeEnum boostType, bool hasAnyUnlimited);

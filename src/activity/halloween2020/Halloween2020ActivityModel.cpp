@@ -15,6 +15,7 @@
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
 #include "activity/seasonal/SeasonalHubModel.h"
+#include "activity/seasonal/SeasonalTrackHubModelSteps.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/ObjectPoolManager.h"
 #include "app/BaseEvent.h"
@@ -57,8 +58,6 @@ using State = Halloween2020ActivityModelHelper::ActivityState;
 
 using LevelEventRules::Clamp32;
 
-using Clock = SeasonalHub::DeviceClock<Halloween2020ActivityModel>;
-
 template <class F, class... A>
 bool Window(const F& hook, const char* name, A&&... args) {
   return SeasonalHub::CallWindow(hook, "Halloween2020Windows", name, "the Halloween window does not open",
@@ -68,6 +67,7 @@ bool Window(const F& hook, const char* name, A&&... args) {
 }  // namespace
 
 template class LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
+template class SeasonalTrackHubModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
 
 Halloween2020Windows& Halloween2020Windows::Instance() {
   static Halloween2020Windows windows;
@@ -76,30 +76,11 @@ Halloween2020Windows& Halloween2020Windows::Instance() {
 
 Halloween2020ActivityModel::Halloween2020ActivityModel() { activityName = kFolder; }
 
-void Halloween2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { Clock::Set(std::move(clock)); }
-
-int64_t Halloween2020ActivityModel::DeviceNowMs() { return Clock::NowMs(); }
-
 // ---- entry and state -------------------------------------------------------------------------
 
-void Halloween2020ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
-                                                    uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
-                                                    bool manualEnd, const std::string& configJson,
-                                                    const std::string& activitySubType) {
-  std::string subType = activitySubType;
-  if (!SeasonalHub::AcceptEntry(*this, "Halloween2020", activityId, activityType, rewardEndTime, manualEnd, Now(),
-                                subType))
-    return;
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
-                                     configJson, subType);
-  Sheets().InitConfigs(configJson);
+void Halloween2020ActivityModel::TakeEntryLevels() {
   LevelConfigs().InitConfigs();
-  // The event's customers are drawn from the ghost avatars.
   AvatarConfig::InitActivity(kTypeName, Halloween2020LevelConfigManager::AvatarName);
-  GalleryActivityConfig = SeasonalHub::AlbumRowOf(kTypeName);
-  SeasonalHub::InitPoolLogged([this] { InitResPool(); }, [this](const std::string& text) { LogError(text); });
-  InitializeConfig(configJson);
-  ApplyPendingPurchases();
 }
 
 void Halloween2020ActivityModel::InitFromServerData(const ActivityReceiver::Entry* entry) {
@@ -121,48 +102,8 @@ void Halloween2020ActivityModel::InitializeConfig(const std::string& json) {
   SeasonalHub::ShuffleCards(Sheets().Cards(), m_shuffleCards);
 }
 
-void Halloween2020ActivityModel::Update() {
-  StepState();
-  UpdateLuckyDaysState();
-}
-
-// Only a valid mark of 1 lets a record in.
-bool Halloween2020ActivityModel::CheckCondition() {
-  return SeasonalHub::CheckTrackCondition(*this, "Halloween2020", Now(), false);
-}
-
-// Coming into the running or reward time also makes the card pool.
-void Halloween2020ActivityModel::OnActivityStateUpdate(int oldState) {
-  SeasonalHub::OnTrackStateUpdate(*this, oldState, EVENT_STATE_UPDATE);
-}
-
-bool Halloween2020ActivityModel::IsActivityAvailable() {
-  return SeasonalHub::OpenTypeMet(EventConfig(), "Halloween2020" + ActivityId);
-}
-
-bool Halloween2020ActivityModel::IsActivityOpened() {
-  return ActivityEntity::IsActivityOpened(false) && IsActivityAvailable();
-}
-
-bool Halloween2020ActivityModel::IsActivityInReward() {
-  return ActivityEntity::IsActivityInReward() && IsActivityAvailable();
-}
-
-bool Halloween2020ActivityModel::IsGalleryUnlocked() { return IsActivityOpened() || IsActivityInReward(); }
-
 void Halloween2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool /*isActivityOpened*/) {
   LogError("Halloween2020ActivityModel.Prepare2PlayLevel is not used by this event; nothing is prepared");
-}
-
-std::shared_ptr<StorageCookHalloween2020Activity> Halloween2020ActivityModel::GetStorage() {
-  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-  if (!cook) return nullptr;
-  auto& holder = cook->ActivityDataNew.Get();
-  if (auto r = CorvaneKit::Storage::FindActivityRecord<StorageCookHalloween2020Activity>(holder, ActivityId)) return r;
-  // A new record starts at track level 1 and clears the notice days and guides.
-  auto r = CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookHalloween2020Activity>(holder, ActivityId);
-  if (auto cfg = EventConfig()) r->Bell = cfg->FreeToken();
-  return r;
 }
 
 // ---- track and coins -------------------------------------------------------------------------
@@ -179,33 +120,10 @@ int Halloween2020ActivityModel::GetLevelUpCoins(int level) const {
   return found ? std::max(0, found->coins()) : 0;
 }
 
-// A negative count gives levels back, never below level 1.
-int Halloween2020ActivityModel::AddCoin(int count, bool simulate, bool forceAdd, int fromLevel) {
-  return SeasonalHub::AddTrackCoins<Halloween2020ActivityBI>(*this, "Halloween2020", maxLevel_, 1, count, simulate,
-                                                             forceAdd, fromLevel);
-}
-
 int Halloween2020ActivityModel::CalculateLevelUpCount(int coins) {
   const int level = currentLevel();
   if (level > maxLevel_) return level;
   return level + AddCoin(coins, true);
-}
-
-bool Halloween2020ActivityModel::GetLevelupCache(int& oldLevel, float& oldProgress) {
-  oldLevel = 0;
-  oldProgress = 0;
-  if (state() != 1 && state() != 2) return false;
-  const std::string text = engine::Preferences::GetString(CACHE_ANIMATION_LEVELUP);
-  int level = 0;
-  float progress = 0;
-  if (text.empty()) return false;
-  if (!LevelEventRules::ReadLevelupText(text, level, progress)) {
-    LogError("Halloween2020: level-up cache [{0}] does not read", text);
-    return false;
-  }
-  oldLevel = level;
-  oldProgress = progress;
-  return level < currentLevel();
 }
 
 bool Halloween2020ActivityModel::TryPlayLevelUp() {
@@ -246,13 +164,7 @@ std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GenerateLevelConfig(int
   return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
-void Halloween2020ActivityModel::SaveResult(LevelCollection& lc) { SeasonalHub::BookWonLevel(*this, lc, false); }
-
 // ---- rewards ---------------------------------------------------------------------------------
-
-int Halloween2020ActivityModel::GetRewardState(int level, bool gold, int current) {
-  return SeasonalHub::TrackRewardState(*this, maxLevel_, level, gold, current);
-}
 
 bool Halloween2020ActivityModel::ClaimRewards(const std::shared_ptr<Halloween2020RewardsConfig>& row, bool gold) {
   if (!row || GetRewardState(row->level(), gold) != 2) return false;
@@ -390,11 +302,6 @@ bool Halloween2020ActivityModel::OnBuyLevelBundle(const Halloween2020TokenBundle
 
 // ---- main-window cells made ahead ------------------------------------------------------------
 
-void Halloween2020ActivityModel::InitResPool() {
-  if (!ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId)) return;
-  CreateGalleryCellPool();
-}
-
 void Halloween2020ActivityModel::CreateGalleryCellPool() { ObjectPoolManager::CreatePool(kMainCellPool, kMainCellPoolSize); }
 
 void Halloween2020ActivityModel::DestroyGalleryCellPool() { ObjectPoolManager::DestroyPooled(kMainCellPool); }
@@ -406,8 +313,6 @@ void Halloween2020ActivityModel::PreloadResources() {
   activityui::LoadLayout(folder + "Halloween2020MainUI");
   m_preloadCell.Refill(folder + "Halloween2020MainUIMiddleCell", MAIN_UI_CELL_POOL_COUNT);
 }
-
-engine::GameObject* Halloween2020ActivityModel::GetPreloadCell() { return m_preloadCell.Take(); }
 
 // ---- tokens and album ------------------------------------------------------------------------
 

@@ -20,15 +20,12 @@
 #include <utility>
 #include <vector>
 
-#include "activity/ActivityEntityBaseModel.h"
-#include "activity/ActivityModelInterface.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
-#include "engine/Fwd.h"
-#include "engine/Object.h"
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
-#include "activity/level/LevelEventTrackModel.h"
-#include "activity/ui/ActivityUiSupport.h"
+#include "activity/seasonal/SeasonalTrackHubModel.h"
+#include "engine/Fwd.h"
+#include "engine/Object.h"
 #include "analytics/RMBI.h"
 
 namespace CorvaneKit::Storage {
@@ -80,17 +77,25 @@ struct Halloween2020EventTraits {
   static constexpr const char* kNoticeNote = "the Halloween notice does not open";
   static constexpr int kGuideFirst = 60001;
   static constexpr int kGuideLast = 60006;
+  using Record = CorvaneKit::Storage::StorageCookHalloween2020Activity;
+  static constexpr const char* kEdition = "Halloween2020";
+  // Only a record marked 1 counts as entered.
+  static constexpr bool kAnyMarkValid = false;
+  static constexpr bool kLogWonLevel = false;
+  // A negative coin count gives levels back, never below level 1.
+  static constexpr int kLowestTrackLevel = 1;
+  static constexpr bool kPreloadAtEntry = false;
 };
 
-class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020ActivityModel>,
-                                   public ActivityModelInterface,
-                                   public LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits> {
+// The entry, state, record, coin track and shared flags are
+// SeasonalTrackHubModel's; this states the event's own parts.
+class Halloween2020ActivityModel : public SeasonalTrackHubModel<Halloween2020ActivityModel, Halloween2020EventTraits> {
   friend class LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
 
  public:
+  using Hub = SeasonalTrackHubModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
   using Track = LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
   using Track::OnBuyLevelBundle;
-  using Record = CorvaneKit::Storage::StorageCookHalloween2020Activity;
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_HALLOWEEN2020";
   static constexpr const char* kFolder = "Halloween2020";
   static constexpr int kWorldId = 99;
@@ -121,23 +126,13 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
 
   // Takes one server entry (null: logged, an empty entry is taken).
   void InitFromServerData(const ActivityReceiver::Entry* entry);
-
-  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
-                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
-                          const std::string& activitySubType) override;
+  using Hub::InitFromServerData;
+  // At an entry: the level sheets, and the ghost avatars as the event's customers.
+  void TakeEntryLevels();
   void InitializeConfig(const std::string& json);
-  bool CheckCondition() override;
-  void OnActivityStateUpdate(int oldState) override;
-  bool IsActivityOpened() override;
-  bool IsActivityInReward() override;
-  bool IsActivityAvailable();
 
-  // ---- ActivityModelInterface ----
-  bool IsGalleryUnlocked() override;
   // Not used by this event's levels: logged, nothing done.
   void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
-  // Books a won event level: its coins (times the lucky rate) and its number.
-  void SaveResult(LevelCollection& lc) override;
 
   // The event sheets (the single manager, refilled by each entry).
   Halloween2020ConfigManager& config() const { return Halloween2020ConfigManager::instance(); }
@@ -146,16 +141,9 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   EventMapLevelConfig& MapLevels() const { return LevelConfigs().Levels(); }
   std::shared_ptr<ActivityConfig> EventConfig() const { return Sheets().GetActivityConfig(); }
 
-  std::shared_ptr<Record> GetStorage();
-
   // ---- track and coins ----
-  int maxLevel() const { return maxLevel_; }
-  void maxLevel(int value) { maxLevel_ = value; }
   int GetLevelUpCoins(int level) const;
-  // Track levels gained (negative: lost); see the model's notes for the rules.
-  int AddCoin(int count, bool simulate = false, bool forceAdd = false, int fromLevel = 0);
   int CalculateLevelUpCount(int coins);
-  bool GetLevelupCache(int& oldLevel, float& oldProgress);
   bool TryPlayLevelUp();
 
   // ---- levels ----
@@ -163,8 +151,6 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   std::shared_ptr<const MapConfigSet> GetMapConfig() const { return MapLevels().MapConfigs(); }
 
   // ---- rewards ----
-  // 0 golden without ticket, 1 out of reach, 2 claimable, 3 claimed; `current` < 0: the current level.
-  int GetRewardState(int level, bool gold, int current = -1);
   bool ClaimRewards(const std::shared_ptr<Halloween2020RewardsConfig>& row, bool gold);
   // false (the reward flow closed) when every card of the album is owned already.
   bool ClaimCardReward(int level, bool gold);
@@ -180,52 +166,23 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   static std::pair<int, int> DrawCountRange(const std::vector<int>& count);
 
   // ---- golden ticket and level bundles ----
-  std::shared_ptr<Config::ShopConfig> goldenTicket() const { return m_goldenTicket; }
   // Grants a bundle's coins; false (nothing changed) when the event cannot take them now.
   bool OnBuyLevelBundle(const Halloween2020TokenBundleConfig& bundle);
 
-  // ---- notices ----
-  void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }
-  // No effect for this event.
-  void UpdateRemind() {}
-
   // ---- main-window cells ----
-  // With the event's resources on the device: the track cell pool (18 cells).
-  void InitResPool();
+  // The track cell pool (18 cells).
   void CreateGalleryCellPool();
   void DestroyGalleryCellPool();
   // Drops the ready-made middle cells; while the event runs or pays out,
   // makes MAIN_UI_CELL_POOL_COUNT inactive ones that survive scene changes.
   void PreloadResources();
-  // The first still-existing ready-made middle cell, handed out once; null when none is left.
-  engine::GameObject* GetPreloadCell();
 
-  std::string GetResFolder() const { return kFolder; }
   std::string GetLoadingResPath() const { return "UI/Halloween2020/HalloweenLoading"; }
   std::string GetAtlasPath() const { return "UIHalloween2020Atlas/UIHalloween2020Atlas"; }
 
 
-  bool IsGameToMap = false;
-  bool IsGameToMap_worldCheck = false;
-  bool mNeedOpenEaster = false;
-  std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
-  std::vector<std::string> AvatarNames;
-  std::vector<std::shared_ptr<ActivityCardConfig>> m_shuffleCards;
-
-  // The device clock of the notices (ms since 1970); tests pin it.
-  static void SetDeviceClock(std::function<int64_t()> clock);
-  static int64_t DeviceNowMs();
-  static uint64_t ServerNowMs() { return Now(); }
-
- protected:
-  void Update() override;
-
  private:
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
-
-  int maxLevel_ = 1;
-  std::shared_ptr<Config::ShopConfig> m_goldenTicket;
-  activityui::ReadyMadeCells m_preloadCell;
 };
 
 class Halloween2020ActivityModelHelper {

@@ -11,6 +11,7 @@
 #include "activity/halloween2020/Halloween2020Stages.h"
 #include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
+#include "activity/seasonal/SeasonalHubMainWindowSteps.h"
 #include "activity/ui/EventHubLayers.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -37,6 +38,9 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020MainUIController, Halloween20
 
 namespace Corvane {
 
+template class SeasonalHubMainWindow<Halloween2020MainUIController, Halloween2020ActivityModel,
+                                     Halloween2020ConfigManager, Halloween2020TrackTypes, Halloween2020MainUIView>;
+
 namespace {
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
@@ -52,8 +56,6 @@ Halloween2020MainUIController* Halloween2020MainUIController::OpenAuto(bool isAu
   m_isAuto = isAuto;
   return Open(UIWindowType::Normal);
 }
-
-void Halloween2020MainUIController::PrivateAwake() { Bind(); }
 
 Halloween2020MainUIView::Halloween2020MainUIView() {
   BindBase("MainUIFrontCell/GoldPassGroup", GoldPassGroup);
@@ -190,11 +192,6 @@ void Halloween2020MainUIController::OnDestroy() {
   UIActivityWindow::OnDestroy();
 }
 
-void Halloween2020MainUIController::inputState(bool value) {
-  UIActivityWindow::inputState(value);
-  if (m_bottomCanvas) m_bottomCanvas->SetEnabled(value);
-}
-
 void Halloween2020MainUIController::Refresh() {
   if (m_view) m_view->RebuildLayout();
   const float progress = BarValue();
@@ -236,12 +233,6 @@ void Halloween2020MainUIController::SetLevelGroupLayer(engine::Canvas* reference
 }
 
 engine::Transform* Halloween2020MainUIController::Halloween2020Icon() { return _view.CurrencyIcon.Get(); }
-
-void Halloween2020MainUIController::Update() { TickClockAndFakeTrack(_view); }
-
-void Halloween2020MainUIController::UpdateFakeScroll() {
-  MatchFakeTrack(_view);
-}
 
 // ---- buttons ---------------------------------------------------------------------------------
 

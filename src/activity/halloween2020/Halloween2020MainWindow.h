@@ -18,9 +18,8 @@
 #include "activity/halloween2020/Halloween2020Stages.h"
 #include "activity/halloween2020/Halloween2020TokenStore.h"
 #include "activity/halloween2020/Halloween2020TrackView.h"
+#include "activity/seasonal/SeasonalHubMainWindow.h"
 #include "activity/ui/LevelEventHubViews.h"
-#include "activity/ui/LevelEventHubSequences.h"
-#include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
@@ -43,11 +42,16 @@ class Halloween2020MainUIView : public LevelEventHubMainView {
   Halloween2020MainUIView();
 };
 
+// The window, the track sequences, the input lock, the frame tick and the
+// shared flags are SeasonalHubMainWindow's; this states the event's own.
 class Halloween2020MainUIController
-    : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020MainUIController>,
-      public LevelEventHubSequences<Halloween2020MainUIController, Halloween2020TrackTypes>,
+    : public SeasonalHubMainWindow<Halloween2020MainUIController, Halloween2020ActivityModel, Halloween2020ConfigManager,
+                                   Halloween2020TrackTypes, Halloween2020MainUIView>,
       public Halloween2020MainWindowLink {
+  using Hub = SeasonalHubMainWindow<Halloween2020MainUIController, Halloween2020ActivityModel,
+                                    Halloween2020ConfigManager, Halloween2020TrackTypes, Halloween2020MainUIView>;
   using Sequences = LevelEventHubSequences<Halloween2020MainUIController, Halloween2020TrackTypes>;
+  friend Hub;
   friend Sequences;
 
  public:
@@ -67,9 +71,8 @@ class Halloween2020MainUIController
   static constexpr bool kGoldenFirstClaimed = false;
   static constexpr bool kGoldenPushesState = true;
 
-  static inline bool m_isAuto = false;
-  // The open main window, or none.
-  static Halloween2020MainUIController* Get() { return UIActivityWindow::Get(); }
+  // The open main window, or none (not the token store's link).
+  using Hub::Get;
   // Opens the window as a normal window; none when it cannot open.
   static Halloween2020MainUIController* OpenAuto(bool isAuto);
 
@@ -77,9 +80,6 @@ class Halloween2020MainUIController
   engine::Transform* Halloween2020Icon() override;
   void PlayProgressAndLevelUp(std::function<void()> onComplete) override { Sequences::PlayProgressAndLevelUp(std::move(onComplete)); }
   void SetLevelGroupLayer(engine::Canvas* reference) override;
-
-  using UIActivityWindow::inputState;
-  void inputState(bool value) override;
 
   void OnPlayClick(std::function<void()> onClose);
   void TryStartAnimation();
@@ -89,7 +89,6 @@ class Halloween2020MainUIController
   void Refresh();
   void UpdateState();
   void UpdateGoldenTicketState(bool actived);
-  void UpdateFakeScroll();
 
   // ---- guides ----
   void TryStartGuide();
@@ -102,19 +101,13 @@ class Halloween2020MainUIController
   void StartGoldenTicketGuide(std::function<void()> onComplete);
 
   // ---- for the tests and the other windows ----
-  const Halloween2020MainUIView& view() const { return _view; }
   Halloween2020StagesController* Stages() const { return m_stages.Get(); }
-  bool IsPrepared() const { return m_prepared; }
-  bool FirstOpen() const { return m_firstOpen; }
 
-  void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
-  engine::Component* HeaderHost() override { return this; }
   void Bind();
   void FillTrack();
   void Prepared();
@@ -133,15 +126,9 @@ class Halloween2020MainUIController
   void StartUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle);
   Halloween2020MainUIMiddleCellController* CellOfLevel(int level) const;
 
-  bool bound_ = false;
   int m_oldLevel = 1;
   float m_oldProgress = 0;
-  bool m_prepared = false;
-  bool m_firstOpen = false;
 
-  Halloween2020MainUIView _view;
-  engine::Ref<engine::Canvas> m_levelCanvas;
-  engine::Ref<engine::GraphicRaycaster> m_bottomCanvas;
   engine::Ref<Halloween2020StagesController> m_stages;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/seasonal/SeasonalFunnelBISteps.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
@@ -21,25 +22,6 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
 XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
-
-// The phase's owned card count, as the events' data1 reports it.
-template <class Model>
-std::string Owned() {
-  return std::to_string(Model::Instance()->MyCardsCount());
-}
-
-void Send(const std::string& id, int type, int action, bool isAuto, const std::string& data1,
-          const std::string& data2) {
-  BiEventRM9::OpsEvent event;
-  event.set_event_id(id);
-  event.set_event_type(static_cast<BiEventRM9::OpsEventType>(type));
-  event.set_event_action(static_cast<BiEventRM9::OpsEventAction>(action));
-  event.set_is_auto(isAuto);
-  event.set_round(static_cast<uint32_t>(XmasSnowActivityBI::RoundCount()));
-  event.set_data1(data1);
-  event.set_data2(data2);
-  RMBI::SendEvent(event);
-}
 
 struct AlbumTypes {
   int card = -1, debris = -1, puzzle = -1;
@@ -86,77 +68,9 @@ void SendCard(const ConfigManager& config, const AlbumTypes& types, int cardId, 
   RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
 }
 
-RMBI::ItemChangeReasonArgs Redeem(const AlbumTypes& types, int cardId) {
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
-  args.data1 = std::to_string(types.debris);
-  args.data2 = std::to_string(cardId);
-  return args;
-}
-
-RMBI::ItemChangeReasonArgs PassLevel(int levelId) {
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL);
-  args.data1 = std::to_string(levelId);
-  return args;
-}
-
 }  // namespace
 
 // ---- both phases ---------------------------------------------------------------------------
-
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::SendEvent(int eventAction, bool isAuto, const std::string& data1,
-                                                      const std::string& data2) {
-  Send(Model::Instance()->ActivityId, kEventType, eventAction, isAuto, data1, data2);
-}
-
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::ShowButton() {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::ShowNotice(bool isAuto) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, isAuto);
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::ShowMain(bool isAuto, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, Owned<Model>(), data2);
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::ShowStageRewardsTip(int stageId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_VIEW_REWARD, false, Owned<Model>(), std::to_string(stageId));
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::ShowStageRewards(int stageId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_REWARD, true, Owned<Model>(), std::to_string(stageId));
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::QuitPopup(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, true, std::to_string(levelId), data2);
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::QuitNo(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(levelId), data2);
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::QuitYes(int levelId, const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, false, std::to_string(levelId), data2);
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::ShowBuy(int cardId, bool enough) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_POP, false, std::to_string(cardId), enough ? "True" : "False");
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::ShowShortage(int cardId) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::ShowHelp() {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false);
-}
-template <class Model, int EventType>
-void XmasPhaseActivityBI<Model, EventType>::Share() {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE, false, Owned<Model>());
-}
 
 template <class Model, int EventType>
 void XmasPhaseActivityBI<Model, EventType>::OpenGallery() {
@@ -180,15 +94,8 @@ void XmasPhaseActivityBI<Model, EventType>::SaveCard(int cardId, bool isReward) 
   const Model& model = *Model::Instance();
   SendCard(model.Config(), TypesOf(model.GalleryActivityConfig), cardId, isReward);
 }
-template <class Model, int EventType>
-RMBI::ItemChangeReasonArgs XmasPhaseActivityBI<Model, EventType>::RedeemCardItemChangeReason(int cardId) {
-  return Redeem(TypesOf(Model::Instance()->GalleryActivityConfig), cardId);
-}
-template <class Model, int EventType>
-RMBI::ItemChangeReasonArgs XmasPhaseActivityBI<Model, EventType>::PassLevelItemChangeReason(int levelId) {
-  return PassLevel(levelId);
-}
-
+template class SeasonalFunnelBI<XmasSnowActivityBI, XmasSnowActivityModel, 16>;
+template class SeasonalFunnelBI<XmasSnowActivityBI, XmasBellActivityModel, 17>;
 template class XmasPhaseActivityBI<XmasSnowActivityModel, 16>;
 template class XmasPhaseActivityBI<XmasBellActivityModel, 17>;
 
@@ -204,7 +111,7 @@ void XmasSnowActivityBI::Completed() {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_NEW_PHASE, false, bell ? "unlock" : "countdown", bell ? "2" : "1");
 }
 void XmasSnowActivityBI::ClickPlay(const std::string& data2) {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, Owned<XmasSnowActivityModel>(), data2);
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, Owned(), data2);
 }
 
 // ---- bell ----------------------------------------------------------------------------------
@@ -216,7 +123,7 @@ void XmasBellActivityBI::ClickPlay(const std::string& data1) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_PLAY, false, data1);
 }
 void XmasBellActivityBI::ClickNoticePlay() {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, Owned<XmasBellActivityModel>());
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, Owned());
 }
 void XmasBellActivityBI::PopFinalReward() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_FINAL_REWARD, true); }
 

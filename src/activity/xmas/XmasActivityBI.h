@@ -5,7 +5,7 @@
 // with their own snowflake and bell changes. Main thread only.
 #include <string>
 
-#include "analytics/RMBI.h"
+#include "activity/seasonal/SeasonalFunnelBI.h"
 
 namespace Corvane {
 
@@ -15,27 +15,14 @@ inline constexpr const char* kXmasActivityTypeName = "OPS_EVENT_TYPE_XMAS";
 
 class XmasSnowActivityModel;
 class XmasBellActivityModel;
+class XmasSnowActivityBI;
 
 // What both phases report, each under its own event type and its own model's
-// id, card count and album; a phase adds only its own events.
+// id, card count and album, with the round of the Christmas records; the
+// funnel steps come from SeasonalFunnelBI, a phase adds only its own events.
 template <class Model, int EventType>
-class XmasPhaseActivityBI {
+class XmasPhaseActivityBI : public SeasonalFunnelBI<XmasSnowActivityBI, Model, EventType> {
  public:
-  static constexpr int kEventType = EventType;
-  static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {});
-
-  static void ShowButton();
-  static void ShowNotice(bool isAuto);
-  static void ShowMain(bool isAuto, const std::string& data2);
-  static void ShowStageRewardsTip(int stageId);
-  static void ShowStageRewards(int stageId);
-  static void QuitPopup(int levelId, const std::string& data2);
-  static void QuitNo(int levelId, const std::string& data2);
-  static void QuitYes(int levelId, const std::string& data2);
-  static void ShowBuy(int cardId, bool enough);
-  static void ShowShortage(int cardId);
-  static void ShowHelp();
-  static void Share();
   // The album funnel events: the event's type name, and "own"/"miss" of the
   // phase's own album (empty without it).
   static void OpenGallery();
@@ -44,8 +31,6 @@ class XmasPhaseActivityBI {
   static void GalleryCards(int gameEventType);
 
   static void SaveCard(int cardId, bool isReward);
-  static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
-  static RMBI::ItemChangeReasonArgs PassLevelItemChangeReason(int levelId);
 };
 
 class XmasSnowActivityBI : public XmasPhaseActivityBI<XmasSnowActivityModel, 16> {

@@ -16,7 +16,6 @@
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
 #include "economy/LevelUiSeams.h"
-#include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -46,7 +45,6 @@ namespace Corvane {
 
 namespace {
 
-using BiEventRM9 = RMBI::BiEventRM9;
 constexpr const char* kCommonAtlas = "UICommon/UICommon";
 constexpr const char* kRefreshBoostStore = "REFRESH_BOOST_STORE";
 constexpr const char* kRefreshPurchaseStore = "REFRESH_PURCHASE_STORE";
@@ -386,27 +384,10 @@ std::vector<BoostTypeEnum> XmasStartBoosts(const std::vector<int>& selected) {
 
 namespace {
 
-struct PauseRow {
-  BoostTypeEnum type;
-  bool LevelResult::*used;
-  bool XmasPauseController::*chosen;
-  engine::Ref<engine::Transform> XmasPauseController::*node;
-  int slot;  // in the view's slots
-};
-
-constexpr PauseRow kPauseRows[] = {
-    {BoostTypeEnum::E_SupperCook, &LevelResult::UseSuperCookBoost, &XmasPauseController::chooseSuperCook,
-     &XmasPauseController::SuperCookTS, 0},
-    {BoostTypeEnum::E_DoubleProfit, &LevelResult::UseDoubleCoinBoost, &XmasPauseController::chooseDoubleCoin,
-     &XmasPauseController::DoubleCoinTS, 1},
-    {BoostTypeEnum::E_InstantCook, &LevelResult::UseInstantBoost, &XmasPauseController::chooseInstantCook,
-     &XmasPauseController::InstantCookTS, 2},
-    {BoostTypeEnum::E_AddComboTime, &LevelResult::UseAddComboTimeBoost, &XmasPauseController::chooseAddComboTime,
-     &XmasPauseController::ComboTimeTS, 3},
-};
+using PauseRow = seasonal::PauseBoostRow;
 
 const PauseRow* RowOf(BoostTypeEnum type) {
-  for (const PauseRow& row : kPauseRows)
+  for (const PauseRow& row : seasonal::PauseBoostRows())
     if (row.type == type) return &row;
   return nullptr;
 }
@@ -437,13 +418,14 @@ void XmasPauseController::PrivateAwake() {
   mAniNode = view_.Pause;
   TitleText = view_.Title;
   if (TitleText) TitleText->SetText("");
-  for (const PauseRow& row : kPauseRows) this->*(row.node) = view_.Slots[static_cast<size_t>(row.slot)].Node;
+  const auto& rows = seasonal::PauseBoostRows();
+  for (size_t slot = 0; slot < rows.size(); ++slot) this->*(rows[slot].node) = view_.Slots[slot].Node;
   // A missing button is logged by the bind.
   BindButton(view_.ContinueButton.Get(), this, [this] { OnClickContinue(); });
   BindButton(view_.ExitButton.Get(), this, [this] { OnClickExit(); });
-  for (const PauseRow& row : kPauseRows) {
-    const BoostTypeEnum type = row.type;
-    BindButton(view_.Slots[static_cast<size_t>(row.slot)].Button.Get(), this, [this, type] { OnClickBoost(type); });
+  for (size_t slot = 0; slot < rows.size(); ++slot) {
+    const BoostTypeEnum type = rows[slot].type;
+    BindButton(view_.Slots[slot].Button.Get(), this, [this, type] { OnClickBoost(type); });
   }
   CakeButton = view_.UsePropGroup;
   Show(CakeButton.Get(), false);
@@ -521,12 +503,12 @@ bool XmasPauseController::IsChosen(BoostTypeEnum type) const {
 
 bool& XmasPauseController::ChosenFlag(BoostTypeEnum type) {
   const PauseRow* row = RowOf(type);
-  return this->*((row ? row : &kPauseRows[3])->chosen);
+  return this->*((row ? row : &seasonal::PauseBoostRows()[3])->chosen);
 }
 
 const XmasPauseView::Slot* XmasPauseController::SlotOf(BoostTypeEnum type) const {
   const PauseRow* row = RowOf(type);
-  return row ? &view_.Slots[static_cast<size_t>(row->slot)] : nullptr;
+  return row ? &view_.Slots[static_cast<size_t>(row - seasonal::PauseBoostRows().data())] : nullptr;
 }
 
 bool XmasPauseController::Unlocked(BoostTypeEnum type) const {
@@ -569,13 +551,7 @@ void XmasPauseController::OnClickBoost(BoostTypeEnum type) {
   if (!LevelCollection || closing_) return;
   const XmasPauseView::Slot* slot = SlotOf(type);
   if (!Unlocked(type)) {
-    int unlockLevel = 0;
-    for (const auto& row : LevelCollection->BoostConfigs)
-      if (row && row->Id() == static_cast<int>(type)) {
-        unlockLevel = row->UnlockLevel();
-        break;
-      }
-    OpenUnlockNotice(unlockLevel);
+    OpenUnlockNotice(seasonal::PauseBoostUnlockLevel(*LevelCollection, type));
     return;
   }
   bool& chosen = ChosenFlag(type);
@@ -598,21 +574,15 @@ void XmasPauseController::OnClickContinue() {
     Close();
     return;
   }
-  const int dataLevel = static_cast<int>(level->ActivityType) != 0 ? level->ActivityLevelId : level->LevelId;
   bool firstThree = false;
   bool comboTime = false;
-  for (const PauseRow& row : kPauseRows) {
+  for (const PauseRow& row : seasonal::PauseBoostRows()) {
     if (!(this->*(row.chosen)) || IsUsed(row.type)) continue;
-    RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_PAUSE_LEVEL);
-    reason.data1 = std::to_string(dataLevel);
     // A boost the inventory cannot give is not applied.
-    if (!StoreUIModel::Instance()->UseBoost(static_cast<int>(row.type), 1, reason, true)) {
-      engine::Debug::LogWarning("XmasPauseController: boost " + std::to_string(static_cast<int>(row.type)) +
-                                " could not be taken from the inventory; it is not applied");
+    if (!seasonal::TakePauseBoost(*level, row, "XmasPauseController", "it is not applied")) {
       this->*(row.chosen) = false;
       continue;
     }
-    if (LevelResult* result = level->LevelResult.get()) result->*(row.used) = true;
     switch (row.type) {
       case BoostTypeEnum::E_SupperCook:
         if (level->DeskCtr) level->DeskCtr->SwitchToSuperCookHalfway();

@@ -16,11 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/LevelEnums.h"
+#include "activity/seasonal/SeasonalPauseBoosts.h"
 #include "activity/xmas/XmasViews.h"
-#include "engine/Object.h"
 #include "ui/UIWindow.h"
-#include "engine/Fwd.h"
 
 class BaseEvent;
 
@@ -119,7 +117,8 @@ struct XmasNextLevelModels {
 // then the win streak's buffs not already listed.
 std::vector<BoostTypeEnum> XmasStartBoosts(const std::vector<int>& selected);
 
-class XmasPauseController : public UIWindow {
+// Its title, level, boost nodes and choices are the SeasonalPauseParts.
+class XmasPauseController : public UIWindow, public SeasonalPauseParts {
  public:
   static constexpr const char* kPath = XmasPauseView::AssetPath4UIWindow;
   // Opens the common pause layout with this controller over `lc` and pauses it.
@@ -141,15 +140,6 @@ class XmasPauseController : public UIWindow {
   bool IsUsed(BoostTypeEnum type) const;
   const XmasPauseView& view() const { return view_; }
 
-  engine::Ref<engine::Text> TitleText;
-  Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
-  engine::Ref<engine::GameObject> mAniNode;
-  engine::Ref<engine::Transform> SuperCookTS, DoubleCoinTS, InstantCookTS, ComboTimeTS;
-  bool chooseSuperCook = false;
-  bool chooseDoubleCoin = false;
-  bool chooseInstantCook = false;
-  bool chooseAddComboTime = false;
-  engine::Ref<engine::GameObject> CakeButton;
   XmasNextLevelModels next;
 
  private:

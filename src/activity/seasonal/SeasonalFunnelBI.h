@@ -1,0 +1,43 @@
+#pragma once
+// The ops events a hub's funnel sends alike: one event per step, under the
+// hub's event type and its model's entry id, with the round its `Rounds`
+// class counts and the owned card count where a step reports it; and the
+// reason records of its card redeems and level passes. The steps sit in
+// SeasonalFunnelBISteps.h, which the edition's BI source includes and
+// instantiates once.
+#include <string>
+
+#include "analytics/RMBI.h"
+
+namespace Corvane {
+
+// `Rounds::RoundCount()` gives the round; `Model::Instance()` the entry id,
+// the owned cards and the album.
+template <class Rounds, class Model, int EventType>
+class SeasonalFunnelBI {
+ public:
+  static constexpr int kEventType = EventType;
+  static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {});
+
+  static void ShowButton();
+  static void ShowNotice(bool isAuto);
+  static void ShowMain(bool isAuto, const std::string& data2);
+  static void ShowHelp();
+  static void ShowStageRewardsTip(int stageId);
+  static void ShowStageRewards(int stageId);
+  static void QuitPopup(int levelId, const std::string& data2);
+  static void QuitNo(int levelId, const std::string& data2);
+  static void QuitYes(int levelId, const std::string& data2);
+  static void ShowBuy(int cardId, bool enough);
+  static void ShowShortage(int cardId);
+  static void Share();
+
+  static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
+  static RMBI::ItemChangeReasonArgs PassLevelItemChangeReason(int levelId);
+
+ protected:
+  // The owned card count, as the events' data texts report it.
+  static std::string Owned();
+};
+
+}  // namespace Corvane

@@ -1,0 +1,123 @@
+#pragma once
+// The model base of the reward-track hubs (Christmas 2020, Halloween 2020):
+// the entity, level-event interface and track rules they derive from, and
+// what every such hub does alike with them: its entry condition and state
+// change, opened / reward / available, the album's unlock, a won level's
+// booking, the save record, the coin track (its top level, the coins added,
+// a reward's state), the golden ticket row, the cell pool made when the
+// resources are on the device, the ready-made main-window cells handed out,
+// the notices' device clock and the flags the windows share.
+//
+// Traits (besides what LevelEventTrackModel reads) names:
+//   Record            the save record type
+//   kEdition          the edition's prefix in logs and opening-rule keys
+//   kAnyMarkValid     a record counts as entered with any mark but 0 (else only 1)
+//   kLogWonLevel      a won level's base and final reward are logged
+//   kLowestTrackLevel the track level lost coins never go below
+//   kPreloadAtEntry   the main window's first cells are made at each entry
+// The model supplies EventConfig(), config(), Sheets(), TakeEntryLevels(),
+// InitializeConfig(json), CreateGalleryCellPool(), PreloadResources(),
+// kFolder, kTypeName, EVENT_STATE_UPDATE and CACHE_ANIMATION_LEVELUP. The steps sit in
+// SeasonalTrackHubModelSteps.h, instantiated once in the model's source.
+// Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/level/LevelEventTrackModel.h"
+#include "activity/ui/ActivityUiSupport.h"
+#include "engine/Fwd.h"
+
+namespace Corvane::Config {
+class GalleryActivityConfig;
+class ShopConfig;
+}  // namespace Corvane::Config
+
+namespace Corvane {
+
+class ActivityCardConfig;
+class LevelCollection;
+
+template <class Model, class Traits>
+class SeasonalTrackHubModel : public ActivityEntityBaseModel<Model>,
+                              public ActivityModelInterface,
+                              public LevelEventTrackModel<Model, Traits> {
+ public:
+  using Record = typename Traits::Record;
+
+  // ---- entry and state ----
+  // Takes a server entry the hub accepts (SeasonalHub::AcceptEntry): the
+  // event sheets, the edition's levels and customers (`TakeEntryLevels`), the
+  // album row, the cell pool, the main window's first cells where the
+  // edition makes them at entry, the settings row and the waiting purchases.
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  bool CheckCondition() override;
+  void OnActivityStateUpdate(int oldState) override;
+  bool IsActivityOpened() override;
+  bool IsActivityInReward() override;
+  bool IsActivityAvailable();
+
+  // ---- ActivityModelInterface ----
+  bool IsGalleryUnlocked() override;
+  // Books a won event level: its coins (times the lucky rate) and its number.
+  void SaveResult(LevelCollection& lc) override;
+
+  // The entry's record; a new one starts at track level 1 with the event
+  // row's FreeToken tokens. None before the save is loaded.
+  std::shared_ptr<Record> GetStorage();
+
+  // ---- track and coins ----
+  int maxLevel() const { return maxLevel_; }
+  void maxLevel(int value) { maxLevel_ = value; }
+  // Track levels gained (negative: lost).
+  int AddCoin(int count, bool simulate = false, bool forceAdd = false, int fromLevel = 0);
+  // The level and progress a level-up animation still waits from (only
+  // while the hub runs or pays out); false, leaving 0 and 0, without one or
+  // when it is not below the current level. A cache that does not read is logged.
+  bool GetLevelupCache(int& oldLevel, float& oldProgress);
+  // 0 golden without ticket, 1 out of reach, 2 claimable, 3 claimed; `current` < 0: the current level.
+  int GetRewardState(int level, bool gold, int current = -1);
+  std::shared_ptr<Config::ShopConfig> goldenTicket() const { return m_goldenTicket; }
+
+  // ---- notices ----
+  void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }
+  // No effect for these events.
+  void UpdateRemind() {}
+
+  // ---- main-window cells ----
+  // With the event's resources on the device: the album cell pool.
+  void InitResPool();
+  // The next live ready-made middle cell, taken off the list; none when none is left.
+  engine::GameObject* GetPreloadCell() { return m_preloadCell.Take(); }
+  std::string GetResFolder() const { return Model::kFolder; }
+
+  bool IsGameToMap = false;
+  bool IsGameToMap_worldCheck = false;
+  bool mNeedOpenEaster = false;
+  std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
+  std::vector<std::string> AvatarNames;
+  std::vector<std::shared_ptr<ActivityCardConfig>> m_shuffleCards;
+
+  // The device clock of the notices (ms since 1970); tests pin it.
+  static void SetDeviceClock(std::function<int64_t()> clock);
+  static int64_t DeviceNowMs();
+  static uint64_t ServerNowMs() { return ActivityEntity::Now(); }
+
+ protected:
+  void Update() override;
+
+  int maxLevel_ = 1;
+  std::shared_ptr<Config::ShopConfig> m_goldenTicket;
+  activityui::ReadyMadeCells m_preloadCell;
+
+ private:
+  Model& Self() { return static_cast<Model&>(*this); }
+};
+
+}  // namespace Corvane
