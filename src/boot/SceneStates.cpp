@@ -15,6 +15,7 @@
 #include "boot/LoadingController.h"
 #include "config/WorldConfig.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Seam.h"
@@ -41,9 +42,11 @@ const T* Record(const ObjectArray& objs) {
   return objs.size() >= 2 ? std::any_cast<T>(&objs[1]) : nullptr;
 }
 
-void OpenFixed(const std::string& path, Corvane::UIWindow::Args args = {}) {
-  UIManager::Instance()->OpenWindow(path, Corvane::UIWindowType::Fixed, args);
+Corvane::UIWindow* OpenFixed(const std::string& path, Corvane::UIWindow::Args args = {}) {
+  return UIManager::Instance()->OpenWindow(path, Corvane::UIWindowType::Fixed, args);
 }
+
+constexpr const char* kEndlessMainUI = "EndlessMode/EndlessMainUI";
 
 void CoverAndClear() {
   UIManager::Instance()->ShowLoading();
@@ -180,7 +183,13 @@ void SceneFsmActivity::Enter(const ObjectArray& objs) {
       break;
     case 10:
       OpenFixed("Common/MainUI");
-      OpenFixed("EndlessMode/EndlessMainUI", {parm->RecommendLevel});
+      // The resources may hold no such window; the player is not left on an
+      // empty scene but taken back to the world map.
+      if (!OpenFixed(kEndlessMainUI, {parm->RecommendLevel})) {
+        engine::Debug::LogError(std::string("SceneFsmActivity: the window ") + kEndlessMainUI +
+                                " cannot be opened; back to the world map");
+        ClientMgr::Instance()->BeforeEnterWorld(EnterWorldParm{});
+      }
       break;
     default:
       break;

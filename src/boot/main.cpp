@@ -143,7 +143,9 @@ void PrintHelp() {
       "                    over it covers, \"dimmed\" or \"shown\", the window);\n"
       "                    first a \"screen\" line and a \"window\" line (rectangle,\n"
       "                    name) per open window; a text a panel of its own\n"
-      "                    window hides is a \"hidden\" line\n"
+      "                    window hides is a \"hidden\" line; a cover laid on\n"
+      "                    purpose over a list row is a \"cover\" line after\n"
+      "                    the texts drawn under it\n"
       "  --show NAME       open a shared window with sample contents on the login screen (notice,\n"
       "                    reward); with --snapshot, quit 2 s after it shows\n"
       "  --play            tap Play on the login screen (as a player would: a notice\n"
@@ -524,7 +526,9 @@ std::pair<const OpenWindowTexts*, const engine::TextFit*> WindowOf(const engine:
 // rectangle it would cover without its clip, its font size, the share of it a
 // picture drawn over it covers, "dimmed" under a picture over the whole
 // screen or else "shown", its window or "-"). A text a panel of its own
-// window hides is listed as "hidden" instead of "text".
+// window hides is listed as "hidden" instead of "text". A marked cover
+// (a layout's image with "cover") is a "cover" line with its rectangle,
+// after the texts drawn under it.
 bool WriteDrawnTexts(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (!f) {
@@ -536,7 +540,19 @@ bool WriteDrawnTexts(const std::string& path) {
   for (const OpenWindowTexts& w : windows)
     std::fprintf(f, "window %.0f %.0f %.0f %.0f %s\n", w.rect.x, w.rect.y, w.rect.width, w.rect.height,
                  w.name.c_str());
-  for (const engine::TextFit& fit : engine::Renderer::FrameTextFits()) {
+  std::vector<engine::CoverBox> covers;
+  const std::vector<engine::TextFit> fits = engine::Renderer::FrameTextFits(covers);
+  std::size_t nextCover = 0;
+  // A marked cover's line comes after the texts drawn before it.
+  auto writeCoversBefore = [&](std::size_t index) {
+    for (; nextCover < covers.size() && covers[nextCover].textsBefore <= index; ++nextCover) {
+      const engine::Rect& r = covers[nextCover].rect;
+      std::fprintf(f, "cover %.0f %.0f %.0f %.0f\n", r.x, r.y, r.width, r.height);
+    }
+  };
+  for (std::size_t i = 0; i < fits.size(); ++i) {
+    writeCoversBefore(i);
+    const engine::TextFit& fit = fits[i];
     const auto [window, own] = WindowOf(fit, windows);
     // A text another window's panel hides is not on the screen; one its own
     // window's panel hides is listed as "hidden" (a layout fault).
@@ -551,6 +567,7 @@ bool WriteDrawnTexts(const std::string& path) {
                  fit.laidOut.height, fit.fontSize, fit.covered, fit.dimmed ? "dimmed" : "shown",
                  window ? window->name.c_str() : "-");
   }
+  writeCoversBefore(fits.size());
   return std::fclose(f) == 0;
 }
 

@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 
 #include "activity/halloween2021/Halloween2021Scene.h"
+#include "app/FsmStateMachine.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
 #include "boot/SceneStates.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Selectable.h"
+#include "support/game/SceneRecorders.h"
 #include "ui/UIManager.h"
 #include "ui/UIServices.h"
 #include "world/map/MapFixture.h"
@@ -111,6 +116,60 @@ TEST_F(WorldSceneStateTest, TheUpgradeShopListsTheMapsUpgradesAndItsCloseLeadsBa
   state.Exit();
   Step();
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Map1/UpgradeCooker"));
+}
+
+// A loading that goes straight on to its target with the same arguments.
+class PassThroughLoading : public FsmState<SceneFsm> {
+ public:
+  void Enter(const ObjectArray& objs) override {
+    if (!objs.empty()) SceneFsm::mInstance->ChangeScene(std::any_cast<SceneType>(objs[0]), objs);
+  }
+};
+
+// The Loading, World and Activity states of a running game, the loading
+// passing straight through.
+class ActivitySceneStateTest : public MapFixture {
+ protected:
+  void SetUp() override {
+    MapFixture::SetUp();
+    Corvane::ConnectUiServices();
+    SceneFsm::SetStateFactory(SceneType::Loading, [] { return std::make_unique<PassThroughLoading>(); });
+    SceneFsm::SetStateFactory(SceneType::World, [] { return std::make_unique<SceneFsmWorld>(); });
+    SceneFsm::SetStateFactory(SceneType::Activity, [] { return std::make_unique<SceneFsmActivity>(); });
+    fsm = engine::GameObject::Create("SceneFsm")->AddComponent<SceneFsm>();
+    engine::Debug::SetHandler(log);
+  }
+  void TearDown() override {
+    engine::Debug::SetHandler(nullptr);
+    if (fsm) engine::Destroy(fsm->gameObject());
+    Step();
+    for (SceneType type : {SceneType::Loading, SceneType::World, SceneType::Activity})
+      SceneFsm::SetStateFactory(type, nullptr);
+    MapFixture::TearDown();
+  }
+  bool StepUntilScene(SceneType type, int limit = 60) {
+    for (int i = 0; i < limit && fsm->GetCurrSceneType() != type; ++i) Step();
+    return fsm->GetCurrSceneType() == type;
+  }
+
+  SceneFsm* fsm = nullptr;
+  std::shared_ptr<testsupport::KeptLog> log = std::make_shared<testsupport::KeptLog>();
+};
+
+TEST_F(ActivitySceneStateTest, AnEndlessEntryWhoseWindowIsMissingLogsThePathAndLeadsBackToTheWorldMap) {
+  Mgr().CurrWorldId = 1;
+  EnterActivityParm parm;
+  parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(10);
+  fsm->ChangeScene(SceneType::Activity, {SceneType::Activity, std::any(parm)});
+  ASSERT_TRUE(StepUntilScene(SceneType::Activity));
+  EXPECT_EQ(fsm->GetActivitySceneType(), 10) << "the type is kept";
+  EXPECT_TRUE(log->Has("EndlessMode/EndlessMainUI cannot be opened"));
+
+  ASSERT_TRUE(StepUntilScene(SceneType::World)) << "the player is left on the empty activity scene";
+  EXPECT_NE(Mgr().WorldController, nullptr);
+  EXPECT_EQ(Mgr().CurrWorldId, 1);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/WorldScrollMap"));
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("EndlessMode/EndlessMainUI"));
 }
 
 TEST(WorldSceneStateNames, TheResourceNameIsTheTextAfterTheLastSlash) {

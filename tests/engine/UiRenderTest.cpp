@@ -9,6 +9,8 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "UiTestSupport.h"
@@ -271,6 +273,33 @@ TEST_F(UiRender, PicturesOverATextCoverItButPointersDoNot) {
   ASSERT_EQ(covered.size(), 2u);
   EXPECT_GT(covered["covered"], 0.05f);
   EXPECT_EQ(covered["pointed at"], 0.f);
+}
+
+// An image marked "cover" in its layout is listed with its box after the
+// texts drawn before it; an unmarked panel is not.
+TEST_F(UiRender, AMarkedCoverIsListedWithItsBoxAfterTheTextsUnderIt) {
+  Layout::Build(nlohmann::json::parse(R"({"name": "Screen", "rect": {},
+      "components": [{"type": "Canvas"}],
+      "children": [
+        {"name": "Row", "rect": {"anchoredPosition": [0, 0], "sizeDelta": [60, 24]},
+         "components": [{"type": "Text", "text": "row", "fontSize": 14}]},
+        {"name": "Panel", "rect": {"anchoredPosition": [0, 100], "sizeDelta": [80, 40]},
+         "components": [{"type": "Image"}]},
+        {"name": "Own", "rect": {"anchoredPosition": [0, 0], "sizeDelta": [80, 40]},
+         "components": [{"type": "Image", "cover": true}],
+         "children": [{"name": "Label", "rect": {"sizeDelta": [60, 24]},
+                       "components": [{"type": "Text", "text": "own", "fontSize": 14}]}]}]})"));
+  std::vector<CoverBox> covers;
+  const std::vector<TextFit> fits = Renderer::FrameTextFits(covers);
+  ASSERT_EQ(fits.size(), 2u);
+  EXPECT_EQ(fits[0].drawn.text, "row");
+  ASSERT_EQ(covers.size(), 1u) << "only the marked image";
+  EXPECT_EQ(covers[0].textsBefore, 1u) << "the row's text is under it, its own label on top";
+  const Rect box = ScreenBounds(GameObject::FindInScene("Screen/Own")->rectTransform());
+  EXPECT_NEAR(covers[0].rect.x, box.x, 0.5f);
+  EXPECT_NEAR(covers[0].rect.y, box.y, 0.5f);
+  EXPECT_NEAR(covers[0].rect.width, box.width, 0.5f);
+  EXPECT_NEAR(covers[0].rect.height, box.height, 0.5f);
 }
 
 TEST_F(UiRender, AtlasesLoadFromResourcesWithTheirPicture) {

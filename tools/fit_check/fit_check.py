@@ -18,8 +18,10 @@ font, a text a picture is drawn over or a panel of its own window hides, and
 two texts that cover each other. In a run, a picture the build did not paint
 is a fault too (the engine logs its atlas or sprite as not found, and the node
 shows a plain square).
-Texts under a pop-up's dimming are not read. Sprite names (pictures without
-art) are not texts here.
+Texts under a pop-up's dimming are not read, nor those wholly under a cover
+a layout lays on purpose over them (a "cover" line: a list's own row over the
+row at the player's place); a text partly under it is read. Sprite names
+(pictures without art) are not texts here.
 """
 import argparse
 import os
@@ -72,6 +74,7 @@ class Text:
         self.covered = 0.0
         self.dimmed = False
         self.hidden = False
+        self.under_cover = False
         self.window = "-"
 
     def __str__(self):
@@ -83,6 +86,8 @@ class TextList:
         self.screen = None
         self.windows = {}
         self.texts = []
+        # (rectangle, how many texts come before it) of each cover, in drawing order.
+        self.covers = []
 
 
 def _numbers(fields, count, line):
@@ -117,6 +122,11 @@ def parse(lines):
                 out.texts.append(last)
             else:
                 last = None  # its fit line is read and dropped
+        elif kind == "cover":
+            if len(fields) < 4:
+                raise ValueError("malformed line: %r" % line)
+            out.covers.append((Rect(*_numbers(fields, 4, line)), len(out.texts)))
+            last = None
         elif kind == "fit":
             if len(fields) < 8 or fields[6] not in ("dimmed", "shown"):
                 raise ValueError("malformed line: %r" % line)
@@ -131,6 +141,9 @@ def parse(lines):
             raise ValueError("unknown line: %r" % line)
     if out.screen is None:
         raise ValueError("the list names no screen")
+    for rect, before in out.covers:
+        for t in out.texts[:before]:
+            t.under_cover = t.under_cover or t.rect.inside(rect)
     return out
 
 
@@ -147,8 +160,9 @@ def faults(listed):
     # A text drawn again later at the same place with the same words is seen once, as the copy on top: the
     # picture under that copy covering the first is no fault.
     texts = [t for i, t in enumerate(listed.texts) if not any(_redrawn(t, u) for u in listed.texts[i + 1:])]
-    # Texts under a pop-up's dimming are not read; the window they belong to is checked on its own.
-    shown = [t for t in texts if not t.dimmed]
+    # Texts under a pop-up's dimming are not read; the window they belong to is checked on its own. Nor are
+    # those a cover laid on purpose hides wholly.
+    shown = [t for t in texts if not t.dimmed and not t.under_cover]
     for t in shown:
         if not t.laid_out.inside(listed.screen):
             found.append("off the screen %s: %s, laid out at %s" % (listed.screen, t, t.laid_out))

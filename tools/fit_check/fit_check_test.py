@@ -60,6 +60,29 @@ class FaultsTest(unittest.TestCase):
                 "sprite 300 1000 80 20 panel_bg\nfit 300 1000 80 20 11 0 shown -\n")
         self.assertEqual(fit_check.faults(listed(body)), [])
 
+    def test_a_marked_cover_hides_only_what_lies_wholly_under_it(self):
+        # A list row at the player's place (its rank hidden by the own row's panel, its name and score drawn
+        # over by it) and the own row drawn on top with the same words.
+        row = ("hidden 200 1010 120 40 7\nfit 200 1010 120 40 20 0 shown Common/MainUI\n" +
+               text(360, 1010, 300, 40, "Player", covered=1) + text(700, 1010, 150, 40, "120", covered=1))
+        own = text(200, 1012, 120, 40, "7") + text(360, 1012, 300, 40, "You") + text(700, 1012, 150, 40, "120")
+        cover = "cover 150 990 800 90\n"
+        cases = [
+            ("the marked own row over the row", row + cover + own, None),
+            ("an unmarked panel over the row", row + own, "hidden under a panel"),
+            ("a text half under the marked cover", text(100, 1010, 100, 40, "Half", covered=0.5) + cover,
+             "a picture drawn over it covers"),
+            ("texts on top of the cover are read", row + cover + own + text(380, 1014, 300, 40, "Again"),
+             "texts cover each other"),
+        ]
+        for what, body, fault in cases:
+            with self.subTest(what):
+                found = fit_check.faults(listed(body))
+                if fault is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertTrue(any(fault in f for f in found), found)
+
     def test_a_sprite_name_is_no_text(self):
         self.assertEqual(listed("sprite 300 1000 80 20 panel_bg\nfit 300 1000 80 20 11 0 shown -\n").texts, [])
 
@@ -67,6 +90,7 @@ class FaultsTest(unittest.TestCase):
         for what, lines in [("no screen", "text 1 2 3 4 A\n"), ("short text line", SCREEN + "text 1 2 A\n"),
                             ("words for numbers", SCREEN + "text a b c d A\n"), ("unknown kind", SCREEN + "box 1\n"),
                             ("short fit line", SCREEN + "text 1 2 3 4 A\nfit 1 2 3 4\n"),
+                            ("short cover line", SCREEN + "cover 1 2 3\n"),
                             ("no dimming word", SCREEN + "text 1 2 3 4 A\nfit 1 2 3 4 20 0 Common/MainUI\n")]:
             with self.subTest(what):
                 with self.assertRaises(ValueError):

@@ -57,6 +57,9 @@ struct DrawCommand {
   bool spriteName = false;
   // Mesh: a pointer's picture (Image::pointer), not counted as covering texts.
   bool pointer = false;
+  // Mesh: part of a marked cover (Image::cover), the image it draws; its
+  // commands follow each other.
+  const void* cover = nullptr;
 
   // Hole: `rect` filled with the colour except `hole`, with a soft edge of
   // `softness` pixels around it.

@@ -834,12 +834,29 @@ std::optional<Rect> PictureBox(const DrawCommand& cmd) {
   return cmd.clip ? Intersect(box, *cmd.clip) : box;
 }
 
-std::vector<TextFit> ListTextFits(const DrawList& list) {
+// With `covers`, also the box of each marked cover (the union of its image's
+// commands) and how many of the listed texts come before it.
+std::vector<TextFit> ListTextFits(const DrawList& list, std::vector<CoverBox>* covers = nullptr) {
   std::vector<TextFit> out;
   const float screenArea = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
   const auto& commands = list.Commands();
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& cmd = commands[i];
+    if (covers && cmd.kind == DrawCommand::Kind::Mesh && cmd.cover) {
+      if (const std::optional<Rect> box = PictureBox(cmd); box && !IsEmpty(*box)) {
+        const bool sameImage = i > 0 && commands[i - 1].cover == cmd.cover && !covers->empty() &&
+                               covers->back().textsBefore == out.size();
+        if (sameImage) {
+          Rect& r = covers->back().rect;
+          const float x0 = std::min(r.x, box->x), y0 = std::min(r.y, box->y);
+          const float x1 = std::max(r.x + r.width, box->x + box->width);
+          const float y1 = std::max(r.y + r.height, box->y + box->height);
+          r = {x0, y0, x1 - x0, y1 - y0};
+        } else {
+          covers->push_back({*box, out.size()});
+        }
+      }
+    }
     if (cmd.kind != DrawCommand::Kind::Text || !HasGlyphs(cmd)) continue;
     Rect r = DrawnTextBounds(cmd);
     if (IsEmpty(r)) continue;
@@ -916,6 +933,13 @@ std::vector<TextFit> Renderer::FrameTextFits(const GameObject* only) {
   DrawList list;
   BuildDrawList(list, only);
   return ListTextFits(list);
+}
+
+std::vector<TextFit> Renderer::FrameTextFits(std::vector<CoverBox>& covers) {
+  DrawList list;
+  BuildDrawList(list);
+  covers.clear();
+  return ListTextFits(list, &covers);
 }
 
 bool Renderer::RenderCamera(const Camera& camera, PixelImage& out) {
@@ -1046,8 +1070,9 @@ namespace {
 
 // Whether two commands draw the same pixels: every field that drawing reads
 // (a texture by identity; one whose pixels change in place is announced with
-// Renderer::MarkDirty). A field added to the command must be compared here.
-static_assert(sizeof(DrawCommand) == 208 && sizeof(TextRun) == 88 && sizeof(DrawVertex) == 16,
+// Renderer::MarkDirty). A field added to the command must be compared here;
+// `pointer` and `cover` only mark commands for the drawn-text listing.
+static_assert(sizeof(DrawCommand) == 216 && sizeof(TextRun) == 88 && sizeof(DrawVertex) == 16,
               "a field was added to a draw command: compare it in SameCommand");
 bool SameRun(const TextRun& a, const TextRun& b) {
   return a.text == b.text && a.color == b.color && a.size == b.size && a.bold == b.bold && a.font == b.font;

@@ -3,6 +3,7 @@
 // level's sprite renderers, then the UI tree in sorting order. Nothing is set
 // up until the first frame is asked for, so a headless run that never draws
 // pays nothing.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -33,6 +34,13 @@ struct TextFit {
   float covered = 0;
   bool dimmed = false;  // a picture over the whole screen (a pop-up's dimming) is drawn after it
   bool hidden = false;  // an opaque plain panel drawn after it hides most of it (FrameTexts leaves it out)
+};
+
+// A marked cover's box on the screen (Image::cover), in the order of drawing:
+// the first `textsBefore` texts of the frame's list are drawn before it.
+struct CoverBox {
+  Rect rect;
+  std::size_t textsBefore = 0;
 };
 
 class Renderer {
@@ -72,6 +80,8 @@ class Renderer {
   static std::vector<DrawnText> FrameTexts(const GameObject* only = nullptr);
   // The same texts with how each fits, and those a later panel hides.
   static std::vector<TextFit> FrameTextFits(const GameObject* only = nullptr);
+  // The whole frame's, and the marked covers it draws.
+  static std::vector<TextFit> FrameTextFits(std::vector<CoverBox>& covers);
   // Draws the canvases seen through `camera` (camera- and world-space
   // canvases whose camera it is) at the camera's pixel size: an off-screen
   // render target when it has one. Sprite renderers are not included.

@@ -211,6 +211,8 @@ void Image::Describe(DrawList& out, const DrawContext& context) const {
   }
   if (pointer)
     for (std::size_t i = first; i < out.Commands().size(); ++i) out.Commands()[i].pointer = true;
+  if (cover)
+    for (std::size_t i = first; i < out.Commands().size(); ++i) out.Commands()[i].cover = this;
   // A sprite without a picture is a plain shape in its colour. With the
   // layout switch on, its name shows, small and faint, only where the node
   // draws no text of its own and the name fits (the renderer also drops names
@@ -355,14 +357,15 @@ void Image::DescribeRadial(DrawList& out, const DrawContext& context, const Rect
 void Image::Deserialize(const nlohmann::json& f) {
   // The graphic's fields first (as Graphic::Deserialize reads them), then the
   // image's, all found in one pass over the entry.
-  static constexpr std::array<std::string_view, 13> kFields = {
+  static constexpr std::array<std::string_view, 14> kFields = {
       kGraphicFields[0], kGraphicFields[1], kGraphicFields[2],     kGraphicFields[3],
       "type",            "fillMethod",      "fillOrigin",          "fillClockwise",
       "preserveAspect",  "fillAmount",      "sprite",              "pointer",
-      "imageType"};
+      "imageType",       "cover"};
   const auto [colorV, raycastTargetV, materialV, shaderV, typeV, fillMethodV, fillOriginV, fillClockwiseV,
-              preserveAspectV, fillAmountV, spriteV, pointerV, imageTypeV] = uijson::Pick(f, kFields);
+              preserveAspectV, fillAmountV, spriteV, pointerV, imageTypeV, coverV] = uijson::Pick(f, kFields);
   uijson::Read(pointerV, pointer);
+  uijson::Read(coverV, cover);
   ReadGraphicFields(*this, colorV, raycastTargetV, materialV, shaderV);
   uijson::ReadEnum(typeV, type, 4, "type");
   // A layout's component entry uses "type" for the component's kind, so the

@@ -96,6 +96,10 @@ class Image : public Graphic {
   // A pointer (a guide's hand or ring) sits on what it points at by design:
   // the drawn-text listing does not count it as covering a text.
   bool pointer = false;
+  // A cover laid on purpose over what lies under it (a list's own row over
+  // the row at the player's place): the drawn-text listing names its box, so
+  // the texts wholly under it are not read as hidden.
+  bool cover = false;
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
