@@ -279,15 +279,11 @@ class BootMonitor : public engine::Behaviour {
       lastAck_ = storage->RemoteVersionACK();
       Print("server profile holds version %llu", static_cast<unsigned long long>(lastAck_));
     }
-    // A login's sync is done once its mark is gone (committed with what it changed).
-    const bool syncDue = storage->Inited() && storage->ProfileSyncDue();
-    if (syncDue && !syncDueSeen_) Print("the login's profile sync is due");
-    if ((loginSeen || syncDueSeen_) && !syncDue && status == LoginStatus::LOGIN && !storage->SyncLock() &&
-        !storage->InConflict()) {
+    // A login's profile sync is done once its request ended and no conflict waits.
+    if (loginSeen && status == LoginStatus::LOGIN && !storage->SyncLock() && !storage->InConflict()) {
       Print("login and profile sync done");
       loginSeen = false;
     }
-    syncDueSeen_ = syncDue;
   }
 
   // Set when a login stored its token.
@@ -460,7 +456,6 @@ class BootMonitor : public engine::Behaviour {
   LoginStatus lastStatus_ = LoginStatus::LOGOUT;
   uint64_t lastSaved_ = 0;
   uint64_t lastAck_ = 0;
-  bool syncDueSeen_ = false;
 };
 
 // Test tool: one shared window with sample contents; true once it is open.

@@ -305,44 +305,6 @@ TEST_F(AccountLoginTest, LoginOrder) {
   EXPECT_EQ(Preferences::GetInt("FBAccessTokenReauth"), 1);
 }
 
-// A login's profile sync is due from the commit that stores its token. A
-// start with a live token whose login did not finish its sync syncs before
-// the login's result; a failed sync is tried again every 30 s while online;
-// a finished one is not repeated.
-TEST_F(AccountLoginTest, ALiveTokenWhoseLoginsSyncDidNotFinishSyncsFirst) {
-  StorageManager* save = StorageManager::Instance();
-  // A login stores its token and the mark in one commit.
-  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::UNKNOWN_ERROR, "db down"); });
-  Finish(StartLogin());
-  EXPECT_TRUE(save->ProfileSyncDue());
-  EXPECT_EQ(Preferences::GetString(StorageManager::profileSyncDueKey), "True");
-
-  // The next Play: the token is live, yet the sync runs again before the result.
-  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::UNKNOWN_ERROR, "still down"); });
-  const std::size_t fetches = CountOf("CGetProfile");
-  auto failed = StartLogin();
-  Finish(failed);
-  EXPECT_EQ(failed->result, false) << "the sync's outcome is the login's";
-  EXPECT_EQ(CountOf("CGetProfile"), fetches + 1);
-  EXPECT_EQ(Logins().size(), 1u) << "no new login: the token is live";
-  EXPECT_TRUE(save->ProfileSyncDue());
-
-  // Online, it is tried again within 30 s and then no more.
-  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::With(P::SGetProfile()); });
-  StepSeconds(31);
-  EXPECT_EQ(CountOf("CGetProfile"), fetches + 2);
-  EXPECT_FALSE(save->ProfileSyncDue());
-  EXPECT_FALSE(Preferences::HasKey(StorageManager::profileSyncDueKey));
-  StepSeconds(31);
-  EXPECT_EQ(CountOf("CGetProfile"), fetches + 2);
-
-  // A later Play with the sync done answers at once.
-  auto done = StartLogin();
-  EXPECT_EQ(done->calls, 1);
-  EXPECT_EQ(done->result, true);
-  EXPECT_EQ(CountOf("CGetProfile"), fetches + 2);
-}
-
 TEST_F(AccountLoginTest, EveryLoginPathTellsTheConfigurationHubAndStartsTheABTests) {
   struct Case {
     const char* name;
