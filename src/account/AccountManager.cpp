@@ -91,6 +91,11 @@ void AccountManager::InitImmediately() {
   Storage::StorageManager::SetHasLoginCheck([] { return HasInstance() && Instance()->HasLogin(); });
 }
 
+bool AccountManager::SaveAwaitsServerCopy() {
+  return Storage::StorageManager::HasInstance() && Storage::StorageManager::Instance()->Inited() &&
+         Storage::StorageManager::Instance()->AwaitingServerCopy();
+}
+
 bool AccountManager::TokenAlive() const { return !token.empty() && DeviceHelper::CurrentTimeMillis() < tokenExpire; }
 
 Storage::StorageCommon* AccountManager::Common() {
@@ -112,6 +117,9 @@ void AccountManager::Login(Callback callback, CancelCallback cancelCallback) {
   };
   if (loginStatus == LoginStatus::LOGIN) {
     if (engine::Preferences::GetInt(fbReauthKey, 0) == 1) ReauthFacebookThenLogin(wrapper);
+    // A save that stands in for a damaged one is replaced by the account's
+    // copy before play (its login's fetch failed, or its run ended first).
+    else if (SaveAwaitsServerCopy()) Storage::StorageManager::Instance()->GetOrCreateProfile(wrapper);
     else wrapper(true);
     // Already logged in: the configuration hub still hears of the login.
     Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
@@ -355,6 +363,20 @@ void AccountManager::Update() {
   }
   if (loginStatus == LoginStatus::TOKEN_EXPIRED && !refreshToken.empty())
     Relogin(refreshToken, [](bool result) { engine::Debug::Log(std::string("[account] re-login: ") + (result ? "True" : "False")); });
+  // Meanwhile its uploads are held, so the fetch is tried again every 30 s while online.
+  if (loginCalled && loginStatus == LoginStatus::LOGIN && SaveAwaitsServerCopy()) {
+    Storage::StorageManager* storage = Storage::StorageManager::Instance();
+    copyRetryTimer += dt;
+    if (copyRetryTimer > AUTO_LOGIN_INTERVAL && !storage->SyncLock() && APIManager::HasInstance() &&
+        APIManager::Instance()->HasNetwork()) {
+      copyRetryTimer = 0;
+      storage->GetOrCreateProfile([](bool result) {
+        engine::Debug::Log(std::string("[account] the account's save fetched again: ") + (result ? "True" : "False"));
+      });
+    }
+  } else {
+    copyRetryTimer = 0;
+  }
   refreshActiveTimer += dt;
   if (refreshActiveTimer > REFRESH_ACTIVE_INTERVAL) {
     refreshActiveTimer = 0;

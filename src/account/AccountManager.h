@@ -78,10 +78,12 @@ class AccountManager : public Manager<AccountManager> {
   bool LoginCalled() const { return loginCalled; }
 
   // The login sequence: a live token, else the refresh token, else Facebook
-  // when bound, else Apple when bound, else the device id. `callback` gets the
-  // overall result (the login and the server profile's fetch or creation);
-  // `cancelCallback` runs instead when the player cancels a Facebook or Apple
-  // sign-in. From now on a failed login is retried every 30 s while online.
+  // when bound, else Apple when bound, else the device id. A live token whose
+  // save waits for the account's copy (a damaged save's stand-in) fetches it
+  // first. `callback` gets the overall result (the login and the server
+  // profile's fetch or creation); `cancelCallback` runs instead when the
+  // player cancels a Facebook or Apple sign-in. From now on a failed login is
+  // retried every 30 s while online.
   void Login(Callback callback, CancelCallback cancelCallback = {});
   // Sends one prepared login request; refused (false at once) while a login is
   // in flight.
@@ -181,6 +183,8 @@ class AccountManager : public Manager<AccountManager> {
   // The common save record; null while the save manager has none.
   static Storage::StorageCommon* Common();
   bool TokenAlive() const;
+  // The save stands in for a damaged one and waits for the account's copy.
+  static bool SaveAwaitsServerCopy();
   void ReauthFacebookThenLogin(Callback wrapper);
   // The conflict path of a bind: both tokens are forgotten and the device logs
   // in with the outside account (its owner's player); when that login fails
@@ -191,6 +195,7 @@ class AccountManager : public Manager<AccountManager> {
   bool loginCalled = false;
   float autoLoginTimer = 0;
   float refreshActiveTimer = 0;
+  float copyRetryTimer = 0;
   LoginStatus loginStatus = LoginStatus::LOGOUT;
   std::optional<SLogin> loginResult;
   std::string token;

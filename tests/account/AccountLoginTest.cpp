@@ -21,6 +21,7 @@
 #include "config/ChangeableConfig.h"
 #include "config/ConfigHubManager.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "protocol/Protocol.h"
@@ -303,6 +304,50 @@ TEST_F(AccountLoginTest, LoginOrder) {
   Preferences::SetInt("FBAccessTokenReauth", 1);
   Finish(StartLogin());
   EXPECT_EQ(Preferences::GetInt("FBAccessTokenReauth"), 1);
+}
+
+// A save that stands in for a damaged one waits for the account's copy, and
+// its uploads are held until then. A start whose stored token is alive (its
+// login's run ended before the fetch's answer) fetches the copy before the
+// login's result; a fetch that fails is tried again every 30 s while online;
+// once the copy is taken the login answers at once again.
+TEST_F(AccountLoginTest, ASaveWaitingForTheAccountsCopyFetchesItAtALiveTokensLogin) {
+  M().AdoptTokens(LoginReply("tok-live", "ref-1"));
+  Preferences::SetString(StorageManager::awaitsServerCopyKey, "True");
+  ASSERT_TRUE(Preferences::Save());
+  engine::DestroyImmediate(StorageManager::Instance()->gameObject());
+  StorageManager* save = StorageManager::Instance();
+  save->Init({std::make_shared<StorageCommon>(), std::make_shared<Storage::StorageCook>()});
+  ASSERT_TRUE(save->AwaitingServerCopy());
+  auto& cook = save->GetStorage<Storage::StorageCook>();
+
+  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::UNKNOWN_ERROR, "db down"); });
+  auto failed = StartLogin();
+  Finish(failed);
+  EXPECT_EQ(failed->result, false) << "the account's copy did not come";
+  EXPECT_EQ(CountOf("CGetProfile"), 1u);
+  EXPECT_TRUE(Logins().empty()) << "no new login: the token is live";
+
+  // The stand-in is played meanwhile; the next try brings the account's progress down.
+  cook.MaxLevel = 2;
+  server->On("CGetProfile", [](const ApiCall&) {
+    P::SGetProfile reply;
+    reply.mutable_profile()->set_version(20);
+    reply.mutable_profile()->set_json(R"({"StorageCook":{"maxLevel":30}})");
+    return ApiReply::With(reply);
+  });
+  StepSeconds(31);
+  EXPECT_EQ(CountOf("CGetProfile"), 2u);
+  EXPECT_EQ(cook.MaxLevel(), 30);
+  EXPECT_FALSE(save->AwaitingServerCopy());
+  EXPECT_FALSE(Preferences::HasKey(StorageManager::awaitsServerCopyKey));
+  StepSeconds(31);
+  EXPECT_EQ(CountOf("CGetProfile"), 2u) << "taken: no more fetches";
+
+  auto done = StartLogin();
+  EXPECT_EQ(done->calls, 1);
+  EXPECT_EQ(done->result, true);
+  EXPECT_EQ(CountOf("CGetProfile"), 2u);
 }
 
 TEST_F(AccountLoginTest, EveryLoginPathTellsTheConfigurationHubAndStartsTheABTests) {

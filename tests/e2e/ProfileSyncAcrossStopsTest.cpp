@@ -4,9 +4,10 @@
 // stopped between the commit that stores the new token and the end of the
 // profile sync: the data folder's files at that moment are what a killed
 // process leaves, and the next start runs on a copy of them. Meanwhile another
-// device of the account moves the server's copy on. Every later start must
-// sync before play, and what this device saved is neither lost nor replaced
-// without the conflict choice.
+// device of the account moves the server's copy on. The later starts log in
+// with the stored token at once; what this device saved is neither lost nor
+// replaced without the conflict choice, and the other device's copy is not
+// overwritten before it.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -155,7 +156,7 @@ class ProfileSyncAcrossStopsTest : public ::testing::TestWithParam<Case> {
     save["StorageCook"]["maxLevel"] = maxLevel;
     P::CUpdateProfile update;
     update.mutable_profile()->set_json(save.dump());
-    // Its own count of changes happens to reach the number this device would use next.
+    // Its own count of changes runs ahead of this device's.
     update.mutable_profile()->set_version(current.version() + 3);
     update.set_old_version(current.version());
     Reply stored = other->Send(update, login.As<P::SLogin>().token(), true);
@@ -176,7 +177,7 @@ class ProfileSyncAcrossStopsTest : public ::testing::TestWithParam<Case> {
   std::shared_ptr<StorageBase> extraRecord;
 };
 
-TEST_P(ProfileSyncAcrossStopsTest, TheNextStartSyncsBeforePlayAndLosesNothingWithoutAChoice) {
+TEST_P(ProfileSyncAcrossStopsTest, TheNextStartsLoseNothingAndAskOnlyAboutTheOtherDevicesCopy) {
   const Case& c = GetParam();
   const fs::path first = dir / "data";
 
