@@ -126,7 +126,6 @@ void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
           return;
         }
         // The server holds the version this device knows: nothing to reconcile.
-        CommitFinishedSync();
         if (cb) cb(true);
         EventManager::Instance().Trigger<ProfileFetchedEvent>()->Data().Trigger();
       },
