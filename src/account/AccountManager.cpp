@@ -91,9 +91,9 @@ void AccountManager::InitImmediately() {
   Storage::StorageManager::SetHasLoginCheck([] { return HasInstance() && Instance()->HasLogin(); });
 }
 
-bool AccountManager::ProfileSyncDue() {
+bool AccountManager::SaveAwaitsServerCopy() {
   return Storage::StorageManager::HasInstance() && Storage::StorageManager::Instance()->Inited() &&
-         Storage::StorageManager::Instance()->ProfileSyncDue();
+         Storage::StorageManager::Instance()->AwaitingServerCopy();
 }
 
 bool AccountManager::TokenAlive() const { return !token.empty() && DeviceHelper::CurrentTimeMillis() < tokenExpire; }
@@ -117,9 +117,9 @@ void AccountManager::Login(Callback callback, CancelCallback cancelCallback) {
   };
   if (loginStatus == LoginStatus::LOGIN) {
     if (engine::Preferences::GetInt(fbReauthKey, 0) == 1) ReauthFacebookThenLogin(wrapper);
-    // The stored token's login never finished its profile sync: it does now,
-    // before play, and its outcome is the login's.
-    else if (ProfileSyncDue()) Storage::StorageManager::Instance()->GetOrCreateProfile(wrapper);
+    // A save that stands in for a damaged one is replaced by the account's
+    // copy before play (its login's fetch failed, or its run ended first).
+    else if (SaveAwaitsServerCopy()) Storage::StorageManager::Instance()->GetOrCreateProfile(wrapper);
     else wrapper(true);
     // Already logged in: the configuration hub still hears of the login.
     Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
@@ -243,8 +243,6 @@ void AccountManager::Login(CLogin request, Callback callback) {
           return;
         }
         SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_LOGIN_SUCCESS);
-        // The login's profile sync is due from the very commit that stores its token.
-        Storage::StorageManager::Instance()->MarkProfileSyncDue();
         OnLoginSuccess(reply);
         Storage::StorageManager::Instance()->GetOrCreateProfile(callback);
       },
@@ -365,21 +363,19 @@ void AccountManager::Update() {
   }
   if (loginStatus == LoginStatus::TOKEN_EXPIRED && !refreshToken.empty())
     Relogin(refreshToken, [](bool result) { engine::Debug::Log(std::string("[account] re-login: ") + (result ? "True" : "False")); });
-  // A login whose profile sync did not finish (it failed, or an earlier run
-  // ended first) syncs again every 30 s while online; a waiting conflict is
-  // the player's to resolve first.
-  if (loginCalled && loginStatus == LoginStatus::LOGIN && ProfileSyncDue()) {
+  // Meanwhile its uploads are held, so the fetch is tried again every 30 s while online.
+  if (loginCalled && loginStatus == LoginStatus::LOGIN && SaveAwaitsServerCopy()) {
     Storage::StorageManager* storage = Storage::StorageManager::Instance();
-    syncRetryTimer += dt;
-    if (syncRetryTimer > AUTO_LOGIN_INTERVAL && !storage->SyncLock() && !storage->InConflict() &&
-        APIManager::HasInstance() && APIManager::Instance()->HasNetwork()) {
-      syncRetryTimer = 0;
+    copyRetryTimer += dt;
+    if (copyRetryTimer > AUTO_LOGIN_INTERVAL && !storage->SyncLock() && APIManager::HasInstance() &&
+        APIManager::Instance()->HasNetwork()) {
+      copyRetryTimer = 0;
       storage->GetOrCreateProfile([](bool result) {
-        engine::Debug::Log(std::string("[account] profile sync again: ") + (result ? "True" : "False"));
+        engine::Debug::Log(std::string("[account] the account's save fetched again: ") + (result ? "True" : "False"));
       });
     }
   } else {
-    syncRetryTimer = 0;
+    copyRetryTimer = 0;
   }
   refreshActiveTimer += dt;
   if (refreshActiveTimer > REFRESH_ACTIVE_INTERVAL) {

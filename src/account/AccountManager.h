@@ -79,10 +79,11 @@ class AccountManager : public Manager<AccountManager> {
 
   // The login sequence: a live token, else the refresh token, else Facebook
   // when bound, else Apple when bound, else the device id. A live token whose
-  // login did not finish its profile sync syncs first. `callback` gets the
-  // overall result (the login and the server profile's fetch or creation);
-  // `cancelCallback` runs instead when the player cancels a Facebook or Apple
-  // sign-in. From now on a failed login is retried every 30 s while online.
+  // save waits for the account's copy (a damaged save's stand-in) fetches it
+  // first. `callback` gets the overall result (the login and the server
+  // profile's fetch or creation); `cancelCallback` runs instead when the
+  // player cancels a Facebook or Apple sign-in. From now on a failed login is
+  // retried every 30 s while online.
   void Login(Callback callback, CancelCallback cancelCallback = {});
   // Sends one prepared login request; refused (false at once) while a login is
   // in flight.
@@ -182,8 +183,8 @@ class AccountManager : public Manager<AccountManager> {
   // The common save record; null while the save manager has none.
   static Storage::StorageCommon* Common();
   bool TokenAlive() const;
-  // The last login's profile sync has not finished (the save manager keeps the mark).
-  static bool ProfileSyncDue();
+  // The save stands in for a damaged one and waits for the account's copy.
+  static bool SaveAwaitsServerCopy();
   void ReauthFacebookThenLogin(Callback wrapper);
   // The conflict path of a bind: both tokens are forgotten and the device logs
   // in with the outside account (its owner's player); when that login fails
@@ -194,7 +195,7 @@ class AccountManager : public Manager<AccountManager> {
   bool loginCalled = false;
   float autoLoginTimer = 0;
   float refreshActiveTimer = 0;
-  float syncRetryTimer = 0;
+  float copyRetryTimer = 0;
   LoginStatus loginStatus = LoginStatus::LOGOUT;
   std::optional<SLogin> loginResult;
   std::string token;

@@ -93,6 +93,7 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "storage/StorageProfileEvents.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -281,19 +282,21 @@ class BootMonitor : public engine::Behaviour {
       lastAck_ = storage->RemoteVersionACK();
       Print("server profile holds version %llu", static_cast<unsigned long long>(lastAck_));
     }
-    // A login's sync is done once its mark is gone (committed with what it changed).
-    const bool syncDue = storage->Inited() && storage->ProfileSyncDue();
-    if (syncDue && !syncDueSeen_) Print("the login's profile sync is due");
-    if ((loginSeen || syncDueSeen_) && !syncDue && status == LoginStatus::LOGIN && !storage->SyncLock() &&
-        !storage->InConflict()) {
-      Print("login and profile sync done");
+    // A login's profile sync has ended once its request did and no conflict
+    // waits: well when the profile was fetched, created or a conflict resolved
+    // (or a conflict reply only confirmed a version).
+    if (loginSeen && status == LoginStatus::LOGIN && !storage->SyncLock() && !storage->InConflict()) {
+      const bool synced = profileSynced || storage->RemoteVersionACK() != ackAtLogin;
+      Print(synced ? "login and profile sync done" : "login done; the profile sync failed");
       loginSeen = false;
     }
-    syncDueSeen_ = syncDue;
   }
 
-  // Set when a login stored its token.
+  // Set when a login stored its token, with the confirmed version then.
   static inline bool loginSeen = false;
+  static inline uint64_t ackAtLogin = 0;
+  // A profile was fetched, created or a conflict resolved since that login.
+  static inline bool profileSynced = false;
 
   template <class... Args>
   static void Print(const char* format, Args... args) {
@@ -462,7 +465,6 @@ class BootMonitor : public engine::Behaviour {
   LoginStatus lastStatus_ = LoginStatus::LOGOUT;
   uint64_t lastSaved_ = 0;
   uint64_t lastAck_ = 0;
-  bool syncDueSeen_ = false;
 };
 
 // Test tool: one shared window with sample contents; true once it is open.
@@ -1227,9 +1229,19 @@ int main(int argc, char** argv) {
   }
   // The account manager itself tells the config hub of each login, and the
   // login windows start the persona sync; the monitor only notes that a token
-  // is stored, to say when the login's profile sync is done.
-  auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>(
-      [](CorvaneKit::LoginEvent&) { BootMonitor::loginSeen = true; });
+  // is stored and how the profile sync goes, to say when the login's ends.
+  auto& bus = CorvaneKit::EventManager::Instance();
+  auto loginListener = bus.Subscribe<CorvaneKit::LoginEvent>([](CorvaneKit::LoginEvent&) {
+    BootMonitor::loginSeen = true;
+    BootMonitor::ackAtLogin = StorageManager::Instance()->RemoteVersionACK();
+    BootMonitor::profileSynced = false;
+  });
+  auto profileFetched = bus.Subscribe<CorvaneKit::ProfileFetchedEvent>(
+      [](CorvaneKit::ProfileFetchedEvent&) { BootMonitor::profileSynced = true; });
+  auto profileCreated = bus.Subscribe<CorvaneKit::ProfileCreatedEvent>(
+      [](CorvaneKit::ProfileCreatedEvent&) { BootMonitor::profileSynced = true; });
+  auto profileResolved = bus.Subscribe<CorvaneKit::ProfileResolvedEvent>(
+      [](CorvaneKit::ProfileResolvedEvent&) { BootMonitor::profileSynced = true; });
   // "game" boots as usual and goes from the login screen into the first level.
   if (scene == "game") {
     scene = kFirstScene;

@@ -463,9 +463,6 @@ void StorageManager::ReadFromLocal() {
   storedSaveProblem.clear();
   startRecovery = SaveRecovery::None;
   awaitingServerCopy = Preferences::GetString(awaitsServerCopyKey) == "True";
-  profileSyncDue = Preferences::GetString(profileSyncDueKey) == "True";
-  if (profileSyncDue)
-    CorvaneKit::GameLog::LogWarning("[storage] the last login's profile sync did not finish; it runs again before uploads");
   Util::RijndaelManager cipher = SaveCipher();
   std::string problem;
 
@@ -602,8 +599,8 @@ void StorageManager::Update() {
 
   remoteTickTime += dt;
   if ((remoteTickTime > remoteInterval || syncForceRemote) && !syncLock && !inConflict &&
-      _remoteVersionACK < _localVersion && !storedSaveUnreadable && !awaitingServerCopy && !profileSyncDue &&
-      NetworkAvailable() && HasLogin()) {
+      _remoteVersionACK < _localVersion && !storedSaveUnreadable && !awaitingServerCopy && NetworkAvailable() &&
+      HasLogin()) {
     remoteTickTime = 0;
     syncForceRemote = false;
     UploadProfile();
@@ -629,7 +626,6 @@ void StorageManager::ClearAll() {
   SaveCopy::Remove(LastGoodCopyFile());
   copyDue = true;
   awaitingServerCopy = false;
-  profileSyncDue = false;
   Clear();
   Profile cleared;
   cleared.set_json(ToJson());

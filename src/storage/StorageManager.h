@@ -66,9 +66,6 @@ class StorageManager : public Manager<StorageManager> {
   static constexpr const char* unreadableKey = "StorageDataUnreadable";
   // "True" while a new save that replaced a damaged store waits for the server copy.
   static constexpr const char* awaitsServerCopyKey = "StorageAwaitsServerCopy";
-  // "True" from the commit that stored a login's token until the commit of
-  // what that login's profile sync changed (see ProfileSyncDue).
-  static constexpr const char* profileSyncDueKey = "ProfileSyncDue";
   // The digest of the save map uploaded as RemoteVersionSYN, so that a server
   // copy at that version is taken as this device's upload only when it holds
   // that save.
@@ -155,8 +152,7 @@ class StorageManager : public Manager<StorageManager> {
   // old_version = RemoteVersionACK; RemoteVersionSYN takes LocalVersion when
   // every earlier upload is confirmed. A conflict reply (50) is reconciled
   // (its server copy compared with this device's uploads; fetched when the
-  // reply has none), a missing profile (49) is created. Nothing is sent while
-  // a login's sync is due (ProfileSyncDue).
+  // reply has none), a missing profile (49) is created.
   //
   // A server copy that is this device's own upload (the confirmed version, or
   // one of the remembered uploads by version and digest) is built on: this
@@ -170,14 +166,6 @@ class StorageManager : public Manager<StorageManager> {
   // a true conflict. Sent at once, even while another profile request is in
   // flight (whichever ends first clears syncLock).
   void GetOrCreateProfile(std::function<void(bool)> cb);
-  // A login's profile sync belongs to the login. A login that stored its
-  // token marks the sync due (in the caller's next commit of the preferences,
-  // the one that stores the token); the mark goes in the commit of what the
-  // sync changed: the server's copy found current, created from this save, or
-  // reconciled (a conflict resolved). While it is due no upload starts, and
-  // the account syncs again before play, whatever token is stored.
-  void MarkProfileSyncDue();
-  bool ProfileSyncDue() const { return profileSyncDue; }
   // Ends a conflict: `useServer` takes the server copy (and lifts the hold on
   // an unreadable stored save), otherwise keeps this device's save, which then
   // counts as newer than the server's. False when the server copy is not a
@@ -292,9 +280,8 @@ class StorageManager : public Manager<StorageManager> {
   // `persist` writes the mark's key, `commit` saves the preferences at once
   // (otherwise the caller's next commit carries it).
   void SetAwaitingServerCopy(bool awaiting, bool persist, bool commit = true);
-  // The sync reached a state the server agrees with: the due mark is dropped
-  // and the save written in one commit (the mark stays when the save could
-  // not be written, so the next start syncs again).
+  // The sync reached a state the server agrees with: what it changed is
+  // written in one commit (the preferences alone when the save cannot be).
   void CommitFinishedSync();
   // Whether a server copy is a save this device uploaded under its version:
   // the upload of RemoteVersionSYN or a remembered one, by digest.
@@ -345,7 +332,6 @@ class StorageManager : public Manager<StorageManager> {
   bool storedSaveUnreadable = false;
   std::string storedSaveProblem;
   bool awaitingServerCopy = false;
-  bool profileSyncDue = false;
   SaveRecovery startRecovery = SaveRecovery::None;
   mutable std::size_t saveMapSizeHint = 0;  // the length of the last save map written
 };

@@ -67,24 +67,9 @@ std::function<void(bool)> Combine(std::vector<std::function<void(bool)>> callbac
 
 }  // namespace
 
-void StorageManager::MarkProfileSyncDue() {
-  profileSyncDue = true;
-  engine::Preferences::SetString(profileSyncDueKey, "True");
-}
-
 void StorageManager::CommitFinishedSync() {
-  const bool wasDue = profileSyncDue;
-  profileSyncDue = false;
-  engine::Preferences::DeleteKey(profileSyncDueKey);
-  if (SaveToLocal()) {
-    if (wasDue) DebugUtil::Log("[storage] the login's profile sync is done");
-    return;
-  }
-  // Not committed with the save (a full disk): the stored mark stays, so the
-  // next start syncs again; this run's sync is done, and uploads go on (the
-  // server may be the only place this progress reaches).
-  if (wasDue) engine::Preferences::SetString(profileSyncDueKey, "True");
-  engine::Preferences::Save();
+  // Without the save (a full disk) the versions and marks are committed alone.
+  if (!SaveToLocal()) engine::Preferences::Save();
 }
 
 bool StorageManager::IsOwnUpload(const Profile& serverProfile) const {
@@ -141,7 +126,6 @@ void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
           return;
         }
         // The server holds the version this device knows: nothing to reconcile.
-        CommitFinishedSync();
         if (cb) cb(true);
         EventManager::Instance().Trigger<ProfileFetchedEvent>()->Data().Trigger();
       },
@@ -206,9 +190,7 @@ void StorageManager::CreateProfile(std::function<void(bool)> cb) {
 // ---- upload ----
 
 void StorageManager::UploadProfile() {
-  // While the login's sync is due, the server's copy may be newer than this
-  // save: nothing is uploaded until the sync has reconciled them.
-  if (!HasLogin() || syncLock || storedSaveUnreadable || awaitingServerCopy || profileSyncDue) return;
+  if (!HasLogin() || syncLock || storedSaveUnreadable || awaitingServerCopy) return;
   if (!APIManager::HasInstance()) {
     // The frame step does not start the network layer; the next timed upload tries again.
     CorvaneKit::GameLog::LogWarning("[storage] upload skipped: the network layer is not running");

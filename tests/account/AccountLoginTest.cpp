@@ -21,6 +21,7 @@
 #include "config/ChangeableConfig.h"
 #include "config/ConfigHubManager.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "protocol/Protocol.h"
@@ -305,42 +306,48 @@ TEST_F(AccountLoginTest, LoginOrder) {
   EXPECT_EQ(Preferences::GetInt("FBAccessTokenReauth"), 1);
 }
 
-// A login's profile sync is due from the commit that stores its token. A
-// start with a live token whose login did not finish its sync syncs before
-// the login's result; a failed sync is tried again every 30 s while online;
-// a finished one is not repeated.
-TEST_F(AccountLoginTest, ALiveTokenWhoseLoginsSyncDidNotFinishSyncsFirst) {
+// A save that stands in for a damaged one waits for the account's copy, and
+// its uploads are held until then. A start whose stored token is alive (its
+// login's run ended before the fetch's answer) fetches the copy before the
+// login's result; a fetch that fails is tried again every 30 s while online;
+// once the copy is taken the login answers at once again.
+TEST_F(AccountLoginTest, ASaveWaitingForTheAccountsCopyFetchesItAtALiveTokensLogin) {
+  M().AdoptTokens(LoginReply("tok-live", "ref-1"));
+  Preferences::SetString(StorageManager::awaitsServerCopyKey, "True");
+  ASSERT_TRUE(Preferences::Save());
+  engine::DestroyImmediate(StorageManager::Instance()->gameObject());
   StorageManager* save = StorageManager::Instance();
-  // A login stores its token and the mark in one commit.
-  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::UNKNOWN_ERROR, "db down"); });
-  Finish(StartLogin());
-  EXPECT_TRUE(save->ProfileSyncDue());
-  EXPECT_EQ(Preferences::GetString(StorageManager::profileSyncDueKey), "True");
+  save->Init({std::make_shared<StorageCommon>(), std::make_shared<Storage::StorageCook>()});
+  ASSERT_TRUE(save->AwaitingServerCopy());
+  auto& cook = save->GetStorage<Storage::StorageCook>();
 
-  // The next Play: the token is live, yet the sync runs again before the result.
-  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::UNKNOWN_ERROR, "still down"); });
-  const std::size_t fetches = CountOf("CGetProfile");
+  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::UNKNOWN_ERROR, "db down"); });
   auto failed = StartLogin();
   Finish(failed);
-  EXPECT_EQ(failed->result, false) << "the sync's outcome is the login's";
-  EXPECT_EQ(CountOf("CGetProfile"), fetches + 1);
-  EXPECT_EQ(Logins().size(), 1u) << "no new login: the token is live";
-  EXPECT_TRUE(save->ProfileSyncDue());
+  EXPECT_EQ(failed->result, false) << "the account's copy did not come";
+  EXPECT_EQ(CountOf("CGetProfile"), 1u);
+  EXPECT_TRUE(Logins().empty()) << "no new login: the token is live";
 
-  // Online, it is tried again within 30 s and then no more.
-  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::With(P::SGetProfile()); });
+  // The stand-in is played meanwhile; the next try brings the account's progress down.
+  cook.MaxLevel = 2;
+  server->On("CGetProfile", [](const ApiCall&) {
+    P::SGetProfile reply;
+    reply.mutable_profile()->set_version(20);
+    reply.mutable_profile()->set_json(R"({"StorageCook":{"maxLevel":30}})");
+    return ApiReply::With(reply);
+  });
   StepSeconds(31);
-  EXPECT_EQ(CountOf("CGetProfile"), fetches + 2);
-  EXPECT_FALSE(save->ProfileSyncDue());
-  EXPECT_FALSE(Preferences::HasKey(StorageManager::profileSyncDueKey));
+  EXPECT_EQ(CountOf("CGetProfile"), 2u);
+  EXPECT_EQ(cook.MaxLevel(), 30);
+  EXPECT_FALSE(save->AwaitingServerCopy());
+  EXPECT_FALSE(Preferences::HasKey(StorageManager::awaitsServerCopyKey));
   StepSeconds(31);
-  EXPECT_EQ(CountOf("CGetProfile"), fetches + 2);
+  EXPECT_EQ(CountOf("CGetProfile"), 2u) << "taken: no more fetches";
 
-  // A later Play with the sync done answers at once.
   auto done = StartLogin();
   EXPECT_EQ(done->calls, 1);
   EXPECT_EQ(done->result, true);
-  EXPECT_EQ(CountOf("CGetProfile"), fetches + 2);
+  EXPECT_EQ(CountOf("CGetProfile"), 2u);
 }
 
 TEST_F(AccountLoginTest, EveryLoginPathTellsTheConfigurationHubAndStartsTheABTests) {

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,10 +23,8 @@
 #include "net/APIManager.h"
 #include "net/AccountLink.h"
 #include "protocol/Protocol.h"
-#include "sdk/Ciphers.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
-#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -65,44 +62,6 @@ ApiReply WithProfile(uint64_t version, int error = 0, bool force = false) {
   reply.mutable_profile()->set_force(force);
   reply.mutable_profile()->set_json(gServerJson);
   return Answer(reply, error);
-}
-
-// What a process killed now would leave: the store's files copied as they
-// are (changes not yet committed live only in memory) and opened in place of
-// the store. Enciphered entries come deciphered; a key that is not there is
-// absent from the map.
-std::map<std::string, std::string> Committed() {
-  namespace fs = std::filesystem;
-  const fs::path file = Preferences::File();
-  const fs::path left = file.parent_path() / "left_by_a_kill.sqlite";
-  for (const char* suffix : {"", "-wal"}) {
-    std::error_code ec;
-    fs::remove(left.string() + suffix, ec);
-    if (fs::exists(file.string() + suffix)) fs::copy_file(file.string() + suffix, left.string() + suffix, ec);
-  }
-  std::error_code ec;
-  fs::remove(left.string() + "-shm", ec);
-  Preferences::Open(left);
-  std::map<std::string, std::string> rows;
-  for (const char* key : {StorageManager::profileSyncDueKey, StorageManager::awaitsServerCopyKey})
-    if (Preferences::HasKey(key)) rows[key] = Preferences::GetString(key);
-  const auto& settings = ConfigurationController::Instance();
-  Util::RijndaelManager cipher(settings.RijndaelKey(), settings.RijndaelIV());
-  for (const char* key : {StorageManager::storageKey, StorageManager::localVersionKey,
-                          StorageManager::remoteVersionAckKey, StorageManager::remoteVersionLocalKey}) {
-    if (!Preferences::HasKey(key)) continue;
-    std::string text = "<unreadable>";
-    if (auto bytes = Base64::Decode(Preferences::GetString(key)))
-      if (auto plain = cipher.DecryptStringFromBytes(*bytes)) text = *plain;
-    rows[key] = text;
-  }
-  return rows;
-}
-
-int LevelIn(const std::map<std::string, std::string>& rows) {
-  auto it = rows.find(StorageManager::storageKey);
-  if (it == rows.end()) return -1;
-  return Json::parse(it->second)["StorageCook"].value("maxLevel", 0);
 }
 
 // A save map without the local-save stamp, which every local save rewrites.
@@ -611,92 +570,6 @@ TEST_F(StorageProfileSyncTest, AConflictReplyWithoutItsCopyFetchesIt) {
   Step(24, 0.5);
   Settle();
   EXPECT_EQ(Sent<P::CUpdateProfile>().size(), 2u);
-}
-
-// The mark of a login's unfinished profile sync holds uploads, survives a
-// restart, and goes in the same commit as what the sync changed.
-TEST_F(StorageProfileSyncTest, ALoginsSyncMarkHoldsUploadsAndLeavesWithTheSyncsCommit) {
-  const struct {
-    const char* name;
-    std::function<ApiReply()> get;
-    std::optional<ApiReply> create;
-    std::function<void(ProfileConflictEvent&)> choose;
-    int level;         // the committed save's level after the sync
-    uint64_t ack;      // the committed server version after it
-  } cases[] = {
-      {"the server's copy is current", [] { return Answer(P::SGetProfile()); }, std::nullopt, {}, 6, 8},
-      {"created from this save", [] { return ApiReply::Error(P::PROFILE_NOT_EXISTS_ERROR); },
-       Answer(P::SCreateProfile()), {}, 6, 0},
-      {"the server's copy taken", [] { return WithProfile<P::SGetProfile>(20, 50); }, std::nullopt,
-       [](ProfileConflictEvent& e) { M()->ResolveProfileConfict(e.ServerProfile, true); }, 30, 20},
-      {"this device's save kept", [] { return WithProfile<P::SGetProfile>(20, 50); }, std::nullopt,
-       [](ProfileConflictEvent& e) { M()->ResolveProfileConfict(e.ServerProfile, false); }, 6, 20},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Start();
-    Versions(12, 8, 8);
-    Cook().MaxLevel = 6;
-    ASSERT_TRUE(M()->SaveToLocal());
-    // A login stores its token with the mark; the process ends before the sync.
-    M()->MarkProfileSyncDue();
-    ASSERT_TRUE(Preferences::Save());
-    Restart();
-    M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
-    EXPECT_TRUE(M()->ProfileSyncDue()) << "the next start knows the sync did not finish";
-
-    // Logged in and online, nothing is uploaded while the sync is due.
-    server->On("CUpdateProfile", [](const ApiCall&) { return WithProfile<P::SUpdateProfile>(12); });
-    Step(62, 0.5);
-    EXPECT_TRUE(Sent<P::CUpdateProfile>().empty());
-
-    // The upload that follows the sync is not confirmed, so the versions stay the sync's.
-    server->On("CUpdateProfile", [](const ApiCall&) { return ApiReply::Error(P::HTTP_ERROR); });
-    server->On("CGetProfile", [&c](const ApiCall&) { return c.get(); });
-    if (c.create) server->On("CCreateProfile", [&c](const ApiCall&) { return *c.create; });
-    onConflict = c.choose;
-    EXPECT_EQ(Fetch(), true);
-    EXPECT_FALSE(M()->ProfileSyncDue());
-    // What a process killed right now would leave: the sync's result and no mark.
-    const uint64_t local = M()->LocalVersion();
-    const auto committed = Committed();
-    EXPECT_EQ(committed.count(StorageManager::profileSyncDueKey), 0u);
-    EXPECT_EQ(LevelIn(committed), c.level);
-    const uint64_t ack = c.create ? local : c.ack;
-    EXPECT_EQ(committed.at(StorageManager::remoteVersionAckKey), std::to_string(ack));
-    EXPECT_EQ(committed.at(StorageManager::localVersionKey), std::to_string(local));
-  }
-}
-
-// A login's sync on a store that cannot be written: the run's uploads go on
-// (the server is where the progress can still go), and the stored mark
-// stays, so the next start syncs again.
-TEST_F(StorageProfileSyncTest, ASyncThatCannotBeCommittedLetsUploadsGoOnAndSyncsAgainAtTheNextStart) {
-  Versions(12, 8, 8);
-  Cook().MaxLevel = 6;
-  ASSERT_TRUE(M()->SaveToLocal());
-  M()->MarkProfileSyncDue();
-  ASSERT_TRUE(Preferences::Save());
-  Preferences::FailWritableOpensForTests(Preferences::OpenFault::DiskFull);
-  Restart();
-  M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
-  ASSERT_FALSE(Preferences::CanSave());
-  ASSERT_TRUE(M()->ProfileSyncDue());
-
-  server->On("CUpdateProfile", [](const ApiCall& call) {
-    return WithProfile<P::SUpdateProfile>(static_cast<const P::CUpdateProfile&>(*call.message).profile().version());
-  });
-  EXPECT_EQ(Fetch(), true);
-  EXPECT_FALSE(M()->ProfileSyncDue()) << "this run's sync is done";
-  Step(62, 0.5);
-  Settle();
-  EXPECT_FALSE(Sent<P::CUpdateProfile>().empty()) << "the progress reaches the server";
-  EXPECT_EQ(M()->RemoteVersionACK(), M()->LocalVersion());
-
-  Preferences::FailWritableOpensForTests(Preferences::OpenFault::None);
-  Restart();
-  M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
-  EXPECT_TRUE(M()->ProfileSyncDue()) << "the next start syncs again";
 }
 
 TEST_F(StorageProfileSyncTest, UnreadableStoredSaveNeverReachesTheServer) {
