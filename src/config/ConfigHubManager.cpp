@@ -10,7 +10,7 @@
 #include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "remote_config.pb.h"
+#include "protocol/remote_config.proto.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"

@@ -8,7 +8,7 @@
 #include "analytics/BIManager.h"
 #include "engine/Log.h"
 #include "net/APIManager.h"
-#include "remote_config.pb.h"
+#include "protocol/remote_config.proto.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 #include "sdk/GameLog.h"

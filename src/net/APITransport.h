@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "error_code.pb.h"
+#include "protocol/error_code.proto.h"
 #include "platform/HttpClient.h"
 #include "sdk/Ciphers.h"
 

@@ -13,7 +13,7 @@
 
 #include <google/protobuf/message.h>
 
-#include "error_code.pb.h"
+#include "protocol/error_code.proto.h"
 
 #include "engine/Component.h"
 

@@ -15,7 +15,7 @@
 #include "config/RemoteLevelConfig.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
-#include "remote_config.pb.h"
+#include "protocol/remote_config.proto.h"
 #include "sdk/EventManager.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"

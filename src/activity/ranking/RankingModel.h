@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Singleton.h"
-#include "leaderboard_common.pb.h"
+#include "protocol/leaderboard_common.proto.h"
 
 namespace CorvaneKit::Network::API::Protocol {
 class SListLeaderboard;
