@@ -273,9 +273,7 @@ void ConfigHubManager::onRemoteResponse(bool success,
                                         const CorvaneKit::Network::API::Protocol::SGetSegmentationConfig* reply,
                                         bool isRemoteSpecify) {
   if (!success || !reply) return;
-  for (const auto& entry : reply->group_id_data()) {
-    const std::string& id = entry.key();
-    const std::uint32_t group = entry.value();
+  for (const auto& [id, group] : reply->group_id_data()) {
     auto version = reply->version_code().find(id);
     if (version == reply->version_code().end()) continue;
     MetaData meta{static_cast<std::int32_t>(version->second.ios_version()),

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,5 +32,13 @@ class UserGroupConfigManager : public Manager<UserGroupConfigManager> {
   static void Request(const std::vector<std::pair<std::string, std::uint32_t>>& configs, Callback callback,
                       bool onlyGroupConfig);
 };
+
+// The reply's (module id, group) pairs of group_id_data in the order its wire
+// bytes `replyBytes` list them: a map keeps no order, the bytes do. A module
+// sent twice stands where it came first, with the map's group (the later one).
+// Bytes that do not list exactly the map's modules (unreadable ones) are
+// logged, and the pairs follow in module id order.
+std::vector<std::pair<std::string, std::uint32_t>> GroupsInReplyOrder(
+    const CorvaneKit::Network::API::Protocol::SGetSegmentationConfig& reply, std::string_view replyBytes);
 
 }  // namespace CorvaneKit::Network::RemoteConfig

@@ -208,9 +208,7 @@ TEST(ProtocolSegmentationMessages, MapTagsFollowTheirNumbers) {
 
   SGetSegmentationConfig reply;
   (*reply.mutable_config_data())["m"] = "{}";
-  auto* named = reply.add_group_id_data();
-  named->set_key("m");
-  named->set_value(2);
+  (*reply.mutable_group_id_data())["m"] = 2;
   (*reply.mutable_version_code())["m"].set_ios_version(4);
   reply.set_campaign_type_code(1);
   EXPECT_EQ(Hex(reply.SerializeAsString()),
