@@ -13,9 +13,11 @@
 
 #include "engine/Singleton.h"
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class SGetSegmentationConfig;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::SGetSegmentationConfig;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace CorvaneKit::Network::RemoteConfig {
 

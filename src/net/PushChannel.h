@@ -21,9 +21,11 @@ namespace engine {
 class Behaviour;
 }
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class PNotificationMessage;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::PNotificationMessage;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace CorvaneKit::Network::API {
 

@@ -51,6 +51,8 @@ std::optional<std::vector<std::string>> MapKeysInWireOrder(std::string_view mess
       std::uint32_t length = 0;
       if (!input.ReadVarint32(&length) || length > static_cast<std::uint32_t>(INT_MAX)) return std::nullopt;
       const CodedInputStream::Limit limit = input.PushLimit(static_cast<int>(length));
+      // The limit stops at the end of the bytes: a shorter one means the record is cut.
+      if (input.BytesUntilLimit() != static_cast<int>(length)) return std::nullopt;
       if (!ReadEntryKey(input, key) || input.BytesUntilLimit() != 0) return std::nullopt;
       input.PopLimit(limit);
       if (seen.insert(key).second) keys.push_back(key);
