@@ -16,7 +16,7 @@
 #include "net/APITransport.h"
 #include "net/Gzip.h"
 #include "RatioReporter.h"
-#include "profile.pb.h"
+#include "protocol/profile.proto.h"
 #include "sdk/Ciphers.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <google/protobuf/stubs/logging.h>
 
 #include "FuzzSupport.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "activity/config/ActivityConfigManager.h"
 #include "assets/AssetBundleFile.h"

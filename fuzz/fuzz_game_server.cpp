@@ -22,7 +22,7 @@
 #include <google/protobuf/stubs/logging.h>
 
 #include "FuzzSupport.h"
-#include "account.pb.h"
+#include "protocol/account.proto.h"
 #include "game_server/Handlers.h"
 #include "game_server/Settings.h"
 #include "game_server/Store.h"

@@ -22,7 +22,7 @@
 #include "FuzzSupport.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
-#include "profile.pb.h"
+#include "protocol/profile.proto.h"
 #include "sdk/Ciphers.h"
 #include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"

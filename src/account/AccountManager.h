@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "account.pb.h"
+#include "protocol/account.proto.h"
 #include "engine/Singleton.h"
 
 namespace CorvaneKit::Storage {

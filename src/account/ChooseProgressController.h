@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "profile.pb.h"
+#include "protocol/profile.proto.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 

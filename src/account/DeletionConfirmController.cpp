@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "account.pb.h"
+#include "protocol/account.proto.h"
 #include "account/AccountManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/Application.h"

@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "engine/Singleton.h"
 #include "level/core/ActivityType.h"

@@ -6,7 +6,7 @@
 
 #include <google/protobuf/util/json_util.h>
 
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityEvents.h"
 #include "app/EventDispatcher.h"
 #include "assets/AssetConfigController.h"

@@ -26,9 +26,12 @@
 #include "activity/ActivityResHotUpdate.h"
 #include "level/core/ActivityType.h"
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class ResActivity;
 class SGetResActivities;
+namespace CorvaneKit::Network::API::Protocol {
+using ::ResActivity;
+using ::SGetResActivities;
 }  // namespace CorvaneKit::Network::API::Protocol
 
 namespace Corvane {

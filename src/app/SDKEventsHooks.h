@@ -12,10 +12,12 @@
 
 #include "engine/ProviderList.h"
 
+// A protocol message, declared at the top level (no schema package).
+class Profile;
 namespace CorvaneKit {
 class DeepLinkEvent;
 namespace Network::API::Protocol {
-class Profile;
+using ::Profile;
 }
 }  // namespace CorvaneKit
 

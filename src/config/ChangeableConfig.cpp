@@ -15,7 +15,7 @@
 #include "net/APIManager.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/RemoteConfig.h"
-#include "account.pb.h"
+#include "protocol/account.proto.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DelayActionManager.h"
 #include "storage/StorageCommon.h"

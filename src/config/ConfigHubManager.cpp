@@ -10,7 +10,7 @@
 #include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "remote_config.pb.h"
+#include "protocol/remote_config.proto.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
@@ -273,9 +273,7 @@ void ConfigHubManager::onRemoteResponse(bool success,
                                         const CorvaneKit::Network::API::Protocol::SGetSegmentationConfig* reply,
                                         bool isRemoteSpecify) {
   if (!success || !reply) return;
-  for (const auto& entry : reply->group_id_data()) {
-    const std::string& id = entry.key();
-    const std::uint32_t group = entry.value();
+  for (const auto& [id, group] : reply->group_id_data()) {
     auto version = reply->version_code().find(id);
     if (version == reply->version_code().end()) continue;
     MetaData meta{static_cast<std::int32_t>(version->second.ios_version()),

@@ -23,9 +23,11 @@
 #include "engine/Singleton.h"
 #include "sdk/Subject.h"
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class SGetSegmentationConfig;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::SGetSegmentationConfig;
+}  // namespace CorvaneKit::Network::API::Protocol
 namespace CorvaneKit::Storage {
 class StorageConfigHub;
 }

@@ -14,9 +14,11 @@
 
 #include "engine/Singleton.h"
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class Personas;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::Personas;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace CorvaneKit::Network::PlayerProperties {
 

@@ -7,14 +7,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/Singleton.h"
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class SGetSegmentationConfig;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::SGetSegmentationConfig;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace CorvaneKit::Network::RemoteConfig {
 
@@ -31,5 +34,13 @@ class UserGroupConfigManager : public Manager<UserGroupConfigManager> {
   static void Request(const std::vector<std::pair<std::string, std::uint32_t>>& configs, Callback callback,
                       bool onlyGroupConfig);
 };
+
+// The reply's (module id, group) pairs of group_id_data in the order its wire
+// bytes `replyBytes` list them: a map keeps no order, the bytes do. A module
+// sent twice stands where it came first, with the map's group (the later one).
+// Bytes that do not list exactly the map's modules (unreadable ones) are
+// logged, and the pairs follow in module id order.
+std::vector<std::pair<std::string, std::uint32_t>> GroupsInReplyOrder(
+    const CorvaneKit::Network::API::Protocol::SGetSegmentationConfig& reply, std::string_view replyBytes);
 
 }  // namespace CorvaneKit::Network::RemoteConfig

@@ -20,9 +20,11 @@ namespace engine {
 class Texture;
 }
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class CLogin;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::CLogin;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace CorvaneKit::Social {
 struct GraphResult;

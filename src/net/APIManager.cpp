@@ -1,8 +1,11 @@
 #include "net/APIManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -12,8 +15,8 @@
 #include "net/APIConfig.h"
 #include "net/AccountLink.h"
 #include "net/Gzip.h"
-#include "notification_api.pb.h"
-#include "others.pb.h"
+#include "protocol/notification_api.proto.h"
+#include "protocol/others.proto.h"
 #include "platform/Offline.h"
 #include "protocol/EnumText.h"
 #include "protocol/MessageRegistry.h"
@@ -58,6 +61,7 @@ struct APIManager::RequestState {
   bool callbakInvoked = false;
   TypeCheck isReplyType;
   ReplyAdapter onResponse;
+  BytesReplyAdapter onResponseBytes;  // instead of onResponse, for a caller of SendWithReplyBytes
   ErrorAdapter onError;
   std::int32_t timeout = 0;  // seconds
   std::shared_ptr<HttpTransfer> transfer;
@@ -144,7 +148,8 @@ void APIManager::Report(const std::exception_ptr& error, std::string_view protoc
 // ---- Sending ----
 
 void APIManager::SendTyped(std::string_view requestType, std::string_view replyType, const Message& request,
-                           TypeCheck isReplyType, ReplyAdapter onResponse, ErrorAdapter onError) {
+                           TypeCheck isReplyType, ReplyAdapter onResponse, ErrorAdapter onError,
+                           BytesReplyAdapter onResponseBytes) {
   if (!inited) init();
   if (replyType.empty()) {
     DebugUtil::LogWarning(
@@ -162,11 +167,12 @@ void APIManager::SendTyped(std::string_view requestType, std::string_view replyT
   }
   // Rows with the scheme "ws"/"wss" go over the general push socket while it is connected.
   if (auto* s = SocketIOManager::From(socketIOManager.get());
-      s && s->Connected() && IsSocketScheme(APIConfig::Find(name)->scheme)) {
+      !onResponseBytes && s && s->Connected() && IsSocketScheme(APIConfig::Find(name)->scheme)) {
     StartRoutine(s->Send(request, std::move(isReplyType), std::move(onResponse), std::move(onError), Queues()));
     return;
   }
-  StartRequest(request, std::move(isReplyType), std::move(onResponse), std::move(onError));
+  StartRequest(request, std::move(isReplyType), std::move(onResponse), std::move(onError),
+               std::move(onResponseBytes));
 }
 
 void APIManager::OnNotification(const Protocol::PNotificationMessage& message) {
@@ -198,13 +204,14 @@ void APIManager::Send(const Message& request, ResponseCallback<Message> onRespon
 }
 
 void APIManager::StartRequest(const Message& request, TypeCheck isReplyType, ReplyAdapter onResponse,
-                              ErrorAdapter onError) {
+                              ErrorAdapter onError, BytesReplyAdapter onResponseBytes) {
   auto state = std::make_shared<RequestState>();
   state->request.reset(request.New());
   state->request->CopyFrom(request);
   state->ReqName = request.GetDescriptor()->name();
   state->isReplyType = std::move(isReplyType);
   state->onResponse = std::move(onResponse);
+  state->onResponseBytes = std::move(onResponseBytes);
   state->onError = std::move(onError);
   StartRoutine(RequestRoutine(std::move(state)));
 }
@@ -261,7 +268,8 @@ engine::Routine APIManager::RequestRoutine(std::shared_ptr<RequestState> state) 
   co_await engine::WaitUntil{[t = state->transfer.get()] { return !t->IsPending(); }};
 
   ReplyOutcome outcome = ReadOutcome(*state->transfer, secret, state->ReqName, state->isReplyType,
-                                     ConfigurationController::Instance().APIReplyMaxInflatedBytes());
+                                     ConfigurationController::Instance().APIReplyMaxInflatedBytes(),
+                                     static_cast<bool>(state->onResponseBytes));
   state->transfer.reset();
   Deliver(*state, std::move(outcome));
 }
@@ -315,7 +323,11 @@ void APIManager::Deliver(RequestState& state, ReplyOutcome outcome) {
     }
   }
   state.callbakInvoked = true;
-  if (outcome.success)
+  if (outcome.success && state.onResponseBytes) {
+    auto bytes = std::make_shared<const std::string>(std::move(outcome.plain));
+    ReplyAdapter withBytes = [cb = state.onResponseBytes, bytes](const Message& m) { cb(m, *bytes); };
+    respCallbakQueue.push_back({std::move(withBytes), std::move(outcome.message), state.ReqName});
+  } else if (outcome.success)
     respCallbakQueue.push_back({state.onResponse, std::move(outcome.message), state.ReqName});
   else
     errorCallbackQueue.push_back(

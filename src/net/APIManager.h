@@ -57,6 +57,15 @@ class APIManager : public Manager<APIManager> {
   template <class T1, class T2>
   void Send(const T1& request, ResponseCallback<T2> onResponse, ErrorCallback<T2> onError);
 
+  // The reply with its plain wire bytes (deciphered and inflated), for what a
+  // parsed message does not keep, such as the order of a map's entries.
+  template <class T>
+  using BytesResponseCallback = std::function<void(const T&, std::string_view plainBytes)>;
+  // As the typed Send, the reply callback also getting the reply's bytes; such
+  // a request always goes over HTTP, where the bytes are at hand.
+  template <class T1, class T2>
+  void SendWithReplyBytes(const T1& request, BytesResponseCallback<T2> onResponse, ErrorCallback<T2> onError);
+
   // Deprecated untyped form (each call writes an error-log line): no pairing
   // check, and a request without endpoint fails through the queue.
   void Send(const Message& request, ResponseCallback<Message> onResponse, ErrorCallback<Message> onError);
@@ -135,6 +144,7 @@ class APIManager : public Manager<APIManager> {
 
  private:
   using ReplyAdapter = std::function<void(const Message&)>;
+  using BytesReplyAdapter = std::function<void(const Message&, std::string_view)>;
   using ErrorAdapter = std::function<void(ErrorCode, const std::string&, const Message*)>;
   using TypeCheck = std::function<bool(const Message&)>;
   struct RequestState;
@@ -157,9 +167,14 @@ class APIManager : public Manager<APIManager> {
     else return T::descriptor()->name();
   }
 
+  template <class T1, class T2>
+  void SendAs(const T1& request, ReplyAdapter onResponse, BytesReplyAdapter onResponseBytes,
+              ErrorCallback<T2> onError);
   void SendTyped(std::string_view requestType, std::string_view replyType, const Message& request,
-                 TypeCheck isReplyType, ReplyAdapter onResponse, ErrorAdapter onError);
-  void StartRequest(const Message& request, TypeCheck isReplyType, ReplyAdapter onResponse, ErrorAdapter onError);
+                 TypeCheck isReplyType, ReplyAdapter onResponse, ErrorAdapter onError,
+                 BytesReplyAdapter onResponseBytes = {});
+  void StartRequest(const Message& request, TypeCheck isReplyType, ReplyAdapter onResponse, ErrorAdapter onError,
+                    BytesReplyAdapter onResponseBytes = {});
   engine::Routine RequestRoutine(std::shared_ptr<RequestState> state);
   // Headers in the server's order and the body; throws when the body cannot be built.
   HttpRequest BuildHttpRequest(const APIEntry& entry, const Message& request, std::int32_t timeout) const;
@@ -190,10 +205,25 @@ class APIManager : public Manager<APIManager> {
 
 template <class T1, class T2>
 void APIManager::Send(const T1& request, ResponseCallback<T2> onResponse, ErrorCallback<T2> onError) {
-  static_assert(std::is_base_of_v<Message, T1> && std::is_base_of_v<Message, T2>,
-                "Send takes protocol messages");
   ReplyAdapter reply;
   if (onResponse) reply = [cb = std::move(onResponse)](const Message& m) { cb(static_cast<const T2&>(m)); };
+  SendAs<T1, T2>(request, std::move(reply), {}, std::move(onError));
+}
+
+template <class T1, class T2>
+void APIManager::SendWithReplyBytes(const T1& request, BytesResponseCallback<T2> onResponse,
+                                    ErrorCallback<T2> onError) {
+  BytesReplyAdapter reply = [cb = std::move(onResponse)](const Message& m, std::string_view bytes) {
+    if (cb) cb(static_cast<const T2&>(m), bytes);
+  };
+  SendAs<T1, T2>(request, {}, std::move(reply), std::move(onError));
+}
+
+template <class T1, class T2>
+void APIManager::SendAs(const T1& request, ReplyAdapter reply, BytesReplyAdapter replyBytes,
+                        ErrorCallback<T2> onError) {
+  static_assert(std::is_base_of_v<Message, T1> && std::is_base_of_v<Message, T2>,
+                "Send takes protocol messages");
   ErrorAdapter error;
   if (onError)
     error = [cb = std::move(onError)](ErrorCode code, const std::string& text, const Message* m) {
@@ -204,7 +234,8 @@ void APIManager::Send(const T1& request, ResponseCallback<T2> onResponse, ErrorC
     isReplyType = [](const Message& m) { return dynamic_cast<const T2*>(&m) != nullptr; };
   const std::string requestType = ClassName<T1>();
   const std::string replyType = std::is_same_v<T2, Message> ? std::string() : ClassName<T2>();
-  SendTyped(requestType, replyType, request, std::move(isReplyType), std::move(reply), std::move(error));
+  SendTyped(requestType, replyType, request, std::move(isReplyType), std::move(reply), std::move(error),
+            std::move(replyBytes));
 }
 
 }  // namespace CorvaneKit::Network::API

@@ -68,13 +68,15 @@ EncodedBody EncodeRequestBody(const Message& request, bool allowGzip, ByteView s
 }
 
 std::unique_ptr<Message> DecodeReplyBody(ByteView body, bool gzipped, ByteView secret, std::string_view replyName,
-                                         std::size_t maxInflatedBytes) {
+                                         std::size_t maxInflatedBytes, std::string* plainOut) {
   Bytes plain;
   if (!body.empty()) plain = RC4OrThrow(false, secret, body);
   if (!plain.empty() && gzipped) plain = Gunzip(plain, maxInflatedBytes);
   std::string why;
-  auto message = Protocol::Parse(replyName, CorvaneKit::ToString(plain), &why);
+  std::string wire = CorvaneKit::ToString(plain);
+  auto message = Protocol::Parse(replyName, wire, &why);
   if (!message) throw ReplyReadError(why);
+  if (plainOut != nullptr) *plainOut = std::move(wire);
   return message;
 }
 
@@ -119,7 +121,8 @@ std::string ExceptionText(const std::exception_ptr& error) {
 }
 
 ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::string_view requestName,
-                         const std::function<bool(const Message&)>& isReplyType, std::size_t maxInflatedBytes) {
+                         const std::function<bool(const Message&)>& isReplyType, std::size_t maxInflatedBytes,
+                         bool keepPlain) {
   switch (transfer.State()) {
     case HttpState::Finished: break;
     case HttpState::Error: {
@@ -143,7 +146,7 @@ ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::str
   try {
     std::shared_ptr<const Message> reply = DecodeReplyBody(
         response->body, HasHeader(response->headers, "x-gzip"), secret, Protocol::ReplyNameFor(requestName),
-        maxInflatedBytes);
+        maxInflatedBytes, keepPlain ? &outcome.plain : nullptr);
     if (isReplyType && !isReplyType(*reply))
       throw ReplyReadError("reply " + Protocol::BareName(*reply->GetDescriptor()) +
                            " is not of the requested reply type");

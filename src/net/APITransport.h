@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "error_code.pb.h"
+#include "protocol/error_code.proto.h"
 #include "platform/HttpClient.h"
 #include "sdk/Ciphers.h"
 
@@ -49,9 +49,10 @@ EncodedBody EncodeRequestBody(const Message& request, bool allowGzip, ByteView s
 // Deciphers a reply body, gunzips it when `gzipped` (and not empty) and parses
 // it as the message named `replyName`; empty bytes give a default reply.
 // Throws on any failure (ReplyReadError, GzipError), also for a body that
-// inflates to more than `maxInflatedBytes` (0: no limit).
+// inflates to more than `maxInflatedBytes` (0: no limit). With `plainOut` the
+// plain wire bytes that were parsed are kept there too.
 std::unique_ptr<Message> DecodeReplyBody(ByteView body, bool gzipped, ByteView secret, std::string_view replyName,
-                                         std::size_t maxInflatedBytes = 0);
+                                         std::size_t maxInflatedBytes = 0, std::string* plainOut = nullptr);
 
 // "x-errno": the first value as a 32-bit signed number; 1 when missing or not a number.
 std::int32_t ParseErrorNumber(const HttpHeaders& headers);
@@ -71,6 +72,7 @@ struct ReplyOutcome {
   ErrorCode code = Protocol::SUCCESS;  // the error number when !success
   std::string text;                    // the error text when !success
   std::shared_ptr<const Message> message;  // the parsed reply, when one was read
+  std::string plain;                       // its plain wire bytes, when asked for
   std::vector<std::uint64_t> serverTimes;  // syncs to make, in order
   std::exception_ptr readFailure;          // the reply could not be read (to report)
 
@@ -87,9 +89,11 @@ struct ReplyOutcome {
 // A reply refused for its size (the body over the transfer's limit, or
 // inflating to more than `maxInflatedBytes`) also writes one warning to the
 // log: the request's name, the size seen and the cap.
-// Token reactions and server-time syncs are left to the caller.
+// Token reactions and server-time syncs are left to the caller. With
+// `keepPlain` a read reply's plain wire bytes are kept in the outcome.
 ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::string_view requestName,
-                         const std::function<bool(const Message&)>& isReplyType, std::size_t maxInflatedBytes = 0);
+                         const std::function<bool(const Message&)>& isReplyType, std::size_t maxInflatedBytes = 0,
+                         bool keepPlain = false);
 
 // One warning for a reply refused by a cap: the request's name, the size seen
 // (e.g. "its body of at least 8003 bytes") and the cap with its setting's

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "net/SocketIOManager.h"
-#include "notification_api.pb.h"
+#include "protocol/notification_api.proto.h"
 #include "protocol/MessageRegistry.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/GameLog.h"

@@ -13,7 +13,7 @@
 
 #include <google/protobuf/message.h>
 
-#include "error_code.pb.h"
+#include "protocol/error_code.proto.h"
 
 #include "engine/Component.h"
 
@@ -21,9 +21,11 @@ namespace engine {
 class Behaviour;
 }
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class PNotificationMessage;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::PNotificationMessage;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace CorvaneKit::Network::API {
 

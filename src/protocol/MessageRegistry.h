@@ -1,8 +1,9 @@
 #pragma once
-// Finds every message type of the protocol by its bare type name and parses
-// message bytes by that name. The bare name is the one every name used outside
-// the process takes (endpoints, replies, pushes, analytics payload types, log
-// lines): the schema packages only give the C++ namespace.
+// Finds every message type of the protocol by its bare type name, its class
+// name in the protocol namespace, and parses message bytes by that name. The
+// bare name is the one every name used outside the process takes (endpoints,
+// replies, pushes, analytics payload types, log lines); it is also the full
+// schema name of every file but rm9_bi.proto, the one with a package.
 
 #include <map>
 #include <memory>
@@ -52,7 +53,7 @@ std::unique_ptr<google::protobuf::Message> Parse(std::string_view bareName, std:
                                                  std::string* error);
 
 // The full schema name without its file's package: "CLogin", "SLogin.Region",
-// "BiEventRM9" (not "CorvaneKit.Network.API.Protocol.CLogin").
+// "BiEventRM9" (not "rm9_bi.BiEventRM9").
 std::string BareName(const google::protobuf::Descriptor& descriptor);
 
 // "CLogin" gives "SLogin"; a name that is not a request ("C" and a stem) gives "".

@@ -1,8 +1,10 @@
 #pragma once
 // Every message and enumeration of the wire protocol, reachable as
-// CorvaneKit::Network::API::Protocol::<Name>. Include this header rather than
-// single generated headers: bi.pb.h, root.pb.h and websocket.pb.h only compile
-// through it (see `errno` below).
+// CorvaneKit::Network::API::Protocol::<Name>. The schema files (but rm9_bi.proto)
+// declare no package, so the generated classes sit at the top level of C++;
+// each file's "protocol/<stem>.proto.h", written by the build, declares its
+// names in the protocol namespace. Include this header or those, never a
+// generated .pb.h itself.
 //
 // Negative zero: a float or double field holding -0.0 differs from its default
 // bit for bit, so it is written and parses back as -0.0.
@@ -11,45 +13,44 @@
 // fills itself, and values that came from the server (a stored persona, for one)
 // survive a re-serialisation unchanged.
 
-#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <utility>
 
-#include "abtest_api.pb.h"
-#include "abtest_common.pb.h"
-#include "account.pb.h"
-#include "activity.pb.h"
-#include "ad_mediation.pb.h"
-#include "bundle_activity.pb.h"
-#include "common.pb.h"
-#include "coupon.pb.h"
-#include "error_code.pb.h"
-#include "gift.pb.h"
-#include "helpers.pb.h"
-#include "leaderboard_api.pb.h"
-#include "leaderboard_common.pb.h"
-#include "mail.pb.h"
-#include "notification_api.pb.h"
-#include "others.pb.h"
-#include "payment.pb.h"
-#include "personas_api.pb.h"
-#include "personas_common.pb.h"
-#include "profile.pb.h"
-#include "remote_config.pb.h"
-#include "rm9_bi.pb.h"
-#include "shop.pb.h"
-#include "user_complain.pb.h"
+#include "protocol/abtest_api.proto.h"
+#include "protocol/abtest_common.proto.h"
+#include "protocol/account.proto.h"
+#include "protocol/activity.proto.h"
+#include "protocol/ad_mediation.proto.h"
+#include "protocol/bi.proto.h"
+#include "protocol/bundle_activity.proto.h"
+#include "protocol/common.proto.h"
+#include "protocol/coupon.proto.h"
+#include "protocol/error_code.proto.h"
+#include "protocol/gift.proto.h"
+#include "protocol/helpers.proto.h"
+#include "protocol/leaderboard_api.proto.h"
+#include "protocol/leaderboard_common.proto.h"
+#include "protocol/mail.proto.h"
+#include "protocol/notification_api.proto.h"
+#include "protocol/others.proto.h"
+#include "protocol/payment.proto.h"
+#include "protocol/personas_api.proto.h"
+#include "protocol/personas_common.proto.h"
+#include "protocol/profile.proto.h"
+#include "protocol/remote_config.proto.h"
+#include "protocol/rm9_bi.proto.h"
+#include "protocol/root.proto.h"
+#include "protocol/shop.proto.h"
+#include "protocol/user_complain.proto.h"
+#include "protocol/websocket.proto.h"
 
 // Three schema fields are named `errno`, which the C library defines as a macro,
-// so their generated accessors cannot be spelt while it is defined. These headers
-// are read with the macro suspended (everything they include is already in), and
-// GetErrno/SetErrno below are the way to reach those fields from other code.
+// so their generated accessors cannot be spelt while it is defined (their
+// schemas' headers read the generated ones with the macro suspended).
+// GetErrno/SetErrno are the way to reach those fields from other code.
 #pragma push_macro("errno")
 #undef errno
-#include "bi.pb.h"
-#include "root.pb.h"
-#include "websocket.pb.h"
 
 namespace CorvaneKit::Network::API::Protocol {
 
@@ -66,8 +67,3 @@ inline void SetErrno(BiEventCommon::ErrorEvent& message, std::string value) {
 
 }  // namespace CorvaneKit::Network::API::Protocol
 #pragma pop_macro("errno")
-
-// rm9_bi.proto keeps its own package; its types join the protocol namespace here.
-namespace CorvaneKit::Network::API::Protocol {
-using namespace ::rm9_bi;
-}  // namespace CorvaneKit::Network::API::Protocol

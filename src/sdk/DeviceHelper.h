@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common.pb.h"
+#include "protocol/common.proto.h"
 
 namespace CorvaneKit {
 

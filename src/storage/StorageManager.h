@@ -42,7 +42,7 @@
 #include <vector>
 
 #include "engine/Singleton.h"
-#include "profile.pb.h"
+#include "protocol/profile.proto.h"
 #include "storage/StorageBase.h"
 
 namespace CorvaneKit::Storage {

@@ -1,7 +1,7 @@
 #pragma once
 // SDK bus events raised by the save manager's server profile sync. Each is
 // raised at once in the calling code: listeners run before it goes on.
-#include "profile.pb.h"
+#include "protocol/profile.proto.h"
 #include "sdk/Subject.h"
 
 namespace CorvaneKit {

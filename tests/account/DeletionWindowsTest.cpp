@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/BuildPaths.h"
-#include "account.pb.h"
+#include "protocol/account.proto.h"
 #include "account/AccountManager.h"
 #include "account/AccountWindowsInstall.h"
 #include "account/DeletionConfirmController.h"
@@ -32,7 +32,7 @@
 #include "support/game/SettleRequests.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
-#include "user_complain.pb.h"
+#include "protocol/user_complain.proto.h"
 #include "world/ClientMgr.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "account.pb.h"
+#include "protocol/account.proto.h"
 #include "account/AccountManager.h"
 #include "account/DeletionConfirmController.h"
 #include "account/coupon/DeepLinkModel.h"

@@ -15,7 +15,7 @@
 #include "config/RemoteLevelConfig.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
-#include "remote_config.pb.h"
+#include "protocol/remote_config.proto.h"
 #include "sdk/EventManager.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
@@ -85,9 +85,7 @@ class ConfigHubTest : public testsupport::WorldTest {
                                          const std::string& id = "config_test") {
     P::SGetSegmentationConfig reply;
     (*reply.mutable_config_data())[id] = json;
-    auto* named = reply.add_group_id_data();
-    named->set_key(id);
-    named->set_value(group);
+    (*reply.mutable_group_id_data())[id] = group;
     auto& code = (*reply.mutable_version_code())[id];
     code.set_android_version(version);
     code.set_ios_version(version);
@@ -265,9 +263,7 @@ TEST_F(ConfigHubTest, LevelModuleFallsBackToItsLocalFile) {
   P::SGetSegmentationConfig reply;
   (*reply.mutable_config_data())["config_level"] =
       R"({"mapconfig": [{"id": 2, "usergroup": 1, "maplevelconfigmapids": [1, 1], "maplevelconfigmaplevelindexs": [2, 0]}]})";
-  auto* named = reply.add_group_id_data();
-  named->set_key("config_level");
-  named->set_value(1);
+  (*reply.mutable_group_id_data())["config_level"] = 1;
   (*reply.mutable_version_code())["config_level"].set_android_version(81);
   Hub().onRemoteResponse(true, &reply, true);
   level.GetConfig(CacheOperate::UpdateCache, -1);

@@ -9,7 +9,7 @@
 #include "config/ABTestManager.h"
 #include "config/PlayerPropertiesManager.h"
 #include "engine/Preferences.h"
-#include "personas_common.pb.h"
+#include "protocol/personas_common.proto.h"
 #include "sdk/Ciphers.h"
 #include "sdk/Utils.h"
 #include "storage/StorageCommon.h"

@@ -81,10 +81,10 @@ class UserGroupConfigTest : public ConfigTest {
   }
 
   // Answers the request with this reply and keeps the request that came.
-  void Answer(const P::SGetSegmentationConfig& reply) {
+  void Answer(const testsupport::ApiReply& reply) {
     server->On("CGetSegmentationConfig", [this, reply](const testsupport::ApiCall& call) {
       if (const auto* request = dynamic_cast<const P::CGetSegmentationConfig*>(call.message.get())) sent = *request;
-      return testsupport::ApiReply::With(reply);
+      return reply;
     });
   }
 
@@ -97,6 +97,7 @@ class UserGroupConfigTest : public ConfigTest {
     return [this](bool ok, const P::SGetSegmentationConfig* reply) {
       answers.push_back(ok);
       if (reply) repliedCampaign = reply->campaign_type_code();
+      if (reply) repliedGroups = {reply->group_id_data().begin(), reply->group_id_data().end()};
     };
   }
 
@@ -105,18 +106,39 @@ class UserGroupConfigTest : public ConfigTest {
   P::CGetSegmentationConfig sent;
   std::vector<bool> answers;
   std::int32_t repliedCampaign = -1;
+  std::map<std::string, std::uint32_t> repliedGroups;
 };
 
-P::SGetSegmentationConfig ReplyNaming(const std::vector<std::pair<std::string, std::uint32_t>>& groups,
-                                      std::int32_t campaign) {
-  P::SGetSegmentationConfig reply;
+std::string Varint(std::uint64_t value) {
+  std::string out;
+  for (; value >= 0x80; value >>= 7) out += static_cast<char>((value & 0x7f) | 0x80);
+  return out + static_cast<char>(value);
+}
+
+// The wire bytes of a reply whose group_id_data entries (field 2: key 1, value
+// 2) come in the given order (a map built in code would write its own order).
+std::string GroupsWire(const std::vector<std::pair<std::string, std::uint32_t>>& groups, std::int32_t campaign) {
+  std::string wire;
   for (const auto& [module, group] : groups) {
-    auto* named = reply.add_group_id_data();
-    named->set_key(module);
-    named->set_value(group);
+    const std::string entry = "\x0a" + Varint(module.size()) + module + "\x10" + Varint(group);
+    wire += "\x12" + Varint(entry.size()) + entry;
   }
-  reply.set_campaign_type_code(campaign);
+  if (campaign != 0) wire += "\x20" + Varint(static_cast<std::uint32_t>(campaign));
+  return wire;
+}
+
+// A reply that sends these plain bytes.
+testsupport::ApiReply ReplyOf(std::string wire) {
+  testsupport::ApiReply reply = testsupport::ApiReply::With(P::SGetSegmentationConfig{});
+  reply.alterPlain = [wire = std::move(wire)](CorvaneKit::Bytes) {
+    return CorvaneKit::Bytes(wire.begin(), wire.end());
+  };
   return reply;
+}
+
+testsupport::ApiReply ReplyNaming(const std::vector<std::pair<std::string, std::uint32_t>>& groups,
+                                  std::int32_t campaign) {
+  return ReplyOf(GroupsWire(groups, campaign));
 }
 
 TEST_F(UserGroupConfigTest, AListReplyStoresEveryGroupAndReportsThemInTheRepliesOrder) {
@@ -167,10 +189,68 @@ TEST_F(UserGroupConfigTest, AGroupReplyLeavesTheCampaignCodeAndAnEmptyOneSendsNo
   EXPECT_EQ(answers.size(), 1u) << "and no answer";
 }
 
+TEST_F(UserGroupConfigTest, AModuleSentTwiceIsReportedOnceWhereItCameFirstWithTheLaterGroup) {
+  Answer(ReplyNaming({{"b", 1}, {"a", 2}, {"b", 3}}, 0));
+  ListForm({"a", "b"});
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_EQ(repliedGroups, (std::map<std::string, std::uint32_t>{{"a", 2}, {"b", 3}}));
+  std::uint32_t b = 0;
+  EXPECT_TRUE(Common().RemoteGroupIdDatas.TryGetValue("b", b));
+  EXPECT_EQ(b, 3u);
+  const auto ok = P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_SUCCESS;
+  EXPECT_EQ(Events(), (std::vector<Event>{{ok, {"b", "3"}}, {ok, {"a", "2"}}}));
+}
+
+// An entry cut short spoils the whole reply: it reads as a failure, and nothing is stored.
+TEST_F(UserGroupConfigTest, AMalformedEntryFailsTheReply) {
+  Common().CampaignTypeCode = 3;
+  std::string wire = GroupsWire({{"config_level", 5}, {"config_food", 1}}, 9);
+  Answer(ReplyOf(wire.substr(0, wire.size() - 6)));
+  ListForm({"config_level", "config_food"});
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_EQ(Common().CampaignTypeCode(), 3);
+  EXPECT_FALSE(Common().RemoteGroupIdDatas.ContainsKey("config_level"));
+  const std::vector<Event> events = Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_FAILURE);
+}
+
+// The order comes from the bytes; bytes that do not list the map's modules give
+// module id order, with one error line.
+TEST_F(UserGroupConfigTest, GroupsFollowTheBytesOrElseTheModuleIdsWithALogLine) {
+  using Groups = std::vector<std::pair<std::string, std::uint32_t>>;
+  P::SGetSegmentationConfig reply;
+  (*reply.mutable_group_id_data())["b"] = 3;
+  (*reply.mutable_group_id_data())["a"] = 2;
+  (*reply.mutable_group_id_data())["c"] = 1;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Groups groups;
+    bool logged;
+  };
+  const std::string wire = GroupsWire({{"c", 1}, {"b", 3}, {"a", 2}}, 0);
+  const std::vector<Case> cases = {
+      {"the bytes' order", wire, {{"c", 1}, {"b", 3}, {"a", 2}}, false},
+      {"bytes cut short", wire.substr(0, wire.size() - 2), {{"a", 2}, {"b", 3}, {"c", 1}}, true},
+      {"bytes of another reply", GroupsWire({{"c", 1}, {"d", 3}, {"a", 2}}, 0), {{"a", 2}, {"b", 3}, {"c", 1}}, true},
+      {"bytes missing a module", GroupsWire({{"c", 1}, {"a", 2}}, 0), {{"a", 2}, {"b", 3}, {"c", 1}}, true},
+      {"no bytes", "", {{"a", 2}, {"b", 3}, {"c", 1}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto log = std::make_shared<testsupport::CapturingLogHandler>();
+    engine::Debug::SetHandler(log);
+    EXPECT_EQ(CorvaneKit::Network::RemoteConfig::GroupsInReplyOrder(reply, c.bytes), c.groups);
+    engine::Debug::SetHandler(nullptr);
+    EXPECT_EQ(log->Contains("the order of group_id_data cannot be read"), c.logged);
+  }
+}
+
 TEST_F(UserGroupConfigTest, AnErrorIsReportedAndStoresNothing) {
   Common().CampaignTypeCode = 3;
   server->On("CGetSegmentationConfig", [](const testsupport::ApiCall&) {
-    testsupport::ApiReply reply = testsupport::ApiReply::With(ReplyNaming({{"config_level", 5}}, 9));
+    testsupport::ApiReply reply = ReplyNaming({{"config_level", 5}}, 9);
     reply.errnoText = "1";
     reply.errmsg = "server busy";
     return reply;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"

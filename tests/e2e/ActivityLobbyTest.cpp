@@ -19,7 +19,7 @@
 #include "engine/BuildPaths.h"
 #include "ActivitySampleEvent.h"
 #include "account/AccountManager.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "activity/ActivityServices.h"
 #include "activity/ui/ActivityButtonListController.h"

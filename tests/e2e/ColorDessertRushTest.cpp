@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "LoopbackLobbyFixture.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "activity/rush/ColorRushActivityModel.h"
 #include "activity/rush/DessertRushActivityModel.h"

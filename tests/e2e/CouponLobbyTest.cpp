@@ -14,7 +14,7 @@
 #include "account/coupon/CouponController.h"
 #include "account/coupon/DeepLinkModel.h"
 #include "boot/SDKEventsHandler.h"
-#include "coupon.pb.h"
+#include "protocol/coupon.proto.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"

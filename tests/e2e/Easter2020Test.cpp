@@ -14,7 +14,7 @@
 
 #include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"

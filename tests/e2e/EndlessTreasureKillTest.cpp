@@ -14,7 +14,7 @@
 #include <string>
 
 #include "KillRestartFixture.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
 #include "activity/treasure/EndlessTreasureInstall.h"

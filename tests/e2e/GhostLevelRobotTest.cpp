@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"

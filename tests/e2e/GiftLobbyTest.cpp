@@ -18,7 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "game_server/Accounts.h"
 #include "game_server/GameServer.h"
-#include "gift.pb.h"
+#include "protocol/gift.proto.h"
 #include "platform/social/SocialSdk.h"
 #include "sdk/NativeBridge.h"
 #include "storage/StorageCommon.h"

@@ -14,7 +14,7 @@
 
 #include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020Install.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "LoopbackLobbyFixture.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/halloween2021/Halloween2021Install.h"

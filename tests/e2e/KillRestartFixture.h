@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "LoopbackLobbyFixture.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
 #include "economy/iap/IAPCatalogue.h"

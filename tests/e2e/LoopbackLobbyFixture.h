@@ -24,7 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SnapshotCheck.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "account/AccountManager.h"
 #include "config/ConfigSources.h"
 #include "config/LocaleConfigManager.h"

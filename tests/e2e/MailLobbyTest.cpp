@@ -31,7 +31,7 @@
 #include "engine/ui/Selectable.h"
 #include "game_server/GameServer.h"
 #include "lobby/main/MainUIFixture.h"
-#include "mail.pb.h"
+#include "protocol/mail.proto.h"
 #include "net/APIManager.h"
 #include "support/game/ClientSettings.h"
 #include "support/game/SettleRequests.h"

@@ -13,7 +13,7 @@
 #include "GameServerProcess.h"
 #include "LoopbackLobbyFixture.h"
 #include "SnapshotCheck.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
 #include "activity/ActivityServices.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "KillRestartFixture.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"

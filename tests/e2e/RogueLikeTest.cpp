@@ -17,7 +17,7 @@
 
 #include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityUtils.h"

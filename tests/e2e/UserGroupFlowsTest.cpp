@@ -25,7 +25,7 @@
 #include "engine/World.h"
 #include "game_server/GameServer.h"
 #include "net/APIManager.h"
-#include "personas_common.pb.h"
+#include "protocol/personas_common.proto.h"
 #include "sdk/Ciphers.h"
 #include "sdk/EventManager.h"
 #include "sdk/settings/ConfigurationController.h"

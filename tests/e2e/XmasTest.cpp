@@ -20,7 +20,7 @@
 #include "engine/Application.h"
 #include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityModel.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/level/ActivityLevelConfig.h"

@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "leaderboard_api.pb.h"
-#include "notification_api.pb.h"
+#include "protocol/leaderboard_api.proto.h"
+#include "protocol/notification_api.proto.h"
 #include "protocol/Reflection.h"
 
 using namespace CorvaneKit::Network::API;

@@ -2,6 +2,8 @@
 // hand-written wire bytes from the field numbers, gaps, nesting and round trips.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 #include "protocol/MessageRegistry.h"
 #include "protocol/Protocol.h"
+#include "protocol/WireOrder.h"
 #include "SchemaTestSupport.h"
 
 namespace CorvaneKit::Network::API::Protocol {
@@ -208,13 +211,67 @@ TEST(ProtocolSegmentationMessages, MapTagsFollowTheirNumbers) {
 
   SGetSegmentationConfig reply;
   (*reply.mutable_config_data())["m"] = "{}";
-  auto* named = reply.add_group_id_data();
-  named->set_key("m");
-  named->set_value(2);
+  (*reply.mutable_group_id_data())["m"] = 2;
   (*reply.mutable_version_code())["m"].set_ios_version(4);
   reply.set_campaign_type_code(1);
   EXPECT_EQ(Hex(reply.SerializeAsString()),
             "0a 07 0a 01 6d 12 02 7b 7d 12 05 0a 01 6d 10 02 1a 07 0a 01 6d 12 02 10 04 20 01");
+}
+
+// One length-delimited record: tag byte, length (under 128), bytes.
+std::string Record(char tag, const std::string& bytes) { return std::string(1, tag) + char(bytes.size()) + bytes; }
+// A group_id_data entry (field 2) with key field 1 and value field 2.
+std::string GroupEntry(const std::string& key, char group) {
+  return Record('\x12', Record('\x0a', key) + "\x10"s + group);
+}
+
+// The map's keys in the order of the bytes; for bytes the parser takes, exactly
+// the parsed map's keys, and for bytes it refuses, nothing.
+TEST(ProtocolSegmentationMessages, TheGroupsMapsOrderIsReadFromItsBytes) {
+  using Keys = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::optional<Keys> keys;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", "", Keys{}},
+      {"neither sorted nor the hash's order",
+       GroupEntry("zeta", 4) + GroupEntry("alpha", 0) + GroupEntry("mid", 9) + GroupEntry("beta10", 2) +
+           GroupEntry("beta9", 3),
+       Keys{"zeta", "alpha", "mid", "beta10", "beta9"}},
+      {"a key sent twice stands where it came first", GroupEntry("b", 1) + GroupEntry("a", 2) + GroupEntry("b", 3),
+       Keys{"b", "a"}},
+      {"other fields around the entries",
+       Record('\x0a', Record('\x0a', "x") + Record('\x12', "{}")) + GroupEntry("y", 1) + "\x20\x07"s +
+           GroupEntry("x", 2),
+       Keys{"y", "x"}},
+      {"value first, an unknown field, the key twice in one entry",
+       Record('\x12', "\x10\x05\x18\x01"s + Record('\x0a', "old") + Record('\x0a', "new")), Keys{"new"}},
+      {"an entry without key, and one whose key is a number", Record('\x12', "\x10\x05"s) +
+                                                                  Record('\x12', "\x08\x01\x10\x06"s),
+       Keys{""}},
+      {"the field as a number is no entry", "\x10\x05"s + GroupEntry("z", 1), Keys{"z"}},
+      {"an entry cut short", GroupEntry("abc", 1).substr(0, 5), std::nullopt},
+      {"a key longer than its entry", Record('\x12', "\x0a\x09"s + "ab"), std::nullopt},
+      {"a length beyond the bytes", "\x12\x40\x0a\x01\x61"s, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(MapKeysInWireOrder(c.bytes, SGetSegmentationConfig::kGroupIdDataFieldNumber), c.keys) << Hex(c.bytes);
+    SGetSegmentationConfig parsed;
+    const bool parses = parsed.ParseFromString(c.bytes);
+    EXPECT_EQ(parses, c.keys.has_value());
+    if (parses && c.keys) {
+      std::set<std::string> mapKeys;
+      for (const auto& [key, group] : parsed.group_id_data()) mapKeys.insert(key);
+      EXPECT_EQ(mapKeys, std::set<std::string>(c.keys->begin(), c.keys->end()));
+    }
+  }
+  // A key sent twice keeps the later group in the map.
+  SGetSegmentationConfig twice;
+  ASSERT_TRUE(twice.ParseFromString(GroupEntry("b", 1) + GroupEntry("a", 2) + GroupEntry("b", 3)));
+  EXPECT_EQ(twice.group_id_data().at("b"), 3u);
 }
 
 // Each schema file of this group: a filled message survives a round trip, and a

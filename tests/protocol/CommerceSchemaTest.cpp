@@ -1,11 +1,11 @@
 // Wire-contract tests of the commerce and social schema files: payment, shop,
 // coupon, gift, mail and user_complain.
-#include "coupon.pb.h"
-#include "gift.pb.h"
-#include "mail.pb.h"
-#include "payment.pb.h"
-#include "shop.pb.h"
-#include "user_complain.pb.h"
+#include "protocol/coupon.proto.h"
+#include "protocol/gift.proto.h"
+#include "protocol/mail.proto.h"
+#include "protocol/payment.proto.h"
+#include "protocol/shop.proto.h"
+#include "protocol/user_complain.proto.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/io/coded_stream.h>
@@ -56,7 +56,7 @@ TEST(CommerceSchemaFiles, NamesPackageAndImports) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.file->name(), row.name);
-    EXPECT_EQ(row.file->package(), "CorvaneKit.Network.API.Protocol");
+    EXPECT_EQ(row.file->package(), "");
     EXPECT_EQ(row.file->syntax(), pb::FileDescriptor::SYNTAX_PROTO3);
     std::vector<std::string> deps;
     for (int i = 0; i < row.file->dependency_count(); ++i) deps.push_back(row.file->dependency(i)->name());
@@ -76,8 +76,7 @@ TEST(CommerceSchemaFiles, EveryRequestPairsWithItsReply) {
         ++requests;
         const pb::Descriptor* reply = file->FindMessageTypeByName("S" + name.substr(1));
         ASSERT_NE(reply, nullptr);
-        const pb::Descriptor* byName = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(
-            "CorvaneKit.Network.API.Protocol.S" + name.substr(1));
+        const pb::Descriptor* byName = pb::DescriptorPool::generated_pool()->FindMessageTypeByName("S" + name.substr(1));
         ASSERT_EQ(byName, reply);
         EXPECT_TRUE(NewOf(byName)->ParseFromString(""));
       } else if (IsCall(name, 'S')) {

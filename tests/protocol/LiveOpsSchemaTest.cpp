@@ -1,11 +1,11 @@
 // Wire-contract tests of the live-ops schema files: activity, bundle_activity,
 // ad_mediation, leaderboard_common, leaderboard_api and notification_api.
-#include "activity.pb.h"
-#include "ad_mediation.pb.h"
-#include "bundle_activity.pb.h"
-#include "leaderboard_api.pb.h"
-#include "leaderboard_common.pb.h"
-#include "notification_api.pb.h"
+#include "protocol/activity.proto.h"
+#include "protocol/ad_mediation.proto.h"
+#include "protocol/bundle_activity.proto.h"
+#include "protocol/leaderboard_api.proto.h"
+#include "protocol/leaderboard_common.proto.h"
+#include "protocol/notification_api.proto.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
@@ -57,7 +57,7 @@ TEST(LiveOpsSchemaFiles, NamesPackageAndImports) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.file->name(), row.name);
-    EXPECT_EQ(row.file->package(), "CorvaneKit.Network.API.Protocol");
+    EXPECT_EQ(row.file->package(), "");
     EXPECT_EQ(row.file->syntax(), pb::FileDescriptor::SYNTAX_PROTO3);
     std::vector<std::string> deps;
     for (int i = 0; i < row.file->dependency_count(); ++i) deps.push_back(row.file->dependency(i)->name());
@@ -86,8 +86,7 @@ TEST(LiveOpsSchemaFiles, EveryRequestPairsWithItsReply) {
         ++requests;
         const pb::Descriptor* reply = file->FindMessageTypeByName("S" + name.substr(1));
         ASSERT_NE(reply, nullptr);
-        const pb::Descriptor* byName = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(
-            "CorvaneKit.Network.API.Protocol.S" + name.substr(1));
+        const pb::Descriptor* byName = pb::DescriptorPool::generated_pool()->FindMessageTypeByName("S" + name.substr(1));
         ASSERT_EQ(byName, reply);
         EXPECT_TRUE(NewOf(byName)->ParseFromString(""));
       } else if (IsCall(name, 'S')) {

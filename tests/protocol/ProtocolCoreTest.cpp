@@ -51,19 +51,27 @@ TEST(ProtocolFiles, SyntaxPackageAndImports) {
     const google::protobuf::FileDescriptor* file = pool->FindFileByName(name);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->syntax(), google::protobuf::FileDescriptor::SYNTAX_PROTO3);
-    EXPECT_EQ(file->package(), name == "rm9_bi.proto" ? "rm9_bi" : "CorvaneKit.Network.API.Protocol");
+    EXPECT_EQ(file->package(), name == "rm9_bi.proto" ? "rm9_bi" : "");
     std::vector<std::string> actual;
     for (int i = 0; i < file->dependency_count(); ++i) actual.push_back(file->dependency(i)->name());
     EXPECT_EQ(actual, imports);
   }
 }
 
+// The schemas declare no package (but rm9_bi): full names are bare, and the
+// classes are reached in the protocol namespace all the same.
 TEST(ProtocolNamespace, EveryTypeIsReachableInTheProtocolNamespace) {
   static_assert(std::is_same_v<BiEventRM9, ::rm9_bi::BiEventRM9>);
   static_assert(std::is_same_v<BiEventRM9::GameEventType, ::rm9_bi::BiEventRM9_GameEventType>);
-  EXPECT_EQ(CLogin::descriptor()->full_name(), "CorvaneKit.Network.API.Protocol.CLogin");
+  static_assert(std::is_same_v<CLogin, ::CLogin>);
+  static_assert(std::is_same_v<ErrorCode, ::ErrorCode>);
+  static_assert(TOKEN_EXPIRE_ERROR == ::TOKEN_EXPIRE_ERROR);
+  static_assert(Platform_MAX == ::Platform_MAX);
+  EXPECT_EQ(CLogin::descriptor()->full_name(), "CLogin");
   EXPECT_EQ(BiEventRM9::descriptor()->full_name(), "rm9_bi.BiEventRM9");
-  EXPECT_EQ(SLogin::Region::descriptor()->full_name(), "CorvaneKit.Network.API.Protocol.SLogin.Region");
+  EXPECT_EQ(SLogin::Region::descriptor()->full_name(), "SLogin.Region");
+  EXPECT_EQ(ErrorCode_descriptor()->full_name(), "ErrorCode");
+  EXPECT_TRUE(GiftStatus_IsValid(0));
 }
 
 TEST(ProtocolEnvelope, RequestCarriesOneMemberUnderItsNumber) {

@@ -14,7 +14,7 @@
 #include "game_server/Gifts.h"
 #include "game_server/Handlers.h"
 #include "game_server/Store.h"
-#include "gift.pb.h"
+#include "protocol/gift.proto.h"
 #include "protocol/Protocol.h"
 
 namespace game_server_gift_test {

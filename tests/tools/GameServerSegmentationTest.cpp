@@ -97,9 +97,9 @@ TEST_F(GameServerSegmentationTest, SegmentationNamesAGroupPerModuleAndKeepsIt) {
   auto reply = first.As<P::SGetSegmentationConfig>();
   // The group the reply names for a module, or none.
   auto groupOf = [](const P::SGetSegmentationConfig& r, const std::string& id) -> std::optional<std::uint32_t> {
-    for (const auto& e : r.group_id_data())
-      if (e.key() == id) return e.value();
-    return std::nullopt;
+    auto found = r.group_id_data().find(id);
+    if (found == r.group_id_data().end()) return std::nullopt;
+    return found->second;
   };
   EXPECT_EQ(groupOf(reply, "config_level"), 2u) << "a new player gets the lowest group";
   EXPECT_EQ(reply.config_data().at("config_level"), R"({"mapconfig":[]})");

@@ -8,12 +8,12 @@
 
 #include "engine/BuildPaths.h"
 #include "ServerStoreFixture.h"
-#include "bundle_activity.pb.h"
-#include "error_code.pb.h"
+#include "protocol/bundle_activity.proto.h"
+#include "protocol/error_code.proto.h"
 #include "game_server/Handlers.h"
 #include "game_server/ShopOffers.h"
-#include "others.pb.h"
-#include "shop.pb.h"
+#include "protocol/others.proto.h"
+#include "protocol/shop.proto.h"
 
 namespace toolstest {
 namespace {

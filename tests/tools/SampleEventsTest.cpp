@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/BuildPaths.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityResHotUpdate.h"
 #include "assets/AssetBundleFile.h"
 #include "assets/AssetUtils.h"

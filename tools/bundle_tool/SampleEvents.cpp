@@ -12,7 +12,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "assets/AssetBundleFile.h"
 #include "assets/AssetUtils.h"
 #include "assets/DownloadInfo.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 
 namespace Loopback {
 

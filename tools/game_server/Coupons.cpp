@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "coupon.pb.h"
+#include "protocol/coupon.proto.h"
 
 namespace Loopback {
 

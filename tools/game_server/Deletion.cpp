@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "account.pb.h"
-#include "error_code.pb.h"
+#include "protocol/account.proto.h"
+#include "protocol/error_code.proto.h"
 #include "game_server/Handlers.h"
-#include "user_complain.pb.h"
+#include "protocol/user_complain.proto.h"
 
 namespace Loopback {
 namespace {

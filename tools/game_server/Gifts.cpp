@@ -10,7 +10,7 @@
 
 #include "game_server/Accounts.h"
 #include "game_server/Handlers.h"
-#include "gift.pb.h"
+#include "protocol/gift.proto.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
 

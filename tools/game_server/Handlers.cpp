@@ -255,9 +255,7 @@ Handlers::Outcome Handlers::GetSegmentationConfig(const Message& message, std::u
     auto config = store.FindSegmentConfig(module, *group);
     if (!config) continue;
     (*reply->mutable_config_data())[module] = config->json;
-    auto* named = reply->add_group_id_data();
-    named->set_key(module);
-    named->set_value(config->group);
+    (*reply->mutable_group_id_data())[module] = config->group;
     auto& version = (*reply->mutable_version_code())[module];
     version.set_android_version(config->androidVersion);
     version.set_ios_version(config->iosVersion);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "game_server/Handlers.h"
-#include "leaderboard_api.pb.h"
+#include "protocol/leaderboard_api.proto.h"
 #include "protocol/Protocol.h"
 
 namespace Loopback {

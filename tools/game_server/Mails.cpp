@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "mail.pb.h"
+#include "protocol/mail.proto.h"
 
 namespace Loopback {
 

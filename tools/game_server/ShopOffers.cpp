@@ -8,12 +8,12 @@
 #include <google/protobuf/util/json_util.h>
 #include <nlohmann/json.hpp>
 
-#include "bundle_activity.pb.h"
-#include "common.pb.h"
-#include "error_code.pb.h"
+#include "protocol/bundle_activity.proto.h"
+#include "protocol/common.proto.h"
+#include "protocol/error_code.proto.h"
 #include "game_server/Handlers.h"
-#include "others.pb.h"
-#include "shop.pb.h"
+#include "protocol/others.proto.h"
+#include "protocol/shop.proto.h"
 
 namespace Loopback {
 namespace {

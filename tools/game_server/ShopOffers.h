@@ -22,9 +22,12 @@
 #include <optional>
 #include <string>
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class SGetNewResBundles;
 class SGetShopConfig;
+namespace CorvaneKit::Network::API::Protocol {
+using ::SGetNewResBundles;
+using ::SGetShopConfig;
 }  // namespace CorvaneKit::Network::API::Protocol
 
 namespace Loopback {

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "error_code.pb.h"
+#include "protocol/error_code.proto.h"
 #include "game_server/Handlers.h"
-#include "helpers.pb.h"
+#include "protocol/helpers.proto.h"
 #include "sdk/Ciphers.h"
 
 namespace Loopback {

@@ -15,9 +15,11 @@
 namespace CorvaneKit {
 class DeepLinkEvent;
 }
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class SClaimCoupon;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::SClaimCoupon;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace Corvane {
 

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "engine/Singleton.h"
-#include "mail.pb.h"
+#include "protocol/mail.proto.h"
 
 namespace Corvane {
 

@@ -18,9 +18,11 @@
 #include "account/share/UISnapShotModel.h"
 #include "engine/Singleton.h"
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class SUploadFile;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::SUploadFile;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace Corvane {
 

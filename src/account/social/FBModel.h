@@ -21,7 +21,7 @@
 
 #include "account/social/FacebookManager.h"
 #include "engine/Singleton.h"
-#include "gift.pb.h"
+#include "protocol/gift.proto.h"
 
 namespace engine {
 class Transform;

@@ -13,7 +13,7 @@
 #include "lobby/news/WebPicture.h"
 #include "lobby/support/BrowserLinks.h"
 #include "net/APIManager.h"
-#include "others.pb.h"
+#include "protocol/others.proto.h"
 #include "protocol/EnumText.h"
 #include "sdk/NativeBridge.h"
 #include "storage/StorageCook.h"

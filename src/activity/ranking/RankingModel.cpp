@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/Object.h"
-#include "leaderboard_api.pb.h"
+#include "protocol/leaderboard_api.proto.h"
 #include "net/APIManager.h"
 #include "protocol/EnumText.h"
 #include "net/MessageText.h"

@@ -10,11 +10,13 @@
 #include <string>
 
 #include "engine/Singleton.h"
-#include "leaderboard_common.pb.h"
+#include "protocol/leaderboard_common.proto.h"
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class SListLeaderboard;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::SListLeaderboard;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace Corvane {
 

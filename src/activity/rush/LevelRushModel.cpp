@@ -28,7 +28,7 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "net/APIManager.h"
-#include "others.pb.h"
+#include "protocol/others.proto.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/CommonGetRewardController.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activity/offers/OfferSupport.h"
-#include "bundle_activity.pb.h"
+#include "protocol/bundle_activity.proto.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"

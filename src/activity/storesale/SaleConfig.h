@@ -19,9 +19,11 @@
 
 #include "config/ConfigRecord.h"
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class BundleResActivity;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::BundleResActivity;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace Corvane::Config {
 

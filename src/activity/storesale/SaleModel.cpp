@@ -13,7 +13,7 @@
 #include "app/GameEvents.h"
 #include "assets/AssetConfigController.h"
 #include "assets/DownloadManager.h"
-#include "bundle_activity.pb.h"
+#include "protocol/bundle_activity.proto.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"

@@ -25,9 +25,11 @@
 #include "activity/ActivityResHotUpdate.h"
 #include "activity/storesale/SaleConfig.h"
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class SGetNewResBundles;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::SGetNewResBundles;
+}  // namespace CorvaneKit::Network::API::Protocol
 namespace CorvaneKit::Storage {
 class StorageCookSale;
 }

@@ -27,7 +27,7 @@
 #include "net/MessageText.h"
 #include "protocol/EnumText.h"
 #include "sdk/Utils.h"
-#include "shop.pb.h"
+#include "protocol/shop.proto.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageShopRecords.h"

@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class SGetShopConfig;
 class ShopSaleConfig;
+namespace CorvaneKit::Network::API::Protocol {
+using ::SGetShopConfig;
+using ::ShopSaleConfig;
 }  // namespace CorvaneKit::Network::API::Protocol
 namespace CorvaneKit::Storage {
 class StorageStoreSaleItem;

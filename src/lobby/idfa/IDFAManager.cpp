@@ -18,7 +18,7 @@
 #include "lobby/idfa/IDFAPopController.h"
 #include "lobby/idfa/IdfaSeams.h"
 #include "net/APIManager.h"
-#include "others.pb.h"
+#include "protocol/others.proto.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "storage/StoragePromptRecords.h"

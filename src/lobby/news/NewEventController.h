@@ -13,9 +13,11 @@
 #include "ui/UIWindow.h"
 #include "ui/views/NewEventView.h"
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class Announcement;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::Announcement;
+}  // namespace CorvaneKit::Network::API::Protocol
 
 namespace Corvane {
 

@@ -16,9 +16,12 @@
 namespace engine {
 class Texture;
 }
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class Announcement;
 class SListAnnouncements;
+namespace CorvaneKit::Network::API::Protocol {
+using ::Announcement;
+using ::SListAnnouncements;
 }  // namespace CorvaneKit::Network::API::Protocol
 
 class NewEventModel : public Manager<NewEventModel> {

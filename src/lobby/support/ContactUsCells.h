@@ -10,7 +10,7 @@
 #include "ui/views/ContactUsCellView.h"
 #include "ui/views/ContactUsItem2View.h"
 #include "ui/views/ContactUsItemView.h"
-#include "user_complain.pb.h"
+#include "protocol/user_complain.proto.h"
 
 class BaseEvent;
 

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "net/APIManager.h"
-#include "others.pb.h"
+#include "protocol/others.proto.h"
 
 namespace Corvane::Config {
 

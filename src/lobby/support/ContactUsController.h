@@ -25,9 +25,11 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 
-namespace CorvaneKit::Network::API::Protocol {
+// Protocol messages, declared at the top level (no schema package).
 class UserComplainMessage;
-}
+namespace CorvaneKit::Network::API::Protocol {
+using ::UserComplainMessage;
+}  // namespace CorvaneKit::Network::API::Protocol
 namespace CorvaneKit::Asset {
 class LayoutAsset;
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Singleton.h"
-#include "user_complain.pb.h"
+#include "protocol/user_complain.proto.h"
 
 namespace Corvane {
 

@@ -19,7 +19,7 @@
 #include "app/GameEvents.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/Resources.h"
-#include "mail.pb.h"
+#include "protocol/mail.proto.h"
 #include "net/APIManager.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/ClientSettings.h"

@@ -19,7 +19,7 @@
 #include "app/GameEvents.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/Resources.h"
-#include "gift.pb.h"
+#include "protocol/gift.proto.h"
 #include "net/APIManager.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"

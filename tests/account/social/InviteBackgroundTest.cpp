@@ -27,7 +27,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
-#include "gift.pb.h"
+#include "protocol/gift.proto.h"
 #include "net/APIManager.h"
 #include "sdk/AudioManager.h"
 #include "support/game/ClientSettings.h"

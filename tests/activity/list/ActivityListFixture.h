@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
 #include "storage/StorageCommon.h"

@@ -5,7 +5,7 @@
 #include "OfferTestSupport.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/store/StoreUIModel.h"
-#include "shop.pb.h"
+#include "protocol/shop.proto.h"
 
 namespace offertest {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "activity/ranking/RankingModel.h"
-#include "leaderboard_api.pb.h"
+#include "protocol/leaderboard_api.proto.h"
 #include "support/engine/WorldTest.h"
 
 namespace rankingtest {

@@ -16,7 +16,7 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "bundle_activity.pb.h"
+#include "protocol/bundle_activity.proto.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

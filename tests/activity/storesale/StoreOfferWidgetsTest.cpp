@@ -34,7 +34,7 @@
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "shop.pb.h"
+#include "protocol/shop.proto.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/QueuedAnalytics.h"
 #include "ui/TipBoxController.h"

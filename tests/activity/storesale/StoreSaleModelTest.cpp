@@ -9,7 +9,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
 #include "support/engine/WorldTest.h"
-#include "shop.pb.h"
+#include "protocol/shop.proto.h"
 #include "storage/StorageShopRecords.h"
 
 // The sale rows below name only the fields each case sets.

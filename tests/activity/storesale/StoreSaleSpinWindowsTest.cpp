@@ -13,7 +13,7 @@
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "shop.pb.h"
+#include "protocol/shop.proto.h"
 #include "storage/StorageShopRecords.h"
 #include "ui/UIManager.h"
 

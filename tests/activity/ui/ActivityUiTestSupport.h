@@ -13,7 +13,7 @@
 
 #include "engine/BuildPaths.h"
 #include "activity/ActivityModel.h"
-#include "activity.pb.h"
+#include "protocol/activity.proto.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "net/APIManager.h"
