@@ -27,6 +27,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
+#include "world/WorldModel.h"
 #include "world/map/WorldController.h"
 
 namespace {
@@ -158,9 +159,14 @@ void SceneFsmUpgradeShop::Enter(const ObjectArray& objs) {
   }
   ClientMgr::Instance()->EneterUpgradeShop(parm->MapId);
   OpenFixed("Map" + std::to_string(parm->MapId) + "/UpgradeCooker", {parm->LevelId});
-  if (auto map = Corvane::WorldConfigManager::Instance()->GetWorldMapConfig(parm->MapId);
-      map && !map->BGMUpgrade().empty())
-    Corvane::AudioManager::PlayMusic(map->BGMUpgrade() + "/" + map->BGMUpgrade(), true);
+  // The music is the current world's map's; a map of another world (or no world yet) leaves the music as it is.
+  const auto world = ClientMgr::Instance()->WorldModel();
+  if (!world || !world->StaticData) return;
+  for (const auto& map : world->StaticData->MapConfigs) {
+    if (!map || map->MapId() != parm->MapId) continue;
+    if (!map->BGMUpgrade().empty()) Corvane::AudioManager::PlayMusic(map->BGMUpgrade() + "/" + map->BGMUpgrade(), true);
+    return;
+  }
 }
 
 void SceneFsmUpgradeShop::Exit() { CoverAndClear(); }

@@ -69,7 +69,7 @@ class UIActivityComponent : public engine::Behaviour, public ActivityUiShared<TA
   static TComponent* Create(engine::Transform* parent, bool setParentState = true, bool ignoreRewardState = false) {
     const std::optional<std::string> name = Shared::realResName();
     if (!name || name->empty()) {
-      Shared::activity()->LogError("Failed to create <b>[" + engine::FullTypeName<TComponent>() +
+      Shared::activity()->LogError("Failed to create <b>[" + engine::BareTypeName<TComponent>() +
                                    "]</b>, resName is null or empty, do you forget to rewrite <b>resName</b> filed ?");
       if (setParentState && parent) activityui::SetActive(parent, false);
       return nullptr;
@@ -80,7 +80,7 @@ class UIActivityComponent : public engine::Behaviour, public ActivityUiShared<TA
   static TComponent* Create(engine::Transform* parent, const std::string& res, bool setParentState,
                             bool ignoreRewardState) {
     if (!parent) {
-      Shared::activity()->LogError("Failed to create <b>[" + engine::FullTypeName<TComponent>() + "]</b>, parent node is null.");
+      Shared::activity()->LogError("Failed to create <b>[" + engine::BareTypeName<TComponent>() + "]</b>, parent node is null.");
       return nullptr;
     }
     if (!Allowed(ignoreRewardState)) {

@@ -10,7 +10,7 @@ TComponent* UIActivityComponent<TActivity, TConfig, TComponent>::CreateWithTempl
     engine::Transform* parent, engine::GameObject* templateObject, bool setParentState, bool ignoreRewardState,
     bool instantiate) {
   if (!parent || !templateObject) {
-    Shared::activity()->LogError("Failed to create <b>[" + engine::FullTypeName<TComponent>() + "]</b>, " +
+    Shared::activity()->LogError("Failed to create <b>[" + engine::BareTypeName<TComponent>() + "]</b>, " +
                                  (parent ? "template object" : "parent node") + " is null.");
     return nullptr;
   }
@@ -32,7 +32,7 @@ TComponent* UIActivityComponent<TActivity, TConfig, TComponent>::CreateWithNode(
                                                                                 bool setNodeState,
                                                                                 bool ignoreRewardState) {
   if (!node) {
-    Shared::activity()->LogError("Failed to create <b>[" + engine::FullTypeName<TComponent>() + "]</b>, node is null.");
+    Shared::activity()->LogError("Failed to create <b>[" + engine::BareTypeName<TComponent>() + "]</b>, node is null.");
     return nullptr;
   }
   if (!Allowed(ignoreRewardState)) {

@@ -103,7 +103,7 @@ class UIActivityWindow : public UIWindow, public ActivityUiShared<TActivity, TCo
   static TWindow* Open(UIWindowType openType = UIWindowType::Normal) {
     const std::optional<std::string> name = Shared::realResName();
     if (!name || name->empty()) {
-      Shared::activity()->LogError("Failed to open window <b>[" + engine::FullTypeName<TWindow>() +
+      Shared::activity()->LogError("Failed to open window <b>[" + engine::BareTypeName<TWindow>() +
                                    "]</b>, resName is null or empty, do you forget to rewrite <b>resName</b> filed ?");
       return nullptr;
     }

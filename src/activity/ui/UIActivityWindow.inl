@@ -20,7 +20,7 @@ engine::Transform* UIActivityWindow<TActivity, TConfig, TWindow>::inputNode() {
   if (engine::Transform* node = m_parts.m_inputNode.Get()) return node;
   engine::Transform* node = activityui::FindInputNode(transform(), canvasNode());
   if (!node) {
-    Shared::activity()->LogError("Root node <b>[" + canvasNode() + "]</b> of <b>[" + engine::FullTypeName<TWindow>() +
+    Shared::activity()->LogError("Root node <b>[" + canvasNode() + "]</b> of <b>[" + engine::BareTypeName<TWindow>() +
                                  "]</b> not found.");
     return nullptr;
   }
