@@ -152,12 +152,13 @@ void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
 void StorageManager::CreateProfile(std::function<void(bool)> cb) {
   syncLock = true;
   if (storedSaveUnreadable) {
-    // The records hold defaults in place of the unreadable save: sending them
-    // would make an empty profile the account's copy.
-    CorvaneKit::GameLog::LogError("[storage] profile not created: the stored save is unreadable (" + storedSaveProblem + ")");
-    syncLock = false;
-    if (cb) cb(false);
-    return;
+    // The server holds no copy of the account and the unreadable entry's bytes
+    // are kept under unreadableKey: the save played from here on becomes the
+    // account's, or nothing the player does would ever be kept.
+    CorvaneKit::GameLog::LogWarning("[storage] the server holds no profile and the stored save is unreadable (" +
+                                    storedSaveProblem + "): this save becomes the account's; the unreadable bytes "
+                                    "stay under " + unreadableKey);
+    SettleUnreadableStoredSave();
   }
   P::CCreateProfile request;
   request.mutable_profile()->set_json(ToJson());

@@ -572,18 +572,15 @@ TEST_F(StorageProfileSyncTest, AConflictReplyWithoutItsCopyFetchesIt) {
   EXPECT_EQ(Sent<P::CUpdateProfile>().size(), 2u);
 }
 
-TEST_F(StorageProfileSyncTest, UnreadableStoredSaveNeverReachesTheServer) {
+TEST_F(StorageProfileSyncTest, UnreadableStoredSaveWaitsForTheServersCopy) {
   Start("not a stored save");
   ASSERT_TRUE(M()->StoredSaveUnreadable());
   const std::string stored = Preferences::GetString(StorageManager::storageKey);
 
-  // No creation from the default records, no upload.
-  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::PROFILE_NOT_EXISTS_ERROR); });
-  EXPECT_EQ(Fetch(), false);
+  // Nothing goes up before the server has answered.
   Cook().MaxLevel = 3;
   M()->UploadProfile();
   Step(62, 0.5);
-  EXPECT_TRUE(Sent<P::CCreateProfile>().empty());
   EXPECT_TRUE(Sent<P::CUpdateProfile>().empty());
   EXPECT_EQ(Preferences::GetString(StorageManager::storageKey), stored);
 
@@ -591,9 +588,30 @@ TEST_F(StorageProfileSyncTest, UnreadableStoredSaveNeverReachesTheServer) {
   onConflict = [](ProfileConflictEvent& e) { M()->ResolveProfileConfict(e.ServerProfile, true); };
   server->On("CGetProfile", [](const ApiCall&) { return WithProfile<P::SGetProfile>(20, 50); });
   EXPECT_EQ(Fetch(), true);
+  EXPECT_TRUE(Sent<P::CCreateProfile>().empty());
   EXPECT_FALSE(M()->StoredSaveUnreadable());
   EXPECT_NE(Preferences::GetString(StorageManager::storageKey), stored) << "the server copy is saved";
   EXPECT_EQ(Cook().MaxLevel(), 30);
+}
+
+TEST_F(StorageProfileSyncTest, UnreadableStoredSaveBecomesTheAccountsWhenTheServerHasNone) {
+  Start("not a stored save");
+  ASSERT_TRUE(M()->StoredSaveUnreadable());
+  const std::string stored = Preferences::GetString(StorageManager::storageKey);
+
+  // With no copy on the server, holding the save would keep nothing the
+  // player does; the unreadable bytes stay under their own key.
+  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::PROFILE_NOT_EXISTS_ERROR); });
+  Cook().MaxLevel = 3;
+  EXPECT_EQ(Fetch(), true);
+  ASSERT_EQ(Sent<P::CCreateProfile>().size(), 1u);
+  EXPECT_EQ(Json::parse(Sent<P::CCreateProfile>()[0].profile().json())["StorageCook"]["maxLevel"], 3);
+  EXPECT_FALSE(M()->StoredSaveUnreadable());
+  EXPECT_FALSE(M()->AwaitingServerCopy());
+  EXPECT_EQ(Preferences::GetString(StorageManager::unreadableKey), stored);
+
+  EXPECT_TRUE(M()->SaveToLocal());
+  EXPECT_NE(Preferences::GetString(StorageManager::storageKey), stored) << "local saves resume";
 }
 
 }  // namespace
