@@ -48,7 +48,8 @@ std::string LoadFailedMessage(const std::string& path) { return "Load resource <
 // ---- listeners ----
 
 void ListenerSet::Add(const std::string& eventName, EventListener listener) {
-  if (eventName.empty() || Has(eventName, listener.Identity())) return;
+  // A missing listener (no object, no callback) is not recorded.
+  if (eventName.empty() || !listener.Alive() || Has(eventName, listener.Identity())) return;
   const EventListenerIdentity identity = listener.Identity();
   const EventListenerToken token = EventDispatcher::Instance()->AddEventListener(eventName, std::move(listener));
   m_listeners[eventName].push_back({identity, token});

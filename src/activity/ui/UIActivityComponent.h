@@ -121,11 +121,11 @@ class UIActivityComponent : public engine::Behaviour, public ActivityUiShared<TA
 
   // Whether the part's UI raycaster is on (false without one).
   bool inputState() {
-    engine::GraphicRaycaster* r = activityui::FindRaycaster(gameObject());
+    engine::GraphicRaycaster* r = rayCaster();
     return r && r->Enabled();
   }
   void inputState(bool value) {
-    if (engine::GraphicRaycaster* r = activityui::FindRaycaster(gameObject())) r->SetEnabled(value);
+    if (engine::GraphicRaycaster* r = rayCaster()) r->SetEnabled(value);
   }
   virtual engine::RectTransform* rectTransform() {
     if (!m_rectTransform) m_rectTransform = activityui::FindRectTransform(gameObject());
@@ -138,7 +138,14 @@ class UIActivityComponent : public engine::Behaviour, public ActivityUiShared<TA
  protected:
   void OnDestroy() override { RemoveAllListeners(); }
 
+  // The part's UI raycaster, found on first use.
+  engine::GraphicRaycaster* rayCaster() {
+    if (!m_rayCaster) m_rayCaster = activityui::FindRaycaster(gameObject());
+    return m_rayCaster.Get();
+  }
+
   activityui::ListenerSet m_listeners;
+  engine::Ref<engine::GraphicRaycaster> m_rayCaster;
   engine::Ref<engine::RectTransform> m_rectTransform;
   int m_state = kIdle;
   uint64_t m_showHideRun = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -208,6 +210,9 @@ TEST_F(UIActivityWindowTest, ListenersAreRecordedOncePerNameAndGoWithTheClose) {
   window->AddListener("TEST_PING", window, &TestMainWindow::OnPing);
   window->AddListener("TEST_PING", window, &TestMainWindow::OnPing);
   window->AddListener("", window, &TestMainWindow::OnPing);
+  window->AddListener("TEST_MISSING", EventListener(std::function<void(BaseEvent&)>{}));
+  EXPECT_FALSE(EventDispatcher::Instance()->DispatchEventImmediate(std::make_shared<BaseEvent>("TEST_MISSING")))
+      << "a missing listener is not registered";
   window->RemoveListener("TEST_OTHER", window, &TestMainWindow::OnPing);
   EventDispatcher::Instance()->DispatchEventImmediate(std::make_shared<BaseEvent>("TEST_PING"));
   EXPECT_EQ(window->calls, 1);
