@@ -114,11 +114,16 @@ TEST_F(BingoModelTest, TheFirstLineComesExactlyAtThePlannedPurchaseWithItsBoxesO
     ASSERT_TRUE(Bingo()->BuyLottos());
     EXPECT_TRUE(Bingo()->IsCurrentBingoed());
     EXPECT_GE(Bingo()->GetBingoedPos(), 0);
-    // Boxes lit by purchase T: exactly the planned ones (when five card numbers were drawn, or none).
+    // Boxes lit by purchase T: exactly the planned ones, drawn from the card numbers the first T purchases
+    // bring, the rest from those they do not; either group is left out when the draw holds too few of it.
+    int drawn = 0;
+    for (int n : Bingo()->BingoCards()) drawn += n != Mid() && Bingo()->IsLottoActived(n);
+    const int offTheWay = 5 - c.treasure;
+    const int onTheWay = drawn >= c.treasure ? c.treasure : 0;
     int lit = 0;
     for (int n : boxes) lit += Bingo()->IsLottoActived(n);
-    EXPECT_EQ(boxes.size(), c.treasure == 5 && lit == 0 ? 0u : 5u);
-    EXPECT_EQ(lit, boxes.empty() ? 0 : c.treasure);
+    EXPECT_EQ(boxes.size(), static_cast<std::size_t>(onTheWay + (24 - drawn >= offTheWay ? offTheWay : 0)));
+    EXPECT_EQ(lit, onTheWay);
   }
   // Eight purchases draw all 74 numbers: 7 x 10, then 4.
   Plan(3, 0);
