@@ -488,15 +488,6 @@ void EventLevelRetryController::OnOpenWindow(const Args& args) {
   Easter2020FloatingObjectController::AddTo(_view.Easter2020FloatingObjectTransform.Get(), _view.Canvas.Get());
 }
 
-void EventLevelRetryController::OnCloseWindow(bool destroy) {
-  Listen(false);
-  UIWindow::OnCloseWindow(destroy);
-}
-
-void EventLevelRetryController::OnDestroy() { Listen(false); }
-
-void EventLevelRetryController::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
-
 void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
   setup_ = &setup;
   level_ = lc;
@@ -510,14 +501,7 @@ void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelC
   if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
-void EventLevelRetryController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
-  // The panel's refresh derives each boost's state again, then redraws.
-  if (_xmasLevelBoosts && _levelStartModel) _xmasLevelBoosts->Refresh(*_levelStartModel);
-}
-
-std::vector<BoostTypeEnum> EventLevelRetryController::RetryBoosts() const {
-  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
-}
+std::vector<BoostTypeEnum> EventLevelRetryController::RetryBoosts() const { return PlayBoosts(); }
 
 void EventLevelRetryController::OnCloseClick() {
   const EventLevelWindowsSetup* setup = setup_;

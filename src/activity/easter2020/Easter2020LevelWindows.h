@@ -13,6 +13,7 @@
 
 #include "activity/easter2020/Easter2020StartWindow.h"
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "economy/LevelEnums.h"
 #include "engine/Fwd.h"
 #include "engine/Routine.h"
@@ -20,13 +21,10 @@
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
-class BaseEvent;
-
 namespace Corvane {
 
 class ActivityLevelConfig;
 class ActivityLevelModel;
-class ActivityLevelStartModel;
 class Easter2020ActivityModel;
 class Easter2020LevelBoosts;
 class Easter2020LevelTargets;
@@ -176,8 +174,10 @@ class EventLevelFailedController : public UIWindow, public engine::LayoutCallTar
 // The failed level again on the start window's layout: its targets, the
 // boost panel (owned counts, the recommended mark, the store for a boost not
 // owned; a boost bought meanwhile shows at once), the event's counter; play
-// restarts the level in place, close goes back to the failed window.
-class EventLevelRetryController : public UIWindow {
+// restarts the level in place, close goes back to the failed window. The
+// panels, the start model and the boost store's refresh are the start
+// window's (SeasonalHubStartWindow).
+class EventLevelRetryController : public SeasonalHubStartWindow<Easter2020LevelTargets, Easter2020LevelBoosts> {
  public:
   static constexpr const char* kPlateDefault = "Easter2020_levelStart_icon_boost_plate_1";
   static constexpr const char* kPlateSelect = "Easter2020_levelStart_icon_boost_plate_2";
@@ -190,31 +190,20 @@ class EventLevelRetryController : public UIWindow {
   ~EventLevelRetryController() override;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void OnDestroy() override;
   void Init(const EventLevelWindowsSetup& setup, LevelCollection* lc);
   void OnCloseClick();
   void OnPlayClick();
-  // "REFRESH_BOOST_STORE" / "REFRESH_PURCHASE_STORE": the boosts' states again.
-  void OnRefreshBoostStoreEvent(BaseEvent& e);
-  Easter2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
-  Easter2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
   // The boosts of the retry: the selected ones, then every active buff of the
   // win streak (a boost in both is listed twice; the level only asks whether
   // a boost is on).
   std::vector<BoostTypeEnum> RetryBoosts() const;
 
  private:
-  void Listen(bool on);
   View _view;
   const EventLevelWindowsSetup* setup_ = nullptr;
   LevelCollection* level_ = nullptr;
   std::shared_ptr<ActivityLevelConfig> _levelConfig;
   std::shared_ptr<ActivityLevelModel> _levelModel;
-  std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
-  std::unique_ptr<Easter2020LevelTargets> _xmasLevelTargets;
-  std::unique_ptr<Easter2020LevelBoosts> _xmasLevelBoosts;
-  bool listening_ = false;
 };
 
 // The Easter windows by their own names, over the event's set-up.
