@@ -45,12 +45,8 @@ using State = Easter2020ActivityModelHelper::ActivityState;
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 State Now() { return Easter2020ActivityModelHelper::CurrentState(); }
 using easter2020windows::Path;
+using easter2020windows::Popup;
 using easter2020windows::ShowGuideLater;
-
-template <class W>
-W* Popup(const char* layout) {
-  return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
-}
 
 }  // namespace
 

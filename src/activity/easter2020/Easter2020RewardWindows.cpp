@@ -50,11 +50,7 @@ using State = Easter2020ActivityModelHelper::ActivityState;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 using easter2020windows::Path;
-
-template <class W>
-W* Popup(const char* layout) {
-  return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
-}
+using easter2020windows::Popup;
 
 // Starts the window's appear clip; false when the layout has none.
 bool PlayAppear(engine::Animator* animator, const char* state) { return animator && animator->Play(state, 0.0f); }

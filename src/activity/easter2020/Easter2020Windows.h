@@ -17,6 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/CodeGenView.h"
+#include "ui/UIManager.h"
 #include "ui/UIWindow.h"
 
 #include "activity/easter2020/Easter2020StartWindow.h"
@@ -272,6 +273,12 @@ void InstallEaster2020Windows();
 namespace easter2020windows {
 // The event's layout `layout` ("Easter2020/<layout>").
 std::string Path(const char* layout);
+// The event's layout `layout` opened as a pop-up; null when it did not open.
+template <class W>
+W* Popup(const char* layout) {
+  return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
+}
+
 // One guide step on `target` after 0.3 s: saved when done, a circle around
 // the target (`radiusScale` when above 0), `action` on a tap inside. A
 // finished step or a target gone meanwhile shows nothing.
