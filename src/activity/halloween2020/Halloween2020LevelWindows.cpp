@@ -416,11 +416,7 @@ void Halloween2020LevelRetryController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.PlayButton.Get(), [this] { OnPlayClick(); });
-  _xmasLevelTargets = std::make_unique<Halloween2020LevelTargets>(_view.GameModeGroup.Get());
-  _xmasLevelBoosts = std::make_unique<Halloween2020LevelBoosts>(_view.UsePropsGroup.Get(), M().GetAtlasPath(),
-                                                                kPlateDefault, kPlateSelect);
-  // The badge shows the event's time left by itself.
-  if (engine::GameObject* node = _view.FloatingObject.Get()) Halloween2020FloatingObjectController::Create(node);
+  Halloween2020StartUIController::BuildPanels(_view, _xmasLevelTargets, _xmasLevelBoosts);
   // The lucky-days icon while the event runs; otherwise its node hides.
   if (engine::GameObject* node = _view.DoubleGroup.Get())
     _luckyDaysIcon = Halloween2020LuckyDaysIconController::CreateWithNode(node->transform(), true, false);

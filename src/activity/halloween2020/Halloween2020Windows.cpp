@@ -109,16 +109,20 @@ bool Halloween2020StartUIView::FindChildren(engine::Transform* root, bool resetP
   return BindAll(root, resetPosition);
 }
 
+void Halloween2020StartUIController::BuildPanels(const View& view, std::unique_ptr<Halloween2020LevelTargets>& targets,
+                                                 std::unique_ptr<Halloween2020LevelBoosts>& boosts) {
+  targets = std::make_unique<Halloween2020LevelTargets>(view.GameModeGroup.Get());
+  boosts = std::make_unique<Halloween2020LevelBoosts>(view.UsePropsGroup.Get(), M().GetAtlasPath(), kPlateDefault,
+                                                      kPlateSelect);
+  // The badge shows the event's time left by itself; a tap opens the start notice.
+  if (engine::GameObject* node = view.FloatingObject.Get()) Halloween2020FloatingObjectController::Create(node);
+}
+
 void Halloween2020StartUIController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.PlayButton.Get(), [this] { OnPlayClick(); });
-  // The panels wire their own target and boost buttons.
-  _xmasLevelTargets = std::make_unique<Halloween2020LevelTargets>(_view.GameModeGroup.Get());
-  _xmasLevelBoosts = std::make_unique<Halloween2020LevelBoosts>(_view.UsePropsGroup.Get(), M().GetAtlasPath(),
-                                                                kPlateDefault, kPlateSelect);
-  // The badge shows the event's time left by itself; a tap opens the start notice.
-  if (engine::GameObject* node = _view.FloatingObject.Get()) Halloween2020FloatingObjectController::Create(node);
+  BuildPanels(_view, _xmasLevelTargets, _xmasLevelBoosts);
   // The lucky-days icon follows the lucky period while the window is open; outside the running event its node hides.
   luckyDaysIcon_ = Halloween2020LuckyDaysIconController::CreateWithNode(
       _view.DoubleGroup ? _view.DoubleGroup->transform() : nullptr, true, false);

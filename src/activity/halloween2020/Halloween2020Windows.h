@@ -64,6 +64,10 @@ class Halloween2020StartUIController
   static constexpr const char* kPlateDefault = "Halloween2020_levelStart_icon_boost_plate_1";
   static constexpr const char* kPlateSelect = "Halloween2020_levelStart_icon_boost_plate_2";
   static Halloween2020StartUIController* Open(bool isAuto, std::function<void()> onClose = {});
+  // Over a bound view (the retry window's too): the goals and boosts panels
+  // (they wire their own buttons) and the floating badge.
+  static void BuildPanels(const View& view, std::unique_ptr<Halloween2020LevelTargets>& targets,
+                          std::unique_ptr<Halloween2020LevelBoosts>& boosts);
   Halloween2020StartUIController();
   ~Halloween2020StartUIController() override;
   void PrivateAwake() override;
