@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <utility>
 
 #include "assets/ResourcesManager.h"
@@ -86,6 +87,30 @@ void Bind(engine::Transform* node, std::weak_ptr<int> life, std::function<void()
   button->onClick.Add([life = std::move(life), action = std::move(action)] {
     if (!life.expired()) action();
   });
+}
+
+// A saved guide step on `target` with neither arrow nor circle; `then` runs
+// after a tap inside, the timeout, or a tap outside (which first saves the
+// step and hides the guide).
+WorldGuideData GhostGuideStep(int step, int tutorial, engine::GameObject* target, float radiusScale,
+                              std::function<void()> then) {
+  WorldGuideData data;
+  data.step = step;
+  data.target = target;
+  data.showArrow = false;
+  data.hasCircle = false;
+  data.radiusScale = radiusScale;
+  data.tutorialId = tutorial;
+  data.isSave = true;
+  data.callbackInside = then;
+  data.timeoutCallback = then;
+  data.callbackOutside = [step, then] {
+    WorldGuideManager* guides = WorldGuideManager::Instance();
+    guides->SaveStep(step);
+    guides->HideGuide();
+    then();
+  };
+  return data;
 }
 
 }  // namespace
@@ -522,22 +547,7 @@ bool Halloween2020GameUIController::TryShowGuide() {
     if (self) self->StartRoutine(self->ShowBoostGuide());
     else ResumeLevel();
   };
-  WorldGuideData data;
-  data.step = kShowStep;
-  data.target = figure;
-  data.showArrow = false;
-  data.hasCircle = false;
-  data.radiusScale = 2.5f;
-  data.tutorialId = kShowTutorial;
-  data.isSave = true;
-  data.callbackInside = next;
-  data.timeoutCallback = next;
-  data.callbackOutside = [next] {
-    WorldGuideManager* guides = WorldGuideManager::Instance();
-    guides->SaveStep(kShowStep);
-    guides->HideGuide();
-    next();
-  };
+  const WorldGuideData data = GhostGuideStep(kShowStep, kShowTutorial, figure, 2.5f, next);
   if (!WorldGuideManager::Instance()->TryShowGuide(data, false)) return false;
   Halloween2020ActivityBI::GhostGuide(lc->LevelId, std::to_string(kShowTutorial), GhostReportEventId());
   return true;
@@ -551,22 +561,7 @@ engine::Routine Halloween2020GameUIController::ShowBoostGuide() {
     co_return;
   }
   engine::GameObject* target = _buffList.size() > 1 ? _buffList[1].Get() : nullptr;
-  WorldGuideData data;
-  data.step = kBoostStep;
-  data.target = target;
-  data.showArrow = false;
-  data.hasCircle = false;
-  data.radiusScale = 2.0f;
-  data.tutorialId = kBoostTutorial;
-  data.isSave = true;
-  data.callbackInside = [] { ResumeLevel(); };
-  data.timeoutCallback = [] { ResumeLevel(); };
-  data.callbackOutside = [] {
-    WorldGuideManager* guides = WorldGuideManager::Instance();
-    guides->SaveStep(kBoostStep);
-    guides->HideGuide();
-    ResumeLevel();
-  };
+  const WorldGuideData data = GhostGuideStep(kBoostStep, kBoostTutorial, target, 2.0f, [] { ResumeLevel(); });
   if (target && WorldGuideManager::Instance()->TryShowGuide(data, false)) {
     Halloween2020ActivityBI::GhostGuide(LevelCollection ? LevelCollection->LevelId : 0, std::to_string(kBoostTutorial),
                                         GhostReportEventId());
