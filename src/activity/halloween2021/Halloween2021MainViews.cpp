@@ -18,20 +18,6 @@ const std::string kFlyCurrency = "FlyCurrencyGroup/CurrencyGroup/";
 
 }  // namespace
 
-Halloween2021SaleButtonView::Halloween2021SaleButtonView() {
-  Bind("", RectTransform);
-  Bind("Root", RootTransform);
-  Bind("Root", RootButton);
-  const std::string timer = "Root/TimerGroup/__TimerText";
-  Bind(timer, __TimerTextTransform);
-  Bind(timer, __TimerTextRectTransform);
-  Bind(timer, __TimerTextTextMesh);
-}
-
-bool Halloween2021SaleButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021MainUIView::Halloween2021MainUIView() {
   Bind("", RectTransform);
   Bind("", Animator);

@@ -3,25 +3,19 @@
 // and of its sale button: each names its bound children after the child and
 // the component kept; a path the layout lacks is logged and its field stays
 // empty.
+#include "activity/halloween2021/Halloween2021NoticeViews.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
 
-// The sale button inside the main window (bound where it sits, its position kept).
-class Halloween2021SaleButtonView : public CodeGenView {
+// The sale button inside the main window (bound where it sits, its position
+// kept): the time-left button's children, its root not animated.
+class Halloween2021SaleButtonView : public Halloween2021TimerButtonView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021SaleButton";
   static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021SaleButton";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Transform> RootTransform;
-  engine::Ref<engine::Button> RootButton;
-  engine::Ref<engine::Transform> __TimerTextTransform;
-  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
-  engine::Ref<engine::Text> __TimerTextTextMesh;
-  Halloween2021SaleButtonView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2021MainUIView : public CodeGenView {
