@@ -10,6 +10,7 @@
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalRewardRedeem.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
@@ -967,27 +968,15 @@ void Christmas2020LackOfResourcesController::Fill(int cardId) {
       card = row;
       break;
     }
-  std::shared_ptr<Config::GalleryActivityCardConfig> album;
-  for (const auto& row : GalleryConfigManager::Instance()->ActivityCardConfigs)
-    if (row && row->CardId() == cardId) {
-      album = row;
-      break;
-    }
+  const std::shared_ptr<Config::GalleryActivityCardConfig> album = seasonal::AlbumCard(cardId);
   if (!card || !album) engine::Debug::LogError("Christmas2020LackOfResources: no card " + std::to_string(cardId));
   if (engine::Image* image = _view.__cardImage.Get(); image && album && M().GalleryActivityConfig)
     image->SetSprite(M().GalleryActivityConfig->Atlas(), album->ImageName());
   balance_ = M().Bell();
   price_ = card ? card->RedeemPrice() : 0;
   diamonds_ = M().GetDiamond(std::max(0, price_ - balance_));
-  SetText(_view.__QuantityText1TextMesh.Get(), std::to_string(price_));
-  SetText(_view.__QuantityText2TextMesh.Get(), std::to_string(balance_));
-  SetText(_view.__QuantityText3TextMesh.Get(), std::to_string(diamonds_));
-  constexpr ::Color kShort = EColor::NOT_HAS_COINS;
-  constexpr engine::Color kShortColor{kShort.r, kShort.g, kShort.b, kShort.a};
-  if (balance_ < price_)
-    if (auto* text = _view.__QuantityText1TextMesh.Get()) text->color = kShortColor;
-  if (DiamondModel::Instance()->DiamondNumber() < diamonds_)
-    if (auto* text = _view.__QuantityText3TextMesh.Get()) text->color = kShortColor;
+  seasonal::ShowRedeemCosts(_view.__QuantityText1TextMesh.Get(), _view.__QuantityText2TextMesh.Get(),
+                            _view.__QuantityText3TextMesh.Get(), price_, balance_, diamonds_);
   SetText(_view.__TitleTextMesh.Get(), album ? Localized(album->CardName()) : std::string());
 }
 
@@ -1006,21 +995,12 @@ void Christmas2020LackOfResourcesController::OnBuyClick() {
     // Without an exchange rate the shortfall costs 0 diamonds: the balance alone buys the card.
     const int cost = m.GetDiamond(shortfall);
     if (DiamondModel::Instance()->DiamondNumber() < cost) {
-      BIIAPExtra extra;
-      extra.placement = static_cast<decltype(extra.placement)>(9);
-      extra.data1 = Christmas2020ActivityModel::kTypeName;
-      extra.data2 = std::to_string(cardId);
-      LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Purchase, true, extra, ILevelUiStore::Position::lobby, -1,
-                                         BoostTypeEnum::E_None);
+      seasonal::OpenRedeemStore(Christmas2020ActivityModel::kTypeName, cardId);
       return;
     }
     const RMBI::ItemChangeReasonArgs reason = Christmas2020ActivityBI::RedeemCardItemChangeReason(cardId);
-    if (cost >= 1 && !DiamondModel::Instance()->CostDiamond(cost, reason, true)) return;
     // Only the part of the price the balance covers is spent.
-    m.ChangeBell(-std::min(balance, price), reason);
-    GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
-    AudioManager::PlaySound("sfx_snow_use");
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
+    seasonal::RedeemCard(cardId, cost, reason, [&] { m.ChangeBell(-std::min(balance, price), reason); });
   });
 }
 

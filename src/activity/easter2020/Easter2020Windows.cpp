@@ -21,6 +21,7 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
+#include "activity/seasonal/SeasonalRewardRedeem.h"
 #include "activity/seasonal/SeasonalRewardPuzzle.h"
 #include "activity/seasonal/SeasonalRewardShare.h"
 #include "analytics/GameBIManager.h"
@@ -781,12 +782,7 @@ void Easter2020LackOfResourcesController::Init(int cardId) {
   auto& v = *_view;
   cardId_ = cardId;
   auto card = M().Config().GetCardConfig(cardId);
-  std::shared_ptr<Config::GalleryActivityCardConfig> album;
-  for (const auto& row : GalleryConfigManager::Instance()->ActivityCardConfigs)
-    if (row && row->CardId() == cardId) {
-      album = row;
-      break;
-    }
+  const std::shared_ptr<Config::GalleryActivityCardConfig> album = seasonal::AlbumCard(cardId);
   if (!card || !album) engine::Debug::LogError("Easter2020LackOfResources: no card " + std::to_string(cardId));
   if (v.cardImage && album && M().GalleryActivityConfig)
     v.cardImage->SetSprite(M().GalleryActivityConfig->Atlas(), album->ImageName());
@@ -822,23 +818,14 @@ void Easter2020LackOfResourcesController::OnClickBuy() {
       return;
     }
     if (DiamondModel::Instance()->DiamondNumber() < cost) {
-      BIIAPExtra extra;
-      extra.placement = static_cast<decltype(extra.placement)>(9);
-      extra.data1 = Easter2020ActivityModel::kTypeName;
-      extra.data2 = std::to_string(cardId);
-      LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Purchase, true, extra, ILevelUiStore::Position::lobby, -1,
-                                         BoostTypeEnum::E_None);
+      seasonal::OpenRedeemStore(Easter2020ActivityModel::kTypeName, cardId);
       return;
     }
     if (GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
     const RMBI::ItemChangeReasonArgs reason = Easter2020ActivityBI::RedeemCardItemChangeReason(cardId);
-    if (cost >= 1 && !DiamondModel::Instance()->CostDiamond(cost, reason, true)) return;
     // Every bell held goes with the diamonds; a balance that grew past the
     // price while the window was open pays the price only.
-    m.ChangeBell(-std::min(owned, price), reason);
-    GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
-    AudioManager::PlaySound("sfx_snow_use");
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
+    seasonal::RedeemCard(cardId, cost, reason, [&] { m.ChangeBell(-std::min(owned, price), reason); });
   });
 }
 

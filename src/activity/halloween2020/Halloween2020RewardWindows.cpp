@@ -9,6 +9,7 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
+#include "activity/seasonal/SeasonalRewardRedeem.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
@@ -255,27 +256,15 @@ void Halloween2020LackOfResourcesController::Init(int cardId) {
   auto& v = _view;
   cardId_ = cardId;
   _activityCard = SnowActivityConfigManager().GetCardConfig(cardId);
-  _galleryCard = nullptr;
-  for (const auto& row : GalleryConfigManager::Instance()->ActivityCardConfigs)
-    if (row && row->CardId() == cardId) {
-      _galleryCard = row;
-      break;
-    }
+  _galleryCard = seasonal::AlbumCard(cardId);
   if (!_activityCard || !_galleryCard)
     engine::Debug::LogError("Halloween2020LackOfResources: no card " + std::to_string(cardId));
   const int price = _activityCard ? _activityCard->RedeemPrice() : 0;
   const int owned = M().Bell();
   missing_ = std::max(0, price - owned);
   diamonds_ = M().GetDiamond(missing_);
-  SetText(v.QuantityText1Text.Get(), std::to_string(price));
-  SetText(v.QuantityText2Text.Get(), std::to_string(owned));
-  SetText(v.QuantityText3Text.Get(), std::to_string(diamonds_));
-  constexpr ::Color kShort = EColor::NOT_HAS_COINS;
-  const engine::Color shortColor{kShort.r, kShort.g, kShort.b, kShort.a};
-  if (engine::Text* t = v.QuantityText1Text.Get())
-    if (owned < price) t->color = shortColor;
-  if (engine::Text* t = v.QuantityText3Text.Get())
-    if (DiamondModel::Instance()->DiamondNumber() < diamonds_) t->color = shortColor;
+  seasonal::ShowRedeemCosts(v.QuantityText1Text.Get(), v.QuantityText2Text.Get(), v.QuantityText3Text.Get(), price,
+                            owned, diamonds_);
   SetText(v.TitleText.Get(), _galleryCard ? Localized(_galleryCard->CardName()) : std::string());
   if (engine::Image* picture = v.cardImage.Get())
     if (_galleryCard && M().GalleryActivityConfig)
@@ -302,11 +291,7 @@ void Halloween2020LackOfResourcesController::OnBuyClick() {
       return;
     }
     const auto reason = Halloween2020ActivityBI::RedeemCardItemChangeReason(cardId);
-    if (cost > 0 && !DiamondModel::Instance()->CostDiamond(cost, reason, true)) return;
-    M().ChangeBell(-owned, reason);
-    GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
-    AudioManager::PlaySound("sfx_snow_use");
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
+    seasonal::RedeemCard(cardId, cost, reason, [&] { M().ChangeBell(-owned, reason); });
   });
 }
 
