@@ -1,5 +1,8 @@
 #include "activity/seasonal/SeasonalRewardRedeem.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "activity/album/GalleryActivityModel.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
