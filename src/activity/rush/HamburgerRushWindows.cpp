@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "activity/rush/RushStageCells.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
@@ -121,8 +122,7 @@ void HamburgerRushMainUIController::PrivateAwake() {
 
 void HamburgerRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int k,
                                                         std::function<void()> onEnd) {
-  const float goal = round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
-  const float to = k < static_cast<int>(round.Stage.size()) ? round.Stage[k] / goal : 1.f;
+  const float to = RushStageCells::StageFraction(round, k);
   if (k >= 0 && k < 3) PlayState(ObjectOf(_cells[static_cast<size_t>(k)]->GiftCellTransform).Get(), "GiftCell1_Complete");
   StartRoutine(CommonUtils::DoProgressJump(view_.ProgressBarSlider.Get(), std::max(0.f, to - 0.2f), to, 0.4f));
   StartRoutine(SliderAnimation(std::move(onEnd)));
@@ -150,26 +150,14 @@ void HamburgerRushMainUIController::OnOpenWindow(const Args& objs) {
 void HamburgerRushMainUIController::UpdateRound() {
   const auto* round = Model()->GetCurrentRoundConfig();
   if (!round) return;
-  const int stages = static_cast<int>(round->Stage.size());
-  const int claimed = Model()->GetClaimedState();
-  const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
-  for (int i = 0; i < 3; ++i) {
-    const HamburgerRushMainUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
-    Show(cell.gameObject, i < stages);
-    if (i >= stages) continue;
-    PlayState(ObjectOf(cell.GiftCellTransform).Get(), "GiftCell1_normal");
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
-    Show(ObjectOf(cell.GiftCellTransform), i >= claimed);
-    PlaceCell(cell.gameObject.Get(), round->Stage[i] / goal);
-  }
-  SetBar(view_.ProgressBarSlider, Model()->GetWinLevelContinuousAmount() / goal);
+  RushStageCells::Show(*round, Model()->GetClaimedState(), Model()->GetWinLevelContinuousAmount(), _cells,
+                       view_.ProgressBarSlider, {.resetsGiftState = true, .place = &PlaceCell});
   UpdateI18n();
 }
 
 void HamburgerRushMainUIController::UpdateBoxState() {
   if (!Model()->GetCurrentRoundConfig()) return;
-  const int claimed = Model()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) Show(ObjectOf(_cells[static_cast<size_t>(i)]->GiftCellTransform), i >= claimed);
+  RushStageCells::ShowGifts(Model()->GetClaimedState(), _cells);
 }
 
 void HamburgerRushMainUIController::UpdateCakeImage(bool effect) {
@@ -338,19 +326,8 @@ void HamburgerRushFailUIController::PrivateAwake() {
 void HamburgerRushFailUIController::UpdateRound() {
   const auto* round = Model()->GetCurrentRoundConfig();
   if (!round) return;
-  const int stages = static_cast<int>(round->Stage.size());
-  const int claimed = Model()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) {
-    const HamburgerRushFailUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
-    Show(cell.gameObject, i < stages);
-    if (i >= stages) continue;
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
-    Show(ObjectOf(cell.GiftCellTransform), i >= claimed);
-  }
-  const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
-  for (int i = 0; i < 3 && i < stages; ++i)
-    PlaceCell(_cells[static_cast<size_t>(i)]->gameObject.Get(), round->Stage[i] / goal);
-  SetBar(view_.ProgressBarSlider, Model()->GetWinLevelContinuousAmount() / goal);
+  RushStageCells::Show(*round, Model()->GetClaimedState(), Model()->GetWinLevelContinuousAmount(), _cells,
+                       view_.ProgressBarSlider, {.place = &PlaceCell});
 }
 
 void HamburgerRushFailUIController::OnGiftClick(int i) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "activity/rush/HamburgerRushWindows.h"
+#include "activity/rush/RushStageCells.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "assets/LoadedAsset.h"
@@ -69,10 +70,8 @@ bool ApproximatelyEqual(float a, float b) {
          std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());
 }
 
-// The stage's goal and the bar value of a count.
-float Goal(const RushConfig::Round& round) {
-  return round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
-}
+using RushStageCells::Goal;
+using RushStageCells::StageFraction;
 
 // r: the claimed stages the streak still covers.
 template <class M>
@@ -545,7 +544,7 @@ void ColorRushMainUIController::CheckStateReward(bool updateCakeImage) {
 
 void ColorRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
                                                     std::function<void()> onEnd) {
-  const float t = stage < static_cast<int>(round.Stage.size()) ? round.Stage[stage] / Goal(round) : 1.f;
+  const float t = StageFraction(round, stage);
   float delay = 0.2f;
   if (!ApproximatelyEqual(BarValue(), t)) {
     StartRoutine(Jump(BarValue(), t, 0.4f));
@@ -691,26 +690,14 @@ void DessertRushMainUIController::Start() {
 void DessertRushMainUIController::UpdateRound() {
   const auto* round = Dessert()->GetCurrentRoundConfig();
   if (!round) return;
-  const int n = static_cast<int>(round->Stage.size());
-  const int c = Dessert()->GetClaimedState();
-  const float max = Goal(*round);
-  for (int i = 0; i < 3; ++i) {
-    const DessertRushMainUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
-    Show(cell.gameObject, i < n);
-    if (i >= n) continue;
-    PlayState(ObjectOf(cell.GiftCellTransform).Get(), "GiftCell1_normal");
-    SetLocalizedText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
-    Show(ObjectOf(cell.GiftCellTransform), i >= c);
-    PlaceCell(cell.gameObject.Get(), round->Stage[i] / max);
-  }
-  SetBar(_view.ProgressBarSlider, Dessert()->GetWinLevelContinuousAmount() / max);
+  RushStageCells::Show(*round, Dessert()->GetClaimedState(), Dessert()->GetWinLevelContinuousAmount(), _cells,
+                       _view.ProgressBarSlider, {.resetsGiftState = true, .localizedNumbers = true, .place = &PlaceCell});
   UpdateI18n();
 }
 
 void DessertRushMainUIController::UpdateBoxState() {
   if (!Dessert()->GetCurrentRoundConfig()) return;
-  const int c = Dessert()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) Show(ObjectOf(_cells[static_cast<size_t>(i)]->GiftCellTransform), i >= c);
+  RushStageCells::ShowGifts(Dessert()->GetClaimedState(), _cells);
 }
 
 void DessertRushMainUIController::UpdateCakeImage(bool effect) {
@@ -744,7 +731,7 @@ void DessertRushMainUIController::CheckStateReward() {
 
 void DessertRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
                                                       std::function<void()> onEnd) {
-  const float t = stage < static_cast<int>(round.Stage.size()) ? round.Stage[stage] / Goal(round) : 1.f;
+  const float t = StageFraction(round, stage);
   StartRoutine(Jump(std::max(0.f, t - 0.2f), t, 0.4f));
   if (stage >= 0 && stage < 3) PlayState(ObjectOf(_cells[static_cast<size_t>(stage)]->GiftCellTransform).Get(), "GiftCell1_Complete");
   StartRoutine(SliderAnimation(std::move(onEnd)));
@@ -970,18 +957,8 @@ void DessertRushFailUIController::PrivateAwake() {
 void DessertRushFailUIController::UpdateRound() {
   const auto* round = Dessert()->GetCurrentRoundConfig();
   if (!round) return;
-  const int claimed = Dessert()->GetClaimedState();
-  const float max = Goal(*round);
-  const int stages = static_cast<int>(round->Stage.size());
-  for (int i = 0; i < static_cast<int>(_cells.size()); ++i) {
-    const DessertRushFailUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
-    Show(cell.gameObject, i < stages);
-    if (i >= stages) continue;
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
-    Show(ObjectOf(cell.GiftCellTransform), i >= claimed);
-    PlaceCell(cell.gameObject.Get(), round->Stage[i] / max);
-  }
-  SetBar(view_.ProgressBarSlider, Dessert()->GetWinLevelContinuousAmount() / max);
+  RushStageCells::Show(*round, Dessert()->GetClaimedState(), Dessert()->GetWinLevelContinuousAmount(), _cells,
+                       view_.ProgressBarSlider, {.place = &PlaceCell});
 }
 
 void DessertRushFailUIController::UpdateTime() {
