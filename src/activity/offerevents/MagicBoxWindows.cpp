@@ -39,12 +39,7 @@ namespace Corvane {
 
 namespace {
 
-using OfferEventUi::Child;
-using OfferEventUi::kRewardAtlas;
-using OfferEventUi::L;
-using OfferEventUi::OnTap;
-using OfferEventUi::Reward;
-using OfferEventUi::SetText;
+using namespace OfferEventUi;
 
 using State = MagicBoxActivityModel::ActivityState;
 // The top cell shows the amount of reward 101, the diamonds, beside the

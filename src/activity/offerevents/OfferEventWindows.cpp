@@ -45,12 +45,7 @@ namespace Corvane {
 
 namespace {
 
-using OfferEventUi::Child;
-using OfferEventUi::kRewardAtlas;
-using OfferEventUi::L;
-using OfferEventUi::OnTap;
-using OfferEventUi::Reward;
-using OfferEventUi::SetText;
+using namespace OfferEventUi;
 
 using BiEventRM9 = OfferEvents::BiEventRM9;
 using ButtonType = MainUIActivityButtonListController::ButtonType;
