@@ -61,8 +61,9 @@ MonthCardActivityModel& Model() { return *MonthCardActivityModel::Instance(); }
 
 std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
-template <class T>
-void OnClick(engine::Button* button, T* self, void (T::*method)()) {
+// `method` may be one `self` inherits.
+template <class T, class Owner>
+void OnClick(engine::Button* button, T* self, void (Owner::*method)()) {
   if (!button) return;
   engine::Ref<T> held(self);
   button->onClick.Add([held, method] {
@@ -578,6 +579,29 @@ void MonthCardRemindReSignController::OnGiveUpClick() {
 
 void MonthCardRemindReSignController::OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
 
+// ---- windows that close after their clip ----
+
+template <class Self>
+Self* MonthCardClipWindow<Self>::Open() {
+  return UIManager::Instance()->OpenWindow<Self>(Self::kPath, UIWindowType::PopupTip);
+}
+
+template <class Self>
+void MonthCardClipWindow<Self>::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  // Without an animation to end the clip, the window is closable at once.
+  if (!HasAnimation(gameObject())) _canClose = true;
+}
+
+template <class Self>
+void MonthCardClipWindow<Self>::OnCloseClick() {
+  if (!_canClose) return;
+  CloseWindowWithinUIMgr(true, false);
+}
+
+template class MonthCardClipWindow<MonthCardSignInGiftRewardController>;
+template class MonthCardClipWindow<MonthCardSignInHelpController>;
+
 // ---- final gift ----
 
 MonthCardSignInGiftRewardCellController* MonthCardSignInGiftRewardCellController::Create(engine::Transform* parent) {
@@ -619,10 +643,6 @@ void MonthCardSignInGiftRewardCellController::OnDestroy() {
   });
 }
 
-MonthCardSignInGiftRewardController* MonthCardSignInGiftRewardController::Open() {
-  return UIManager::Instance()->OpenWindow<MonthCardSignInGiftRewardController>(kPath, UIWindowType::PopupTip);
-}
-
 MonthCardSignInGiftRewardController::View::View() {
   Bind("Root/ConfirmButton", ConfirmButtonButton);
   Bind("Root/RewardsContent", RewardsContent);
@@ -636,12 +656,6 @@ void MonthCardSignInGiftRewardController::PrivateAwake() {
   OnClick(_view.ConfirmButtonButton.Get(), this, &MonthCardSignInGiftRewardController::OnCloseClick);
 }
 
-void MonthCardSignInGiftRewardController::OnOpenWindow(const Args& objs) {
-  UIWindow::OnOpenWindow(objs);
-  // Without an animation to call end(), the window is closable at once.
-  if (!HasAnimation(gameObject())) _canClose = true;
-}
-
 void MonthCardSignInGiftRewardController::Init(const MonthCardRewards& rewards) {
   for (const auto& [id, amount] : rewards) {
     if (auto* cell = MonthCardSignInGiftRewardCellController::Create(_view.RewardsContent.Get())) {
@@ -651,16 +665,7 @@ void MonthCardSignInGiftRewardController::Init(const MonthCardRewards& rewards) 
   }
 }
 
-void MonthCardSignInGiftRewardController::OnCloseClick() {
-  if (!_canClose) return;
-  CloseWindowWithinUIMgr(true, false);
-}
-
 // ---- help ----
-
-MonthCardSignInHelpController* MonthCardSignInHelpController::Open() {
-  return UIManager::Instance()->OpenWindow<MonthCardSignInHelpController>(kPath, UIWindowType::PopupTip);
-}
 
 MonthCardSignInHelpController::View::View() {
   Bind("", Button);
@@ -673,16 +678,6 @@ bool MonthCardSignInHelpController::View::FindChildren(engine::Transform* root, 
 void MonthCardSignInHelpController::PrivateAwake() {
   _view.FindChildren(transform());
   OnClick(_view.Button.Get(), this, &MonthCardSignInHelpController::OnCloseClick);
-}
-
-void MonthCardSignInHelpController::OnOpenWindow(const Args& objs) {
-  UIWindow::OnOpenWindow(objs);
-  if (!HasAnimation(gameObject())) _canClose = true;
-}
-
-void MonthCardSignInHelpController::OnCloseClick() {
-  if (!_canClose) return;
-  CloseWindowWithinUIMgr(true, false);
 }
 
 // ---- lobby buttons ----

@@ -227,12 +227,25 @@ struct MonthCardSignInGiftRewardAnimationName {
   static constexpr const char* Reward = "Reward";
 };
 
+// A pop-up window at Self::kPath whose close waits for the end of its
+// opening clip (none to wait for when the layout has no animation); the
+// edition's clip end sets _canClose.
+template <class Self>
+class MonthCardClipWindow : public UIWindow {
+ public:
+  static Self* Open();
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseClick();
+
+ protected:
+  bool _canClose = false;
+};
+
 // "MonthCard/MonthCardSignInGiftReward": the final reward; closable once its
 // animation calls end() (at once when the layout has no animation).
-class MonthCardSignInGiftRewardController : public UIWindow {
+class MonthCardSignInGiftRewardController : public MonthCardClipWindow<MonthCardSignInGiftRewardController> {
  public:
   static constexpr const char* kPath = "MonthCard/MonthCardSignInGiftReward";
-  static MonthCardSignInGiftRewardController* Open();
 
   class View : public CodeGenView {
    public:
@@ -243,24 +256,20 @@ class MonthCardSignInGiftRewardController : public UIWindow {
   };
 
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
   void Init(const MonthCardRewards& rewards);
   void end() { _canClose = true; }
-  void OnCloseClick();
   const std::vector<engine::Ref<MonthCardSignInGiftRewardCellController>>& Cells() const { return _cells; }
 
  private:
   View _view;
   std::vector<engine::Ref<MonthCardSignInGiftRewardCellController>> _cells;
-  bool _canClose = false;
 };
 
 // "MonthCard/MonthCardSignInHelp": a tap anywhere closes it once its
 // animation finished (at once when the layout has no animation).
-class MonthCardSignInHelpController : public UIWindow {
+class MonthCardSignInHelpController : public MonthCardClipWindow<MonthCardSignInHelpController> {
  public:
   static constexpr const char* kPath = "MonthCard/MonthCardSignInHelp";
-  static MonthCardSignInHelpController* Open();
 
   class View : public CodeGenView {
    public:
@@ -271,13 +280,10 @@ class MonthCardSignInHelpController : public UIWindow {
   };
 
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
   void OnAnimationFinished() { _canClose = true; }
-  void OnCloseClick();
 
  private:
   View _view;
-  bool _canClose = false;
 };
 
 // "UI/MonthCard/MonthCardBuyButton" in the lobby's event list (201).
