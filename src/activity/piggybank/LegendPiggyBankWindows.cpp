@@ -6,6 +6,7 @@
 
 #include "activity/piggybank/LegendPiggyBankModel.h"
 #include "activity/piggybank/PiggyBankActivityModel.h"
+#include "activity/piggybank/PiggyWindowParts.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -59,10 +60,20 @@ constexpr float kFlyToButtonSeconds = 0.5f;  // the raid piggy's flight into the
 LegendPiggyBankActivityModel* Legend() { return LegendPiggyBankActivityModel::Instance(); }
 PiggyBankActivityModel* Piggy() { return PiggyBankActivityModel::Instance(); }
 
+using piggyparts::OnClick;
+using piggyparts::SetText;
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (auto* t = text.Get()) t->SetText(value);
+// A tap on `button` closes `window` while it lives.
+template <class W>
+void CloseOnClick(const engine::Ref<engine::Button>& button, W* window, bool worldCheckContinue) {
+  if (auto* b = button.Get()) {
+    engine::Ref<W> self(window);
+    b->onClick.Add([self, worldCheckContinue] {
+      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, worldCheckContinue);
+    });
+  }
 }
+
 void SetShown(engine::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
 }
@@ -284,11 +295,7 @@ void LegendPiggyBankMainUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   _giftGroup = {&view_.xxExtraGiftGroup1View, &view_.xxExtraGiftGroup2View, &view_.xxExtraGiftGroup3View,
                 &view_.xxExtraGiftGroup4View};
-  engine::Ref<LegendPiggyBankMainUIController> self(this);
-  if (auto* b = view_.CloseButtonButton.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, true);
-    });
+  CloseOnClick(view_.CloseButtonButton, this, true);
   if (auto* b = view_.PromptButtonButton.Get()) b->onClick.Add([] { LegendPiggyBankHelpController::Open(); });
   if (auto* b = view_.BuyButtonButton.Get())
     b->onClick.Add([] {
@@ -356,11 +363,7 @@ LegendPiggyBankHelpController* LegendPiggyBankHelpController::Open() {
 
 void LegendPiggyBankHelpController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  engine::Ref<LegendPiggyBankHelpController> self(this);
-  if (auto* b = view_.Button.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
-    });
+  CloseOnClick(view_.Button, this, false);
 }
 
 void LegendPiggyBankHelpController::Update() {
@@ -390,11 +393,7 @@ LegendPiggyBankLeadController* LegendPiggyBankLeadController::Open() {
 void LegendPiggyBankLeadController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   ChefAvatar::Init(transform());
-  engine::Ref<LegendPiggyBankLeadController> self(this);
-  if (auto* b = view_.Button.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
-    });
+  CloseOnClick(view_.Button, this, false);
 }
 
 LegendPiggyBankWarningController::Bindings::Bindings() {
@@ -413,15 +412,8 @@ LegendPiggyBankWarningController* LegendPiggyBankWarningController::Open() {
 
 void LegendPiggyBankWarningController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  engine::Ref<LegendPiggyBankWarningController> self(this);
-  if (auto* b = view_.BuyButtonButton.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->OnBuy();
-    });
-  if (auto* b = view_.CancelButtonButton.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->OnCancel();
-    });
+  OnClick(view_.BuyButtonButton, this, &LegendPiggyBankWarningController::OnBuy);
+  OnClick(view_.CancelButtonButton, this, &LegendPiggyBankWarningController::OnCancel);
 }
 
 void LegendPiggyBankWarningController::OnOpenWindow(const Args&) {
@@ -560,11 +552,7 @@ LegendPiggyBankRewardController* LegendPiggyBankRewardController::Open(const Con
 
 void LegendPiggyBankRewardController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  engine::Ref<LegendPiggyBankRewardController> self(this);
-  if (auto* b = view_.RewardButtonButton.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->OnClose();
-    });
+  OnClick(view_.RewardButtonButton, this, &LegendPiggyBankRewardController::OnClose);
   LegendPiggyBankMainUIController::Close();
 }
 
