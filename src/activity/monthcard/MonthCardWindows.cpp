@@ -105,9 +105,6 @@ MonthCardBuyController::View::View() {
   Bind("Root/BottomGroup/PriceButton", PriceButtonButton);
   Bind("Root/BottomGroup/SaleTag/SaleText", SaleText);
 }
-bool MonthCardBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 MonthCardBuyController* MonthCardBuyController::Open() {
   return UIManager::Instance()->OpenWindow<MonthCardBuyController>(kPath, UIWindowType::PopupTip);
@@ -179,9 +176,6 @@ MonthCardSignInCellController::View::View() {
   Bind("__SignedIn", __SignedIn);
   Bind("__SignedIn/__Icon", SignedInIcon);
   Bind("__DateText", __DateTextTextMesh);
-}
-bool MonthCardSignInCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 MonthCardSignInCellController* MonthCardSignInCellController::Create(engine::Transform* parent) {
@@ -459,9 +453,6 @@ MonthCardRemindReSignCellController::View::View() {
   Bind("__Icon", __IconImage);
   Bind("__QuantityText", __QuantityTextTextMesh);
 }
-bool MonthCardRemindReSignCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 void MonthCardRemindReSignCellController::Awake() { _view.FindChildren(transform()); }
 
@@ -489,9 +480,6 @@ MonthCardRemindReSignController::View::View() {
   Bind("Root/RewardPreviewReSignGroup/Content", Content);
   Bind("Root/BottomGroup", BottomGroup);
   Bind("Root/ConfirmGroup", ConfirmGroup);
-}
-bool MonthCardRemindReSignController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 MonthCardRemindReSignController* MonthCardRemindReSignController::Open() {
@@ -612,9 +600,6 @@ MonthCardSignInGiftRewardCellController::View::View() {
   Bind("Text", Text);
   Bind("IconImage", IconImage);
 }
-bool MonthCardSignInGiftRewardCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 void MonthCardSignInGiftRewardCellController::Awake() { _view.FindChildren(transform()); }
 
@@ -647,9 +632,6 @@ MonthCardSignInGiftRewardController::View::View() {
   Bind("Root/ConfirmButton", ConfirmButtonButton);
   Bind("Root/RewardsContent", RewardsContent);
 }
-bool MonthCardSignInGiftRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 void MonthCardSignInGiftRewardController::PrivateAwake() {
   _view.FindChildren(transform());
@@ -670,9 +652,6 @@ void MonthCardSignInGiftRewardController::Init(const MonthCardRewards& rewards) 
 MonthCardSignInHelpController::View::View() {
   Bind("", Button);
   Bind("ROOT", ROOTTransform);
-}
-bool MonthCardSignInHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void MonthCardSignInHelpController::PrivateAwake() {
@@ -706,9 +685,6 @@ MonthCardBuyButtonController::View::View() {
   Bind("Root/TimerGroup/__TimerText ", __TimerTextRectTransform);
   Bind("Root/TimerGroup/__TimerText ", __TimerTextTextMesh);
   Bind("Reminder", Reminder);
-}
-bool MonthCardBuyButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void MonthCardBuyButtonController::Awake() {
@@ -771,9 +747,6 @@ MonthCardSignInButtonController::View::View() {
   Bind("Root", RootTransform);
   Bind("Root", RootButton);
   Bind("Reminder", Reminder);
-}
-bool MonthCardSignInButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void MonthCardSignInButtonController::Awake() {
@@ -877,9 +850,6 @@ MonthCardCellView::MonthCardCellView() {
   Bind("__Finished", __Finished);
   Bind("__Finished/__Icon", FinishedIcon);
   Bind("__Finished/__DateText", FinishedDate);
-}
-bool MonthCardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 MonthCardView::MonthCardView() {

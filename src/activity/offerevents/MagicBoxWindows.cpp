@@ -291,10 +291,6 @@ MagicBoxScheduleUIView::MagicBoxScheduleUIView() {
   Bind("Root/BtnImage/LevelProgress/__ProgressText", ProgressText);
 }
 
-bool MagicBoxScheduleUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 MagicalSaleFloatingObjectController* MagicalSaleFloatingObjectController::Open(LevelCollection* levelCollection,
                                                                                engine::GameObject* parent,
                                                                                int sortingOrder) {

@@ -133,10 +133,6 @@ LegendPiggyBankButtonController::Bindings::Bindings() {
   Bind("PiggyBankButton/__TimerTextEnd", __TimerTextEndTextMesh);
 }
 
-bool LegendPiggyBankButtonController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 LegendPiggyBankButtonController* LegendPiggyBankButtonController::Create(engine::Transform* parent) {
   if (!parent || !Legend()->IsRaidActived(Piggy()->GetActivedPiggyId())) return nullptr;
   const std::string path = Legend()->GetResPath() + "LegendPiggyBankButton";
@@ -225,10 +221,6 @@ LegendPiggyBankMainUIExtraGiftGroupView::LegendPiggyBankMainUIExtraGiftGroupView
   Bind("__NumText", __NumTextRectTransform);
   Bind("LabelImage/__MoreText", __MoreTextTransform);
   Bind("LabelImage/__MoreText", __MoreTextRectTransform);
-}
-
-bool LegendPiggyBankMainUIExtraGiftGroupView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 LegendPiggyBankMainUIController::Bindings::Bindings() {
@@ -353,10 +345,6 @@ LegendPiggyBankHelpController::Bindings::Bindings() {
   Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
 }
 
-bool LegendPiggyBankHelpController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 LegendPiggyBankHelpController* LegendPiggyBankHelpController::Open() {
   return OpenAt<LegendPiggyBankHelpController>("LegendPiggyBankHelp", UIWindowType::PopupTip);
 }
@@ -382,10 +370,6 @@ LegendPiggyBankLeadController::Bindings::Bindings() {
   Bind("", Animator);
 }
 
-bool LegendPiggyBankLeadController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 LegendPiggyBankLeadController* LegendPiggyBankLeadController::Open() {
   return OpenAt<LegendPiggyBankLeadController>("LegendPiggyBankLead", UIWindowType::PopupTip);
 }
@@ -400,10 +384,6 @@ LegendPiggyBankWarningController::Bindings::Bindings() {
   Bind("PiggyBankWarning/ButtonObject/CancelButton", CancelButtonButton);
   Bind("PiggyBankWarning/ButtonObject/BuyButton", BuyButtonButton);
   Bind("PiggyBankWarning/ButtonObject/BuyButton/Text", BuyText);
-}
-
-bool LegendPiggyBankWarningController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 LegendPiggyBankWarningController* LegendPiggyBankWarningController::Open() {
@@ -442,10 +422,6 @@ LegendPiggyBankRewardAniController::Bindings::Bindings() {
   Bind("__ProgressBar", __ProgressBarRectTransform);
   Bind("__ExtraState", __ExtraStateTransform);
   Bind("__ProgressBar", __ProgressBarSlider);
-}
-
-bool LegendPiggyBankRewardAniController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 LegendPiggyBankRewardAniController* LegendPiggyBankRewardAniController::Open() {
@@ -539,10 +515,6 @@ LegendPiggyBankRewardController::Bindings::Bindings() {
   Bind("PiggyBankReward/__RewardContent", __RewardContentTransform);
 }
 
-bool LegendPiggyBankRewardController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 LegendPiggyBankRewardController* LegendPiggyBankRewardController::Open(const Config::ShopConfig& shopConfig,
                                                                        int piggyId) {
   auto* window = OpenAt<LegendPiggyBankRewardController>("LegendPiggyBankReward", UIWindowType::PopupTip);
@@ -584,10 +556,6 @@ LegendPiggyBankRewardCellController::Bindings::Bindings() {
   Bind("__QuantityText", __QuantityTextRectTransform);
   Bind("__IconImage", __IconImageImage);
   Bind("__QuantityText", __QuantityTextTextMesh);
-}
-
-bool LegendPiggyBankRewardCellController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 LegendPiggyBankRewardCellController* LegendPiggyBankRewardCellController::Create(engine::Transform* parent) {
