@@ -64,17 +64,6 @@ void PlaceCell(engine::GameObject* cell, float fraction) {
   rect->anchoredPosition.x = width * fraction - width * rect->anchorMin.x;
 }
 
-// A stage's rewards: reward id -> amount.
-std::map<int, int> StageRewards(const RushConfig::Round& round, int i) {
-  std::map<int, int> rewards;
-  if (i < 0 || i >= static_cast<int>(round.RewardId.size())) return rewards;
-  const auto& ids = round.RewardId[static_cast<size_t>(i)];
-  static const std::vector<int> none;
-  const auto& nums = i < static_cast<int>(round.RewardNum.size()) ? round.RewardNum[static_cast<size_t>(i)] : none;
-  for (size_t k = 0; k < ids.size(); ++k) rewards[ids[k]] = k < nums.size() ? nums[k] : 0;
-  return rewards;
-}
-
 }  // namespace
 
 // ---- main window ----
@@ -264,7 +253,7 @@ void HamburgerRushMainUIController::OnGiftClick(int i) {
     return;
   }
   if (gift)
-    if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards(*round, i), gift->transform());
+    if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(RushStageCells::StageRewards(*round, i), gift->transform());
   HamburgerRushBIManager::Instance()->ViewReward(i + 1);
 }
 
@@ -339,7 +328,7 @@ void HamburgerRushFailUIController::OnGiftClick(int i) {
     HamburgerRushTipRewardController::Open(go->transform());
     return;
   }
-  if (auto* tip = TipRewardController::Open()) tip->ShowTip(StageRewards(*round, i), go->transform());
+  if (auto* tip = TipRewardController::Open()) tip->ShowTip(RushStageCells::StageRewards(*round, i), go->transform());
 }
 
 engine::Routine HamburgerRushFailUIController::Timer() {

@@ -3,9 +3,11 @@
 // main windows and exit warnings show: one cell per stage of the round (the
 // cells past its stages hide), each with its threshold and its gift until the
 // stage is claimed, placed along the bar by its threshold; the bar stands at
-// the streak. Main thread only.
+// the streak; and a stage's rewards for its tip. Main thread only.
 #include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "activity/rush/RushCardWindows.h"
 #include "activity/rush/RushConfig.h"
@@ -21,6 +23,18 @@ inline float Goal(const RushConfig::Round& round) {
 // Where the bar stands once `stage` is reached (the end past the last stage).
 inline float StageFraction(const RushConfig::Round& round, int stage) {
   return stage < static_cast<int>(round.Stage.size()) ? round.Stage[static_cast<size_t>(stage)] / Goal(round) : 1.f;
+}
+
+// Stage `i`'s rewards, reward id -> amount (a repeated id keeps its last
+// amount, a missing amount is 0); empty for a stage the round lacks.
+inline std::map<int, int> StageRewards(const RushConfig::Round& round, int i) {
+  std::map<int, int> rewards;
+  if (i < 0 || i >= static_cast<int>(round.RewardId.size())) return rewards;
+  const auto& ids = round.RewardId[static_cast<size_t>(i)];
+  static const std::vector<int> none;
+  const auto& nums = i < static_cast<int>(round.RewardNum.size()) ? round.RewardNum[static_cast<size_t>(i)] : none;
+  for (size_t k = 0; k < ids.size(); ++k) rewards[ids[k]] = k < nums.size() ? nums[k] : 0;
+  return rewards;
 }
 
 // What a window's cells do differently.

@@ -72,6 +72,7 @@ bool ApproximatelyEqual(float a, float b) {
 
 using RushStageCells::Goal;
 using RushStageCells::StageFraction;
+using RushStageCells::StageRewards;
 
 // r: the claimed stages the streak still covers.
 template <class M>
@@ -89,16 +90,6 @@ template <class M>
 bool IsLastGift(const RushConfig::Round& round, int i) {
   const auto* cfg = M::Tables().FirstActivityConfig();
   return cfg && round.Id == cfg->Round && i + 1 == static_cast<int>(round.RewardId.size());
-}
-
-template <class M>
-std::map<int, int> StageRewards(const RushConfig::Round& round, int i) {
-  std::map<int, int> rewards;
-  const auto& ids = round.RewardId[i];
-  static const std::vector<int> none;
-  const auto& nums = i < static_cast<int>(round.RewardNum.size()) ? round.RewardNum[i] : none;
-  for (size_t k = 0; k < ids.size(); ++k) rewards[ids[k]] = k < nums.size() ? nums[k] : 0;
-  return rewards;
 }
 
 // The description's three texts: no win yet, a streak running, no target level on this map.
@@ -134,7 +125,7 @@ void OpenGiftTip(engine::Transform* node, const RushConfig::Round& round, int i,
     Tip::Open(node);
     return;
   }
-  const auto rewards = StageRewards<M>(round, i);
+  const auto rewards = StageRewards(round, i);
   if (white) {
     if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(rewards, node, 0.6f);
   } else if (auto* tip = TipRewardController::Open()) {
@@ -767,7 +758,7 @@ void DessertRushMainUIController::OnStateRewardBoxClick(int i) {
     DessertRushTipRewardController::Open(node);
     return;
   }
-  if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards<DessertRushActivityModel>(*round, i), node);
+  if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards(*round, i), node);
   DessertRushBIManager::Instance()->ViewReward(i + 1);
 }
 
