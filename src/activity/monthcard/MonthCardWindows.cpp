@@ -61,8 +61,9 @@ MonthCardActivityModel& Model() { return *MonthCardActivityModel::Instance(); }
 
 std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
-template <class T>
-void OnClick(engine::Button* button, T* self, void (T::*method)()) {
+// `method` may be one `self` inherits.
+template <class T, class Owner>
+void OnClick(engine::Button* button, T* self, void (Owner::*method)()) {
   if (!button) return;
   engine::Ref<T> held(self);
   button->onClick.Add([held, method] {
@@ -103,9 +104,6 @@ MonthCardBuyController::View::View() {
   Bind("Root/TopGroup/ButtonHelp", ButtonHelpButton);
   Bind("Root/BottomGroup/PriceButton", PriceButtonButton);
   Bind("Root/BottomGroup/SaleTag/SaleText", SaleText);
-}
-bool MonthCardBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 MonthCardBuyController* MonthCardBuyController::Open() {
@@ -178,9 +176,6 @@ MonthCardSignInCellController::View::View() {
   Bind("__SignedIn", __SignedIn);
   Bind("__SignedIn/__Icon", SignedInIcon);
   Bind("__DateText", __DateTextTextMesh);
-}
-bool MonthCardSignInCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 MonthCardSignInCellController* MonthCardSignInCellController::Create(engine::Transform* parent) {
@@ -458,9 +453,6 @@ MonthCardRemindReSignCellController::View::View() {
   Bind("__Icon", __IconImage);
   Bind("__QuantityText", __QuantityTextTextMesh);
 }
-bool MonthCardRemindReSignCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 void MonthCardRemindReSignCellController::Awake() { _view.FindChildren(transform()); }
 
@@ -488,9 +480,6 @@ MonthCardRemindReSignController::View::View() {
   Bind("Root/RewardPreviewReSignGroup/Content", Content);
   Bind("Root/BottomGroup", BottomGroup);
   Bind("Root/ConfirmGroup", ConfirmGroup);
-}
-bool MonthCardRemindReSignController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 MonthCardRemindReSignController* MonthCardRemindReSignController::Open() {
@@ -578,6 +567,29 @@ void MonthCardRemindReSignController::OnGiveUpClick() {
 
 void MonthCardRemindReSignController::OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
 
+// ---- windows that close after their clip ----
+
+template <class Self>
+Self* MonthCardClipWindow<Self>::Open() {
+  return UIManager::Instance()->OpenWindow<Self>(Self::kPath, UIWindowType::PopupTip);
+}
+
+template <class Self>
+void MonthCardClipWindow<Self>::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  // Without an animation to end the clip, the window is closable at once.
+  if (!HasAnimation(gameObject())) _canClose = true;
+}
+
+template <class Self>
+void MonthCardClipWindow<Self>::OnCloseClick() {
+  if (!_canClose) return;
+  CloseWindowWithinUIMgr(true, false);
+}
+
+template class MonthCardClipWindow<MonthCardSignInGiftRewardController>;
+template class MonthCardClipWindow<MonthCardSignInHelpController>;
+
 // ---- final gift ----
 
 MonthCardSignInGiftRewardCellController* MonthCardSignInGiftRewardCellController::Create(engine::Transform* parent) {
@@ -587,9 +599,6 @@ MonthCardSignInGiftRewardCellController* MonthCardSignInGiftRewardCellController
 MonthCardSignInGiftRewardCellController::View::View() {
   Bind("Text", Text);
   Bind("IconImage", IconImage);
-}
-bool MonthCardSignInGiftRewardCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void MonthCardSignInGiftRewardCellController::Awake() { _view.FindChildren(transform()); }
@@ -619,27 +628,14 @@ void MonthCardSignInGiftRewardCellController::OnDestroy() {
   });
 }
 
-MonthCardSignInGiftRewardController* MonthCardSignInGiftRewardController::Open() {
-  return UIManager::Instance()->OpenWindow<MonthCardSignInGiftRewardController>(kPath, UIWindowType::PopupTip);
-}
-
 MonthCardSignInGiftRewardController::View::View() {
   Bind("Root/ConfirmButton", ConfirmButtonButton);
   Bind("Root/RewardsContent", RewardsContent);
-}
-bool MonthCardSignInGiftRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void MonthCardSignInGiftRewardController::PrivateAwake() {
   _view.FindChildren(transform());
   OnClick(_view.ConfirmButtonButton.Get(), this, &MonthCardSignInGiftRewardController::OnCloseClick);
-}
-
-void MonthCardSignInGiftRewardController::OnOpenWindow(const Args& objs) {
-  UIWindow::OnOpenWindow(objs);
-  // Without an animation to call end(), the window is closable at once.
-  if (!HasAnimation(gameObject())) _canClose = true;
 }
 
 void MonthCardSignInGiftRewardController::Init(const MonthCardRewards& rewards) {
@@ -651,38 +647,16 @@ void MonthCardSignInGiftRewardController::Init(const MonthCardRewards& rewards) 
   }
 }
 
-void MonthCardSignInGiftRewardController::OnCloseClick() {
-  if (!_canClose) return;
-  CloseWindowWithinUIMgr(true, false);
-}
-
 // ---- help ----
-
-MonthCardSignInHelpController* MonthCardSignInHelpController::Open() {
-  return UIManager::Instance()->OpenWindow<MonthCardSignInHelpController>(kPath, UIWindowType::PopupTip);
-}
 
 MonthCardSignInHelpController::View::View() {
   Bind("", Button);
   Bind("ROOT", ROOTTransform);
 }
-bool MonthCardSignInHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 void MonthCardSignInHelpController::PrivateAwake() {
   _view.FindChildren(transform());
   OnClick(_view.Button.Get(), this, &MonthCardSignInHelpController::OnCloseClick);
-}
-
-void MonthCardSignInHelpController::OnOpenWindow(const Args& objs) {
-  UIWindow::OnOpenWindow(objs);
-  if (!HasAnimation(gameObject())) _canClose = true;
-}
-
-void MonthCardSignInHelpController::OnCloseClick() {
-  if (!_canClose) return;
-  CloseWindowWithinUIMgr(true, false);
 }
 
 // ---- lobby buttons ----
@@ -711,9 +685,6 @@ MonthCardBuyButtonController::View::View() {
   Bind("Root/TimerGroup/__TimerText ", __TimerTextRectTransform);
   Bind("Root/TimerGroup/__TimerText ", __TimerTextTextMesh);
   Bind("Reminder", Reminder);
-}
-bool MonthCardBuyButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void MonthCardBuyButtonController::Awake() {
@@ -776,9 +747,6 @@ MonthCardSignInButtonController::View::View() {
   Bind("Root", RootTransform);
   Bind("Root", RootButton);
   Bind("Reminder", Reminder);
-}
-bool MonthCardSignInButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void MonthCardSignInButtonController::Awake() {
@@ -882,9 +850,6 @@ MonthCardCellView::MonthCardCellView() {
   Bind("__Finished", __Finished);
   Bind("__Finished/__Icon", FinishedIcon);
   Bind("__Finished/__DateText", FinishedDate);
-}
-bool MonthCardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 MonthCardView::MonthCardView() {

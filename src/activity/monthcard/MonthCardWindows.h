@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/BoundView.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -32,12 +33,11 @@ class MonthCardBuyController : public UIWindow {
   static constexpr const char* kPath = "MonthCard/MonthCardBuy";
   static MonthCardBuyController* Open();
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Button> CloseButtonButton, ButtonHelpButton, PriceButtonButton;
     engine::Ref<engine::Text> __TimerTextTextMesh, SaleText;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   void PrivateAwake() override;
@@ -62,7 +62,7 @@ class MonthCardSignInCellController : public engine::Behaviour {
   static constexpr const char* kPath = "UI/MonthCard/MonthCardSignInCell";
   static MonthCardSignInCellController* Create(engine::Transform* parent);
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Toggle> ToggleToggle;
     engine::Ref<engine::GameObject> __SignInToday, __ReSign, __Upcoming, __SignedIn;
@@ -70,7 +70,6 @@ class MonthCardSignInCellController : public engine::Behaviour {
     engine::Ref<engine::Text> TodayQuantity, ReSignQuantity, UpcomingQuantity, __DateTextTextMesh;
     engine::Ref<engine::Text> __TipsTextTextMesh;  // the re-sign group's note
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   void Awake() override;
@@ -146,12 +145,11 @@ class MonthCardRemindReSignCellController : public engine::Behaviour {
   static constexpr const char* kPath = "UI/MonthCard/MonthCardRemindReSignCell";
   static MonthCardRemindReSignCellController* Create(engine::Transform* parent);
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Image> __IconImage;
     engine::Ref<engine::Text> __QuantityTextTextMesh;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   void Awake() override;
@@ -169,7 +167,7 @@ class MonthCardRemindReSignController : public UIWindow {
   static constexpr const char* kPath = "MonthCard/MonthCardRemindReSign";
   static MonthCardRemindReSignController* Open();
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Text> __TitleTextTextMesh, TimerDescription, __TimerTextTextMesh, Description,
         PreviewDescription, __QuantityTextTextMesh;
@@ -177,7 +175,6 @@ class MonthCardRemindReSignController : public UIWindow {
         ConfirmButtonButton;
     engine::Ref<engine::Transform> Content, BottomGroup, ConfirmGroup;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   void PrivateAwake() override;
@@ -203,12 +200,11 @@ class MonthCardSignInGiftRewardCellController : public engine::Behaviour {
   static constexpr const char* kPath = "UI/MonthCard/MonthCardSignInGiftRewardCell";
   static MonthCardSignInGiftRewardCellController* Create(engine::Transform* parent);
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Text> Text;
     engine::Ref<engine::Image> IconImage;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   void Awake() override;
@@ -227,57 +223,61 @@ struct MonthCardSignInGiftRewardAnimationName {
   static constexpr const char* Reward = "Reward";
 };
 
+// A pop-up window at Self::kPath whose close waits for the end of its
+// opening clip (none to wait for when the layout has no animation); the
+// edition's clip end sets _canClose.
+template <class Self>
+class MonthCardClipWindow : public UIWindow {
+ public:
+  static Self* Open();
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseClick();
+
+ protected:
+  bool _canClose = false;
+};
+
 // "MonthCard/MonthCardSignInGiftReward": the final reward; closable once its
 // animation calls end() (at once when the layout has no animation).
-class MonthCardSignInGiftRewardController : public UIWindow {
+class MonthCardSignInGiftRewardController : public MonthCardClipWindow<MonthCardSignInGiftRewardController> {
  public:
   static constexpr const char* kPath = "MonthCard/MonthCardSignInGiftReward";
-  static MonthCardSignInGiftRewardController* Open();
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Button> ConfirmButtonButton;
     engine::Ref<engine::Transform> RewardsContent;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
   void Init(const MonthCardRewards& rewards);
   void end() { _canClose = true; }
-  void OnCloseClick();
   const std::vector<engine::Ref<MonthCardSignInGiftRewardCellController>>& Cells() const { return _cells; }
 
  private:
   View _view;
   std::vector<engine::Ref<MonthCardSignInGiftRewardCellController>> _cells;
-  bool _canClose = false;
 };
 
 // "MonthCard/MonthCardSignInHelp": a tap anywhere closes it once its
 // animation finished (at once when the layout has no animation).
-class MonthCardSignInHelpController : public UIWindow {
+class MonthCardSignInHelpController : public MonthCardClipWindow<MonthCardSignInHelpController> {
  public:
   static constexpr const char* kPath = "MonthCard/MonthCardSignInHelp";
-  static MonthCardSignInHelpController* Open();
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Button> Button;
     engine::Ref<engine::Transform> ROOTTransform;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
   void OnAnimationFinished() { _canClose = true; }
-  void OnCloseClick();
 
  private:
   View _view;
-  bool _canClose = false;
 };
 
 // "UI/MonthCard/MonthCardBuyButton" in the lobby's event list (201).
@@ -286,7 +286,7 @@ class MonthCardBuyButtonController : public MainUIScrollListButton {
   static constexpr const char* kPath = "UI/MonthCard/MonthCardBuyButton";
   static MonthCardBuyButtonController* Create(engine::Transform* parent);
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::RectTransform> RectTransform;  // ""
     engine::Ref<engine::Animator> Animator;            // ""
@@ -297,7 +297,6 @@ class MonthCardBuyButtonController : public MainUIScrollListButton {
     engine::Ref<engine::Text> __TimerTextTextMesh;
     engine::Ref<engine::GameObject> Reminder;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   std::string Key() override;
@@ -324,14 +323,13 @@ class MonthCardSignInButtonController : public MainUIScrollListButton {
   static constexpr const char* kPath = "UI/MonthCard/MonthCardSignInButton";
   static MonthCardSignInButtonController* Create(engine::Transform* parent);
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::RectTransform> RectTransform;  // ""
     engine::Ref<engine::Transform> RootTransform;      // "Root"
     engine::Ref<engine::Button> RootButton;
     engine::Ref<engine::GameObject> Reminder;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   std::string Key() override;
@@ -372,7 +370,7 @@ class MonthCardPointController : public engine::Behaviour {
 // The bindings of the card's one-page layout ("MonthCard/MonthCard") and its
 // day cell ("MonthCard/MonthCardCell"); no window of the card opens that
 // layout, so nothing but the bindings exist for it.
-class MonthCardCellView : public CodeGenView {
+class MonthCardCellView : public BoundView {
  public:
   static constexpr const char* kWindowName = "MonthCard/MonthCardCell";
   static constexpr const char* kPath = "UI/MonthCard/MonthCardCell";
@@ -382,7 +380,6 @@ class MonthCardCellView : public CodeGenView {
   engine::Ref<engine::Text> CanCheckInDate, ExpiredDate, NormalDate, FinishedDate;
   engine::Ref<engine::Text> CanCheckInQuantity, ExpiredQuantity, NormalQuantity, ExpiredTips;
   MonthCardCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class MonthCardView : public CodeGenView {

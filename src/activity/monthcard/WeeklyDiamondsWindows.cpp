@@ -65,9 +65,6 @@ WeeklyDiamondsButtonController::View::View() {
   Bind("__HolidaySaleButton/__TimerText", __TimerTextTextMesh);
   Bind("__HolidaySaleReminder", __HolidaySaleReminderTransform);
 }
-bool WeeklyDiamondsButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 void WeeklyDiamondsButtonController::Awake() {
   _view.FindChildren(transform());
@@ -113,9 +110,6 @@ WeeklyDiamondsCellController::View::View() {
   Bind("__Upcoming/BG/__QuantityText", UpcomingQuantity);
   Bind("__Signedln", __Signedln);
   Bind("__DateText", __DateTextTextMesh);
-}
-bool WeeklyDiamondsCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 WeeklyDiamondsCellController* WeeklyDiamondsCellController::Create(engine::Transform* parent) {
@@ -171,9 +165,6 @@ WeeklyDiamondsUIController::View::View() {
   Bind("ROOT/ShowGroup/RightButton", RightButtonButton);
   Bind("ROOT/TimerGroup/TimerBG/__TimerText", __TimerTextTextMesh);
   Bind("ROOT/__DescribeText", __DescribeTextTextMesh);
-}
-bool WeeklyDiamondsUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 WeeklyDiamondsUIController* WeeklyDiamondsUIController::Open() {

@@ -14,7 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -24,14 +24,13 @@ class WeeklyDiamondsButtonController : public MainUIScrollListButton {
   static constexpr const char* kPath = "UI/WeeklyDiamonds/WeeklyDiamondsButton";
   static WeeklyDiamondsButtonController* Create(engine::Transform* parent);
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Button> __HolidaySaleButtonButton;
     engine::Ref<engine::Transform> BGeffectTransform, __HolidaySaleReminderTransform;
     engine::Ref<engine::Image> __SaleImageImage;
     engine::Ref<engine::Text> __TimerTextTextMesh;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   std::string Key() override;
@@ -50,7 +49,7 @@ class WeeklyDiamondsCellController : public engine::Behaviour {
   static constexpr const char* kPath = "UI/WeeklyDiamonds/WeeklyDiamondsCell";
   static WeeklyDiamondsCellController* Create(engine::Transform* parent);
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::GameObject> __SignInToday, __ReSign, __Upcoming, __Signedln;
     engine::Ref<engine::Text> TodayQuantity, UpcomingQuantity, __DateTextTextMesh;
@@ -58,7 +57,6 @@ class WeeklyDiamondsCellController : public engine::Behaviour {
     engine::Ref<engine::Toggle> ToggleToggle;
     engine::Ref<engine::Image> __BGSoonImage, __BGAfterImage;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   void Awake() override;
@@ -79,7 +77,7 @@ class WeeklyDiamondsUIController : public UIWindow {
   static WeeklyDiamondsUIController* Open();
   static WeeklyDiamondsUIController* Get();
 
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Button> CloseButtonButton, GetButtonButton, PurchaseButtonButton;
     engine::Ref<engine::Text> PurchasePriceText, __NumberTextTextMesh, ShowPriceText, __TimerTextTextMesh,
@@ -90,7 +88,6 @@ class WeeklyDiamondsUIController : public UIWindow {
     engine::Ref<engine::ScrollRect> ScrollViewScrollRect;
     engine::Ref<engine::Button> LeftButtonButton, RightButtonButton;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   void PrivateAwake() override;

@@ -5,7 +5,6 @@
 #include "account/mail/MailModel.h"
 #include "activity/ActivityModel.h"
 #include "activity/offerevents/MagicBoxWindows.h"
-#include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
@@ -24,7 +23,6 @@ namespace Corvane {
 namespace {
 
 using OfferEvents::BiEventRM9;
-constexpr const char* kLevelResult = "LEVEL_RESULT";
 
 }  // namespace
 
@@ -53,7 +51,7 @@ std::shared_ptr<MagicBoxActivityModel::Record> MagicBoxActivityModel::GetStorage
     InitStorageActivityData();
     record = Stored();
   }
-  if (record && !isListener_) AddEventListener();
+  if (record && !IsListening()) AddEventListener();
   return record;
 }
 
@@ -173,19 +171,6 @@ bool MagicBoxActivityModel::CheckActivityEndTimeOut() {
   if ((record = Stored())) record->IsFinishAll = true;
   RemoveEventListener();
   return true;
-}
-
-void MagicBoxActivityModel::AddEventListener() {
-  if (isListener_ || !EventDispatcher::HasInstance()) return;
-  isListener_ = true;
-  EventDispatcher::Instance()->AddEventListener(kLevelResult, this, &MagicBoxActivityModel::OnValueChange);
-}
-
-void MagicBoxActivityModel::RemoveEventListener() {
-  if (!isListener_) return;
-  isListener_ = false;
-  if (EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveEventListener(kLevelResult, this, &MagicBoxActivityModel::OnValueChange);
 }
 
 void MagicBoxActivityModel::OnValueChange(BaseEvent& event) {

@@ -74,10 +74,10 @@ class MagicBoxActivityModel : public ConfiguredEventModel<MagicBoxActivityModel,
   int GetConfigIdByShopConfigId(int shopConfigId) const;
   // True once the event is over for the player (bought, or found ended).
   bool CheckActivityEndTimeOut();
-  void AddEventListener();
-  void RemoveEventListener();
+  void AddEventListener() { levelResults_.Add(this); }
+  void RemoveEventListener() { levelResults_.Remove(this); }
   void OnValueChange(BaseEvent& event);
-  bool IsListening() const { return isListener_; }
+  bool IsListening() const { return levelResults_.On(); }
 
   // Opens the main window from the lobby queue when CanShowMain; true when it opened.
   bool TryAutoOpen();
@@ -96,7 +96,7 @@ class MagicBoxActivityModel : public ConfiguredEventModel<MagicBoxActivityModel,
  private:
   std::shared_ptr<Record> Stored() const;
 
-  bool isListener_ = false;
+  LevelResultHook<MagicBoxActivityModel> levelResults_;
 };
 
 // The magic box's analytics: ops events of type UpgradeBundle for the running

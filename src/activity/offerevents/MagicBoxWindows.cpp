@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "activity/offerevents/MagicBoxModel.h"
+#include "activity/offerevents/OfferWindowHelpers.h"
 #include "app/CommonUtilsDeferred.h"
 #include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
@@ -38,8 +39,9 @@ namespace Corvane {
 
 namespace {
 
+using namespace OfferEventUi;
+
 using State = MagicBoxActivityModel::ActivityState;
-constexpr const char* kRewardAtlas = "UICommon/UICommon";
 // The top cell shows the amount of reward 101, the diamonds, beside the
 // layout's fixed diamond icon.
 constexpr int kTopRewardId = 101;
@@ -47,36 +49,14 @@ bool IsTopReward(int rewardId) { return rewardId == kTopRewardId; }
 
 MagicBoxActivityModel* Model() { return MagicBoxActivityModel::Instance(); }
 
-template <class T>
-T* Child(const engine::Component* root, std::string_view path) {
-  engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-void SetText(engine::Text* text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
 void SetText(LocalizeText* text, const std::string& value) {
   if (text) text->SetText(value);
 }
-
-std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 // "{0}/{1}" of stars and a level's threshold, through the localization lookup.
 std::string Rate(int stars, int upgrade) { return L(std::to_string(stars) + "/" + std::to_string(upgrade)); }
 
 float Fraction(int stars, int upgrade) { return upgrade > 0 ? static_cast<float>(stars) / static_cast<float>(upgrade) : 1.f; }
-
-template <class T, class F>
-void OnTap(engine::Button* button, T* owner, F action) {
-  if (!button) return;
-  engine::Ref<T> self(owner);
-  button->onClick.Add([self, action] {
-    if (auto* o = self.Get()) action(*o);
-  });
-}
-
-std::shared_ptr<Config::RewardsConfig> Reward(int id) { return GameConfigManager::Instance()->GetRewardConfig(id); }
 
 const MagicBoxPackageListConfig* RowAt(const std::vector<MagicBoxPackageListConfig>& rows, int level) {
   return level >= 0 && level < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(level)] : nullptr;
@@ -309,10 +289,6 @@ MagicBoxScheduleUIView::MagicBoxScheduleUIView() {
   Bind("Root/BtnImage/Time/__TimerText", TimerText);
   Bind("Root/BtnImage/LevelProgress/Slider", Slider);
   Bind("Root/BtnImage/LevelProgress/__ProgressText", ProgressText);
-}
-
-bool MagicBoxScheduleUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 MagicalSaleFloatingObjectController* MagicalSaleFloatingObjectController::Open(LevelCollection* levelCollection,

@@ -18,7 +18,7 @@
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -81,7 +81,7 @@ class MagicBoxButtonController : public MainUIScrollListButton {
 };
 
 // Binding of the pendant layout "UI/Activities/MagicBox/MagicBoxScheduleUI".
-class MagicBoxScheduleUIView : public CodeGenView {
+class MagicBoxScheduleUIView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/MagicBox/MagicBoxScheduleUI";
   static constexpr const char* AssetPath4Component = "UI/Activities/MagicBox/MagicBoxScheduleUI";
@@ -93,7 +93,6 @@ class MagicBoxScheduleUIView : public CodeGenView {
   engine::Ref<engine::Slider> Slider;
 
   MagicBoxScheduleUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class MagicalSaleFloatingObjectController : public engine::Behaviour {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "app/EventDispatcher.h"
 
 namespace Corvane {
 
@@ -22,6 +23,28 @@ class ConfiguredEventModel : public ActivityEntityBaseModel<T> {
     if constexpr (requires { store.SetEventKey(std::string{}); }) store.SetEventKey(this->StorageKey());
     store.InitConfigs(configJson);
   }
+};
+
+// A model's hearing of the level results ("LEVEL_RESULT") on its
+// OnValueChange: added once (not without a dispatcher), removed only when added.
+template <class T>
+class LevelResultHook {
+ public:
+  void Add(T* owner) {
+    if (on_ || !EventDispatcher::HasInstance()) return;
+    on_ = true;
+    EventDispatcher::Instance()->AddEventListener(kEvent, owner, &T::OnValueChange);
+  }
+  void Remove(T* owner) {
+    if (!on_) return;
+    on_ = false;
+    if (EventDispatcher::HasInstance()) EventDispatcher::Instance()->RemoveEventListener(kEvent, owner, &T::OnValueChange);
+  }
+  bool On() const { return on_; }
+
+ private:
+  static constexpr const char* kEvent = "LEVEL_RESULT";
+  bool on_ = false;
 };
 
 }  // namespace Corvane

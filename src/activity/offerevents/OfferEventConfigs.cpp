@@ -9,8 +9,6 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/Log.h"
-#include "sdk/Utils.h"
-#include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageManager.h"
@@ -40,16 +38,6 @@ std::optional<Config::Json> ParseObject(const std::string& configJson, const cha
     return std::nullopt;
   }
   return json;
-}
-
-PayerFigures SavedFigures() {
-  PayerFigures figures;
-  if (auto* common = StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>()) {
-    figures.revenueUSDCents = common->RevenueUSDCents();
-    figures.lastRevenueTimeMs = common->LastRevenueTime();
-    figures.revenueCount = common->RevenueCount();
-  }
-  return figures;
 }
 
 CorvaneKit::Storage::StorageCookActivity* ActivityHolder() {
@@ -92,26 +80,6 @@ const OfferRewardsConfig* OfferSectionsConfig::GetRewardsConfig(int id) const {
   return nullptr;
 }
 
-// ---- payer groups ----
-
-const UserGroupConfig* ChoosePayerGroup(const std::vector<UserGroupConfig>& groups,
-                                        CorvaneKit::Storage::StorageDictionary<std::string, int>* segments,
-                                        const std::string& storageKey, const PayerSource& source) {
-  if (groups.empty()) return nullptr;
-  int stored = 0;
-  if (segments && segments->TryGetValue(storageKey, stored))
-    for (const auto& group : groups)
-      if (group.Id() == stored) return &group;
-  const PayerFigures figures = source.figures ? source.figures() : SavedFigures();
-  const int64_t now = source.deviceNowMs ? source.deviceNowMs() : CorvaneKit::Utils::GetTimeStamp();
-  const double paid = static_cast<double>(figures.revenueUSDCents);
-  const double since = static_cast<double>(now) - static_cast<double>(figures.lastRevenueTimeMs);
-  const double average = figures.revenueCount == 0 ? 0.0 : paid / figures.revenueCount;
-  const UserGroupConfig* chosen = &PickUserGroup(groups, paid, since, average);
-  if (segments) segments->Set(storageKey, chosen->Id());
-  return chosen;
-}
-
 // ---- five offers 2022 ----
 
 bool FiveOffers2022ConfigManager::InitConfigs(const std::string& configJson) {
@@ -141,7 +109,8 @@ const FiveOffers2022ActivityConfig* FiveOffers2022ConfigManager::GetFiveOffersCo
 
 const UserGroupConfig* FiveOffers2022ConfigManager::GetUserGroupConfig() {
   auto* holder = ActivityHolder();
-  return ChoosePayerGroup(_allUserGroupConfigs, holder ? &holder->ActivityFiveOffers2022Group : nullptr, eventKey_, payer);
+  return ChooseUserGroup(_allUserGroupConfigs, holder ? &holder->ActivityFiveOffers2022Group : nullptr, eventKey_, payer,
+                         ClockBeforePayment::CountsNegative);
 }
 
 const std::vector<FiveOffers2022ActivityConfig>& FiveOffers2022ConfigManager::GetActivityConfigsByUserGroup() {
@@ -195,7 +164,8 @@ bool MagicBoxActivityConfigManager::InitConfigs(const std::string& configJson) {
 
 const UserGroupConfig* MagicBoxActivityConfigManager::GetUserGroupConfig() {
   auto* holder = ActivityHolder();
-  return ChoosePayerGroup(_allUserGroupConfigs, holder ? &holder->ActivityUpgradePackageUserGroup : nullptr, eventKey_, payer);
+  return ChooseUserGroup(_allUserGroupConfigs, holder ? &holder->ActivityUpgradePackageUserGroup : nullptr, eventKey_,
+                         payer, ClockBeforePayment::CountsNegative);
 }
 
 const MagicBoxActivityConfig* MagicBoxActivityConfigManager::GetMineActivityConfig() {

@@ -147,21 +147,6 @@ class FiveOffers2022ActivityList : public ConfigRecord<FiveOffers2022ActivityLis
   Column<std::string> Name{this, "Name"};
 };
 
-// What the payer group rule reads of the player, and when "now" is.
-struct PayerSource {
-  std::function<PayerFigures()> figures;  // default: the common save
-  std::function<int64_t()> deviceNowMs;   // default: the device clock
-};
-
-// The first group (list order) whose bounds hold, lower bounds exclusive and
-// upper inclusive, with a non-negative paid minimum; else the first with a
-// negative paid minimum; else the first. Remembered under `storageKey` in
-// `segments` and kept while that id stays in the list. nullptr without groups.
-// Without a save (`segments` null) nothing is remembered.
-const UserGroupConfig* ChoosePayerGroup(const std::vector<UserGroupConfig>& groups,
-                                        CorvaneKit::Storage::StorageDictionary<std::string, int>* segments,
-                                        const std::string& storageKey, const PayerSource& source);
-
 class FiveOffers2022ConfigManager : public ActivityBaseConfigManager<FiveOffers2022ConfigManager> {
  public:
   bool InitConfigs(const std::string& configJson);

@@ -33,20 +33,12 @@ OfferTimerButtonView::OfferTimerButtonView(const char* timerPath) {
   Bind(timerPath, __TimerTextTextMesh);
 }
 
-bool OfferTimerButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 // ---- five offers ----
 
 FiveOffersMainUIFiveOffersItemCellView::FiveOffersMainUIFiveOffersItemCellView() {
   Bind("", RectTransform);
   Bind("Root/Button", ButtonButton);
   Bind("Root/SoldOutButton", SoldOutButtonButton);
-}
-
-bool FiveOffersMainUIFiveOffersItemCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 FiveOffersMainUIView::FiveOffersMainUIView() {
@@ -75,10 +67,6 @@ FiveOffers2022MainUIFiveOffersItemCellView::FiveOffers2022MainUIFiveOffersItemCe
   Bind("Root/LeftGroup/__FinishGroup/__FinishText", __FinishTextRectTransform);
   Bind("Root/__TitleText", __TitleTextTextMesh);
   Bind("Root/__MaskGroup", __MaskGroupRectTransform);
-}
-
-bool FiveOffers2022MainUIFiveOffersItemCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 FiveOffers2022MainUIView::FiveOffers2022MainUIView() {
@@ -112,15 +100,7 @@ LimitOfferMainUIView::LimitOfferMainUIView() {
   Bind("Root/CloseButton", CloseButtonButton);
 }
 
-bool LimitOfferMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 LimitOfferItemLimitOfferItemCellView::LimitOfferItemLimitOfferItemCellView() { Bind("", RectTransform); }
-
-bool LimitOfferItemLimitOfferItemCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 LimitOfferItemView::LimitOfferItemView() {
   Bind("", RectTransform);
@@ -137,10 +117,6 @@ bool LimitOfferItemView::FindChildren(engine::Transform* root, bool resetPositio
 }
 
 LimitOfferItemCellView::LimitOfferItemCellView() { Bind("", RectTransform); }
-
-bool LimitOfferItemCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 // ---- magic box ----
 
@@ -168,10 +144,6 @@ MagicalSaleView::MagicalSaleView() {
   Bind("Root/__ExplainText", __ExplainTextTextMesh);
 }
 
-bool MagicalSaleView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 MagicalSaleButtonView::MagicalSaleButtonView() : OfferTimerButtonView("Root/TimerGroup/__TimerText") {
   Bind("", Animator);
   Bind("Root/TimerGroup/__TimerText", __TimerText);
@@ -182,17 +154,9 @@ BottomRewardCellView::BottomRewardCellView() {
   Bind("", Animator);
 }
 
-bool BottomRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 FoodFestivalButtonView::FoodFestivalButtonView() {
   Bind("", Button);
   Bind("TimerBG/__TimerText", __TimerText);
-}
-
-bool FoodFestivalButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 FoodFestivalMainUIView::FoodFestivalMainUIView() {
@@ -201,10 +165,6 @@ FoodFestivalMainUIView::FoodFestivalMainUIView() {
   Bind("Root/Close", Close);
   for (int id = 1; id <= kPacks; ++id)
     Bind("Root/BundleGroup/FoodFestivalBundle" + std::to_string(id), FoodFestivalBundle[static_cast<size_t>(id - 1)]);
-}
-
-bool FoodFestivalMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 FoodFestivalBundleView::FoodFestivalBundleView() {
@@ -222,10 +182,6 @@ FoodFestivalBundleView::FoodFestivalBundleView() {
     Bind(path + "/Image", cell.Image);
     Bind(path + "/Text", cell.Text);
   }
-}
-
-bool FoodFestivalBundleView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 }  // namespace Corvane

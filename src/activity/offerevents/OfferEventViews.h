@@ -6,6 +6,7 @@
 
 #include "engine/Fwd.h"
 #include "engine/Object.h"
+#include "ui/BoundView.h"
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
@@ -14,13 +15,12 @@ class LocalizeText;
 class PagingScrollRect;
 
 // A lobby list button: the root's rect, button and image and its time-left text.
-class OfferTimerButtonView : public CodeGenView {
+class OfferTimerButtonView : public BoundView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Text> __TimerTextTextMesh;
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 
  protected:
   explicit OfferTimerButtonView(const char* timerPath);
@@ -35,12 +35,11 @@ class FiveOffersButtonView : public OfferTimerButtonView {
 };
 using FiveOffers2022ButtonView = FiveOffersButtonView;
 
-class FiveOffersMainUIFiveOffersItemCellView : public CodeGenView {
+class FiveOffersMainUIFiveOffersItemCellView : public BoundView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Button> ButtonButton, SoldOutButtonButton;
   FiveOffersMainUIFiveOffersItemCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class FiveOffersMainUIView : public CodeGenView {
@@ -58,7 +57,7 @@ class FiveOffersMainUIView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class FiveOffers2022MainUIFiveOffersItemCellView : public CodeGenView {
+class FiveOffers2022MainUIFiveOffersItemCellView : public BoundView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Animator> Animator;
@@ -66,7 +65,6 @@ class FiveOffers2022MainUIFiveOffersItemCellView : public CodeGenView {
   engine::Ref<engine::Button> ButtonButton;
   engine::Ref<engine::RectTransform> __FinishGroupRectTransform, __FinishTextRectTransform, __MaskGroupRectTransform;
   FiveOffers2022MainUIFiveOffersItemCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class FiveOffers2022MainUIView : public CodeGenView {
@@ -92,7 +90,7 @@ class LimitOfferButtonView : public OfferTimerButtonView {
   LimitOfferButtonView() : OfferTimerButtonView("TimerBg/__TimerText") {}
 };
 
-class LimitOfferMainUIView : public CodeGenView {
+class LimitOfferMainUIView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "LimitOffer/LimitOfferMainUI";
   static constexpr const char* AssetPath4Component = "UI/LimitOffer/LimitOfferMainUI";
@@ -104,15 +102,13 @@ class LimitOfferMainUIView : public CodeGenView {
   engine::Ref<engine::RectTransform> ViewportRectTransform, ContentRectTransform;
   engine::Ref<engine::Button> LeftSwitchButtonButton, RightSwitchButtonButton, CloseButtonButton;
   LimitOfferMainUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // One reward cell inside a limited offers page.
-class LimitOfferItemLimitOfferItemCellView : public CodeGenView {
+class LimitOfferItemLimitOfferItemCellView : public BoundView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   LimitOfferItemLimitOfferItemCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class LimitOfferItemView : public CodeGenView {
@@ -130,16 +126,15 @@ class LimitOfferItemView : public CodeGenView {
 };
 
 // The standalone reward cell layout (the window builds its cells from the page layout).
-class LimitOfferItemCellView : public CodeGenView {
+class LimitOfferItemCellView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "LimitOffer/LimitOfferItemCell";
   static constexpr const char* AssetPath4Component = "UI/LimitOffer/LimitOfferItemCell";
   engine::Ref<engine::RectTransform> RectTransform;
   LimitOfferItemCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class MagicalSaleView : public CodeGenView {
+class MagicalSaleView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/MagicBox/MagicalSale";
   static constexpr const char* AssetPath4Component = "UI/Activities/MagicBox/MagicalSale";
@@ -163,7 +158,6 @@ class MagicalSaleView : public CodeGenView {
   engine::Ref<LocalizeText> __LabelTextMesh;
   engine::Ref<LocalizeText> __TimerTextTextMesh, __ExplainTextTextMesh;
   MagicalSaleView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class MagicalSaleButtonView : public OfferTimerButtonView {
@@ -177,18 +171,17 @@ class MagicalSaleButtonView : public OfferTimerButtonView {
 };
 
 // The food festival's lobby button: its time left.
-class FoodFestivalButtonView : public CodeGenView {
+class FoodFestivalButtonView : public BoundView {
  public:
   static constexpr const char* AssetPath = "UI/FoodFestival/FoodFestivalButton";
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Text> __TimerText;
   FoodFestivalButtonView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "FoodFestival/FoodFestivalMainUI": the time left, the close button and the
 // two pack panels (each bound by its own FoodFestivalBundleView).
-class FoodFestivalMainUIView : public CodeGenView {
+class FoodFestivalMainUIView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "FoodFestival/FoodFestivalMainUI";
   static constexpr const char* AssetPath = "UI/FoodFestival/FoodFestivalMainUI";
@@ -198,11 +191,10 @@ class FoodFestivalMainUIView : public CodeGenView {
   engine::Ref<engine::Button> Close;
   std::array<engine::Ref<engine::GameObject>, kPacks> FoodFestivalBundle;  // packs 1..2
   FoodFestivalMainUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // One pack panel of the food festival window, bound inside it without moving it.
-class FoodFestivalBundleView : public CodeGenView {
+class FoodFestivalBundleView : public BoundPartView {
  public:
   static constexpr int kRewardCells = 6;
   struct RewardCell {
@@ -215,17 +207,15 @@ class FoodFestivalBundleView : public CodeGenView {
   engine::Ref<engine::Button> Button, DisableButton;
   std::array<RewardCell, kRewardCells> FoodFestivalRewardCell;  // cells 1..6
   FoodFestivalBundleView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
-class BottomRewardCellView : public CodeGenView {
+class BottomRewardCellView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/MagicBox/BottomRewardCell";
   static constexpr const char* AssetPath4Component = "UI/Activities/MagicBox/BottomRewardCell";
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Animator> Animator;
   BottomRewardCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 }  // namespace Corvane

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "activity/offerevents/OfferEventModels.h"
+#include "activity/offerevents/OfferWindowHelpers.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/ResourcesManager.h"
@@ -44,38 +45,18 @@ namespace Corvane {
 
 namespace {
 
+using namespace OfferEventUi;
+
 using BiEventRM9 = OfferEvents::BiEventRM9;
 using ButtonType = MainUIActivityButtonListController::ButtonType;
-constexpr const char* kRewardAtlas = "UICommon/UICommon";
-
-template <class T>
-T* Child(const engine::Component* root, std::string_view path) {
-  engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 engine::GameObject* ChildObject(const engine::Component* root, std::string_view path) {
   engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
   return t ? t->gameObject() : nullptr;
 }
 
-void SetText(engine::Text* text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
 void Show(engine::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
-}
-
-std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
-
-template <class T, class F>
-void OnTap(engine::Button* button, T* owner, F action) {
-  if (!button) return;
-  engine::Ref<T> self(owner);
-  button->onClick.Add([self, action] {
-    if (auto* o = self.Get()) action(*o);
-  });
 }
 
 template <class T>
@@ -93,8 +74,6 @@ T* InstantiateUnder(const std::string& path, engine::Transform* parent) {
 void DropButton(ButtonType type) {
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(type)));
 }
-
-std::shared_ptr<Config::RewardsConfig> Reward(int id) { return GameConfigManager::Instance()->GetRewardConfig(id); }
 
 // One reward cell of a five offers cell: its icon and "X" + amount.
 void AddRewardCell(const std::string& layout, engine::Transform* parent, int rewardId, int amount, bool animated) {

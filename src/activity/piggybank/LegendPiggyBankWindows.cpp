@@ -6,6 +6,7 @@
 
 #include "activity/piggybank/LegendPiggyBankModel.h"
 #include "activity/piggybank/PiggyBankActivityModel.h"
+#include "activity/piggybank/PiggyWindowParts.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -59,10 +60,20 @@ constexpr float kFlyToButtonSeconds = 0.5f;  // the raid piggy's flight into the
 LegendPiggyBankActivityModel* Legend() { return LegendPiggyBankActivityModel::Instance(); }
 PiggyBankActivityModel* Piggy() { return PiggyBankActivityModel::Instance(); }
 
+using piggyparts::OnClick;
+using piggyparts::SetText;
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (auto* t = text.Get()) t->SetText(value);
+// A tap on `button` closes `window` while it lives.
+template <class W>
+void CloseOnClick(const engine::Ref<engine::Button>& button, W* window, bool worldCheckContinue) {
+  if (auto* b = button.Get()) {
+    engine::Ref<W> self(window);
+    b->onClick.Add([self, worldCheckContinue] {
+      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, worldCheckContinue);
+    });
+  }
 }
+
 void SetShown(engine::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
 }
@@ -120,10 +131,6 @@ LegendPiggyBankButtonController::Bindings::Bindings() {
   Bind("PiggyBankButton/Slider/ScheduleText", ScheduleText);
   Bind("PiggyBankButton/__TimerText", __TimerTextTextMesh);
   Bind("PiggyBankButton/__TimerTextEnd", __TimerTextEndTextMesh);
-}
-
-bool LegendPiggyBankButtonController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 LegendPiggyBankButtonController* LegendPiggyBankButtonController::Create(engine::Transform* parent) {
@@ -216,10 +223,6 @@ LegendPiggyBankMainUIExtraGiftGroupView::LegendPiggyBankMainUIExtraGiftGroupView
   Bind("LabelImage/__MoreText", __MoreTextRectTransform);
 }
 
-bool LegendPiggyBankMainUIExtraGiftGroupView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 LegendPiggyBankMainUIController::Bindings::Bindings() {
   Bind("", RectTransform);
   Bind("", Image);
@@ -284,11 +287,7 @@ void LegendPiggyBankMainUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   _giftGroup = {&view_.xxExtraGiftGroup1View, &view_.xxExtraGiftGroup2View, &view_.xxExtraGiftGroup3View,
                 &view_.xxExtraGiftGroup4View};
-  engine::Ref<LegendPiggyBankMainUIController> self(this);
-  if (auto* b = view_.CloseButtonButton.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, true);
-    });
+  CloseOnClick(view_.CloseButtonButton, this, true);
   if (auto* b = view_.PromptButtonButton.Get()) b->onClick.Add([] { LegendPiggyBankHelpController::Open(); });
   if (auto* b = view_.BuyButtonButton.Get())
     b->onClick.Add([] {
@@ -346,21 +345,13 @@ LegendPiggyBankHelpController::Bindings::Bindings() {
   Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
 }
 
-bool LegendPiggyBankHelpController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 LegendPiggyBankHelpController* LegendPiggyBankHelpController::Open() {
   return OpenAt<LegendPiggyBankHelpController>("LegendPiggyBankHelp", UIWindowType::PopupTip);
 }
 
 void LegendPiggyBankHelpController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  engine::Ref<LegendPiggyBankHelpController> self(this);
-  if (auto* b = view_.Button.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
-    });
+  CloseOnClick(view_.Button, this, false);
 }
 
 void LegendPiggyBankHelpController::Update() {
@@ -379,10 +370,6 @@ LegendPiggyBankLeadController::Bindings::Bindings() {
   Bind("", Animator);
 }
 
-bool LegendPiggyBankLeadController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 LegendPiggyBankLeadController* LegendPiggyBankLeadController::Open() {
   return OpenAt<LegendPiggyBankLeadController>("LegendPiggyBankLead", UIWindowType::PopupTip);
 }
@@ -390,11 +377,7 @@ LegendPiggyBankLeadController* LegendPiggyBankLeadController::Open() {
 void LegendPiggyBankLeadController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   ChefAvatar::Init(transform());
-  engine::Ref<LegendPiggyBankLeadController> self(this);
-  if (auto* b = view_.Button.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
-    });
+  CloseOnClick(view_.Button, this, false);
 }
 
 LegendPiggyBankWarningController::Bindings::Bindings() {
@@ -403,25 +386,14 @@ LegendPiggyBankWarningController::Bindings::Bindings() {
   Bind("PiggyBankWarning/ButtonObject/BuyButton/Text", BuyText);
 }
 
-bool LegendPiggyBankWarningController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 LegendPiggyBankWarningController* LegendPiggyBankWarningController::Open() {
   return OpenAt<LegendPiggyBankWarningController>("LegendPiggyBankWarning", UIWindowType::PopupTip);
 }
 
 void LegendPiggyBankWarningController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  engine::Ref<LegendPiggyBankWarningController> self(this);
-  if (auto* b = view_.BuyButtonButton.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->OnBuy();
-    });
-  if (auto* b = view_.CancelButtonButton.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->OnCancel();
-    });
+  OnClick(view_.BuyButtonButton, this, &LegendPiggyBankWarningController::OnBuy);
+  OnClick(view_.CancelButtonButton, this, &LegendPiggyBankWarningController::OnCancel);
 }
 
 void LegendPiggyBankWarningController::OnOpenWindow(const Args&) {
@@ -450,10 +422,6 @@ LegendPiggyBankRewardAniController::Bindings::Bindings() {
   Bind("__ProgressBar", __ProgressBarRectTransform);
   Bind("__ExtraState", __ExtraStateTransform);
   Bind("__ProgressBar", __ProgressBarSlider);
-}
-
-bool LegendPiggyBankRewardAniController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 LegendPiggyBankRewardAniController* LegendPiggyBankRewardAniController::Open() {
@@ -547,10 +515,6 @@ LegendPiggyBankRewardController::Bindings::Bindings() {
   Bind("PiggyBankReward/__RewardContent", __RewardContentTransform);
 }
 
-bool LegendPiggyBankRewardController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 LegendPiggyBankRewardController* LegendPiggyBankRewardController::Open(const Config::ShopConfig& shopConfig,
                                                                        int piggyId) {
   auto* window = OpenAt<LegendPiggyBankRewardController>("LegendPiggyBankReward", UIWindowType::PopupTip);
@@ -560,11 +524,7 @@ LegendPiggyBankRewardController* LegendPiggyBankRewardController::Open(const Con
 
 void LegendPiggyBankRewardController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  engine::Ref<LegendPiggyBankRewardController> self(this);
-  if (auto* b = view_.RewardButtonButton.Get())
-    b->onClick.Add([self] {
-      if (auto* w = self.Get()) w->OnClose();
-    });
+  OnClick(view_.RewardButtonButton, this, &LegendPiggyBankRewardController::OnClose);
   LegendPiggyBankMainUIController::Close();
 }
 
@@ -596,10 +556,6 @@ LegendPiggyBankRewardCellController::Bindings::Bindings() {
   Bind("__QuantityText", __QuantityTextRectTransform);
   Bind("__IconImage", __IconImageImage);
   Bind("__QuantityText", __QuantityTextTextMesh);
-}
-
-bool LegendPiggyBankRewardCellController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 LegendPiggyBankRewardCellController* LegendPiggyBankRewardCellController::Create(engine::Transform* parent) {

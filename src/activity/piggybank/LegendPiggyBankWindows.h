@@ -17,6 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/BoundView.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -35,7 +36,7 @@ bool LegendRaidEndingSoon(int64_t leftMs);
 
 class LegendPiggyBankButtonController : public MainUIScrollListButton {
  public:
-  class Bindings : public CodeGenView {
+  class Bindings : public BoundView {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankButton";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankButton";
@@ -50,7 +51,6 @@ class LegendPiggyBankButtonController : public MainUIScrollListButton {
     engine::Ref<engine::Text> __TimerTextTextMesh, __TimerTextEndTextMesh;
     engine::Ref<engine::Text> ScheduleText;  // the slider's own text
     Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   // None unless a raid runs on the current piggy.
   static LegendPiggyBankButtonController* Create(engine::Transform* parent);
@@ -76,14 +76,13 @@ class LegendPiggyBankButtonController : public MainUIScrollListButton {
 
 // One extra gift of the raid window, bound below its group object, which
 // keeps its place.
-class LegendPiggyBankMainUIExtraGiftGroupView : public CodeGenView {
+class LegendPiggyBankMainUIExtraGiftGroupView : public BoundPartView {
  public:
   engine::Ref<engine::Transform> __IconImageTransform, __NumTextTransform, __MoreTextTransform;
   engine::Ref<engine::RectTransform> __IconImageRectTransform, __NumTextRectTransform, __MoreTextRectTransform;
   engine::Ref<engine::Image> __IconImageImage;
   engine::Ref<engine::Text> __NumTextTextMesh, __MoreTextTextMesh;
   LegendPiggyBankMainUIExtraGiftGroupView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 class LegendPiggyBankMainUIController : public UIWindow {
@@ -136,7 +135,7 @@ class LegendPiggyBankMainUIController : public UIWindow {
 
 class LegendPiggyBankHelpController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
+  class Bindings : public BoundView {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankHelp";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankHelp";
@@ -148,7 +147,6 @@ class LegendPiggyBankHelpController : public UIWindow {
     engine::Ref<engine::Button> Button;
     engine::Ref<engine::Text> __TimerTextTextMesh;
     Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   static LegendPiggyBankHelpController* Open();
   void PrivateAwake() override;
@@ -164,14 +162,13 @@ class LegendPiggyBankHelpController : public UIWindow {
 // The raid's chef dialog ("LegendPiggyBankLead"): a tap anywhere closes it.
 class LegendPiggyBankLeadController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
+  class Bindings : public BoundView {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankLead";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankLead";
     engine::Ref<engine::Button> Button;
     engine::Ref<engine::Animator> Animator;
     Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   static LegendPiggyBankLeadController* Open();
   void PrivateAwake() override;
@@ -185,14 +182,13 @@ class LegendPiggyBankLeadController : public UIWindow {
 // or close and let the lobby queue go on.
 class LegendPiggyBankWarningController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
+  class Bindings : public BoundView {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankWarning";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankWarning";
     engine::Ref<engine::Button> CancelButtonButton, BuyButtonButton;
     engine::Ref<engine::Text> BuyText;
     Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   static LegendPiggyBankWarningController* Open();
   void PrivateAwake() override;
@@ -207,7 +203,7 @@ class LegendPiggyBankWarningController : public UIWindow {
 
 class LegendPiggyBankRewardAniController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
+  class Bindings : public BoundView {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Princess/LegendPiggyBankRewardAni";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Princess/LegendPiggyBankRewardAni";
@@ -221,7 +217,6 @@ class LegendPiggyBankRewardAniController : public UIWindow {
     engine::Ref<engine::Transform> __ExtraStateTransform;
     engine::Ref<engine::Slider> __ProgressBarSlider;
     Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   static LegendPiggyBankRewardAniController* Open();
   void PrivateAwake() override;
@@ -246,7 +241,7 @@ class LegendPiggyBankRewardAniEventController : public engine::Behaviour {
 
 class LegendPiggyBankRewardController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
+  class Bindings : public BoundView {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankReward";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankReward";
@@ -258,7 +253,6 @@ class LegendPiggyBankRewardController : public UIWindow {
     engine::Ref<engine::Button> RewardButtonButton;
     engine::Ref<engine::Transform> __RewardContentTransform;  // the cells' parent
     Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   static LegendPiggyBankRewardController* Open(const Config::ShopConfig& shopConfig, int piggyId);
   void PrivateAwake() override;
@@ -276,7 +270,7 @@ class LegendPiggyBankRewardController : public UIWindow {
 
 class LegendPiggyBankRewardCellController : public engine::Behaviour {
  public:
-  class Bindings : public CodeGenView {
+  class Bindings : public BoundView {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankRewardCell";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankRewardCell";
@@ -286,7 +280,6 @@ class LegendPiggyBankRewardCellController : public engine::Behaviour {
     engine::Ref<engine::Image> __IconImageImage;
     engine::Ref<engine::Text> __QuantityTextTextMesh;
     Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   static LegendPiggyBankRewardCellController* Create(engine::Transform* parent);
   void Init(int rewardId, int num);

@@ -7,7 +7,6 @@
 #include "activity/piggybank/PiggyBankActivityModel.h"
 #include "activity/piggybank/PiggyChain.h"
 #include "analytics/RMBI.h"
-#include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
@@ -31,7 +30,6 @@ using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageManager;
 using BiEventRM9 = RMBI::BiEventRM9;
 
-constexpr const char* kLevelResult = "LEVEL_RESULT";
 
 StorageCook* Cook() { return StorageManager::LoadedStorage<StorageCook>(); }
 
@@ -156,19 +154,6 @@ void PiggyBank2022ActivityModel::CheckActivityEndTimeOut() {
 }
 
 // ---- counted wins and discount steps ----
-
-void PiggyBank2022ActivityModel::AddEventListener() {
-  if (isListener_ || !EventDispatcher::HasInstance()) return;
-  isListener_ = true;
-  EventDispatcher::Instance()->AddEventListener(kLevelResult, this, &PiggyBank2022ActivityModel::OnValueChange);
-}
-
-void PiggyBank2022ActivityModel::RemoveEventListener() {
-  if (!isListener_) return;
-  isListener_ = false;
-  if (EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveEventListener(kLevelResult, this, &PiggyBank2022ActivityModel::OnValueChange);
-}
 
 void PiggyBank2022ActivityModel::OnValueChange(BaseEvent& event) {
   auto* result = dynamic_cast<LevelResultEvent*>(&event);

@@ -76,8 +76,8 @@ class PiggyBank2022ActivityModel
   void CheckActivityEndTimeOut();
 
   // ---- counted wins and discount steps ----
-  void AddEventListener();
-  void RemoveEventListener();
+  void AddEventListener() { levelResults_.Add(this); }
+  void RemoveEventListener() { levelResults_.Remove(this); }
   void OnValueChange(BaseEvent& event);
   // The step that applies now, or -1.
   int CheckUseDiscount(const PiggyBank2022DiscountConfig& discountConfig);
@@ -87,7 +87,7 @@ class PiggyBank2022ActivityModel
   bool CanShowDiscountNotice();
   // The discount window was shown: opens the next step when there is one.
   void SetOpenedDiscountNotice(const PiggyBank2022DiscountConfig& checkDiscountConfig);
-  bool IsListening() const { return isListener_; }
+  bool IsListening() const { return levelResults_.On(); }
 
 #ifndef NDEBUG
   void Debug_Purchase();
@@ -103,8 +103,7 @@ class PiggyBank2022ActivityModel
   void OnDestroy() override;
 
  private:
-
-  bool isListener_ = false;
+  LevelResultHook<PiggyBank2022ActivityModel> levelResults_;
 };
 
 // The edition's analytics.

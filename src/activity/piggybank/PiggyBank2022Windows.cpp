@@ -207,10 +207,6 @@ PiggyBank2022GiveAwayController::Bindings::Bindings() {
   Bind("Root/MiddleGroup/DialogGroup/NumText", HasDiamondText);
 }
 
-bool PiggyBank2022GiveAwayController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 PiggyBank2022GiveAwayController* PiggyBank2022GiveAwayController::Open() {
   return UIManager::Instance()->OpenWindow<PiggyBank2022GiveAwayController>(Define::LAYOUT_WIN_GIVEAWAY,
                                                                             UIWindowType::PopupTip);

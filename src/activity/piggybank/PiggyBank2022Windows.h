@@ -18,7 +18,7 @@
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -80,14 +80,13 @@ class PiggyBank2022WarningController
 // Announces a due discount step; loading it opens the step.
 class PiggyBank2022GiveAwayController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
+  class Bindings : public BoundView {
    public:
     engine::Ref<engine::Button> CloseButton, HelpButton, OKButton;
     engine::Ref<engine::GameObject> mAniNode, mDiscountGruopNode, mDiscountGruopNode_Old;
     engine::Ref<engine::Text> disCountValueText, disCountTimeText, disCountValueText_Old, addDiamondsValueText,
         TimeText, HasDiamondText;
     Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   static PiggyBank2022GiveAwayController* Open();
   void PrivateAwake() override;

@@ -37,6 +37,8 @@ std::optional<double> ParseNumber(const std::string& text) {
 
 double Number(const std::string& text) { return ParseNumber(text).value_or(0.0); }
 
+}  // namespace
+
 PayerFigures SavedPayerFigures() {
   PayerFigures figures;
   if (auto* common = StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>()) {
@@ -47,9 +49,28 @@ PayerFigures SavedPayerFigures() {
   return figures;
 }
 
-int64_t DeviceClockMs() { return CorvaneKit::Utils::GetTimeStamp(); }
-
-}  // namespace
+const UserGroupConfig* ChooseUserGroup(const std::vector<UserGroupConfig>& groups,
+                                       CorvaneKit::Storage::StorageDictionary<std::string, int>* segments,
+                                       const std::string& storageKey, const PayerSource& source,
+                                       ClockBeforePayment clock) {
+  if (groups.empty()) return nullptr;
+  int stored = 0;
+  if (segments && segments->TryGetValue(storageKey, stored))
+    for (const auto& group : groups)
+      if (group.Id() == stored) return &group;
+  const PayerFigures figures = source.figures ? source.figures() : SavedPayerFigures();
+  const int64_t now = source.deviceNowMs ? source.deviceNowMs() : CorvaneKit::Utils::GetTimeStamp();
+  const double paid = static_cast<double>(figures.revenueUSDCents);
+  double since = static_cast<double>(now) - static_cast<double>(figures.lastRevenueTimeMs);
+  if (clock == ClockBeforePayment::CountsAsJustPaid) {
+    const uint64_t nowMs = now > 0 ? static_cast<uint64_t>(now) : 0;
+    since = static_cast<double>(nowMs > figures.lastRevenueTimeMs ? nowMs - figures.lastRevenueTimeMs : 0);
+  }
+  const double average = figures.revenueCount == 0 ? 0.0 : paid / figures.revenueCount;
+  const UserGroupConfig* chosen = &PickUserGroup(groups, paid, since, average);
+  if (segments) segments->Set(storageKey, chosen->Id());
+  return chosen;
+}
 
 std::optional<int> ParseWholeNumber(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -161,22 +182,9 @@ const UserGroupConfig* PiggyBankConfigTables::GetUserGroupConfig() {
   auto* segments = cook ? (store_ == SegmentStore::Edition2022 ? &cook->ActivityDataNew->ActivityPiggyBankUserGroup2022
                                                                : &cook->ActivityDataNew->ActivityPiggyBankUserGroup)
                         : nullptr;
-  if (segments) {
-    int stored = 0;
-    if (segments->TryGetValue(eventKey_, stored))
-      for (const auto& group : userGroups_)
-        if (group.Id() == stored) return &group;
-  }
-  const PayerFigures figures = payerFigures ? payerFigures() : SavedPayerFigures();
-  const int64_t now = deviceNowMs ? deviceNowMs() : DeviceClockMs();
-  const double paid = static_cast<double>(figures.revenueUSDCents);
   // A payment time later than now (a clock set back) counts as just now.
-  const uint64_t nowMs = now > 0 ? static_cast<uint64_t>(now) : 0;
-  const double since = static_cast<double>(nowMs > figures.lastRevenueTimeMs ? nowMs - figures.lastRevenueTimeMs : 0);
-  const double average = figures.revenueCount == 0 ? 0.0 : paid / figures.revenueCount;
-  const UserGroupConfig* chosen = &PickUserGroup(userGroups_, paid, since, average);
-  if (segments) segments->Set(eventKey_, chosen->Id());
-  return chosen;
+  return ChooseUserGroup(userGroups_, segments, eventKey_, {payerFigures, deviceNowMs},
+                         ClockBeforePayment::CountsAsJustPaid);
 }
 
 const UserGroupConfig& PickUserGroup(const std::vector<UserGroupConfig>& groups, double paid, double since,

@@ -19,6 +19,7 @@
 
 #include "activity/ActivityEntityBaseModel.h"
 #include "config/ConfigRecord.h"
+#include "storage/StorageContainers.h"
 
 namespace Corvane::Config {
 class ShopConfig;
@@ -105,6 +106,28 @@ struct PayerFigures {
   uint64_t lastRevenueTimeMs = 0;  // 0: never paid
   uint32_t revenueCount = 0;
 };
+
+// The player's figures in the common save (all 0 without a loaded save).
+PayerFigures SavedPayerFigures();
+
+// What the segment rule reads of the player, and when "now" is.
+struct PayerSource {
+  std::function<PayerFigures()> figures;  // default: the common save
+  std::function<int64_t()> deviceNowMs;   // default: the device clock
+};
+
+// How a device clock that reads before the last payment counts the time
+// since it: as just paid (0), or as the negative difference.
+enum class ClockBeforePayment { CountsAsJustPaid, CountsNegative };
+
+// The segment remembered under `storageKey` in `segments` while its id stays
+// in `groups`; else the one PickUserGroup gives for the source's figures,
+// then remembered there. nullptr without groups; without a save (`segments`
+// null) nothing is remembered.
+const UserGroupConfig* ChooseUserGroup(const std::vector<UserGroupConfig>& groups,
+                                       CorvaneKit::Storage::StorageDictionary<std::string, int>* segments,
+                                       const std::string& storageKey, const PayerSource& source,
+                                       ClockBeforePayment clock);
 
 // The tables of a piggy bank event and its segment rule. Each edition has its
 // own singleton on top of this and remembers its segment in its own save

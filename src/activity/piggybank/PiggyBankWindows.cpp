@@ -157,10 +157,6 @@ PiggyBankMainUIView::PiggyBankMainUIView() {
   Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButtonButton);
 }
 
-bool PiggyBankMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 PiggyBankMainUIController* PiggyBankMainUIController::Open(bool isAuto, std::function<void()> next) {
   static_assert(std::string_view(PiggyBankMainUIView::AssetPath4UIWindow) == PiggyBankActivityModel::kMainPath);
   auto* window = UIManager::Instance()->OpenWindow<PiggyBankMainUIController>(PiggyBankMainUIView::AssetPath4UIWindow,

@@ -16,7 +16,7 @@
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -40,7 +40,7 @@ void FlyDiamondsToCounter(engine::Transform* from, int diamonds);
 
 // The main window's layout: its root's components and the six buttons and
 // the bar under its animated node "PiggyBankMainUI".
-class PiggyBankMainUIView : public CodeGenView {
+class PiggyBankMainUIView : public BoundView {
  public:
   static constexpr const char* AssetPath4UIWindow = "PiggyBank/PiggyBankMainUI";
   static constexpr const char* AssetPath4Component = "UI/PiggyBank/PiggyBankMainUI";
@@ -61,7 +61,6 @@ class PiggyBankMainUIView : public CodeGenView {
   engine::Ref<engine::Transform> CanNotBuyButtonTransform;
   engine::Ref<engine::Button> CanNotBuyButtonButton;
   PiggyBankMainUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class PiggyBankHelpController;

@@ -63,8 +63,6 @@ MainBindings::MainBindings() {
   Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/TimerText", TimeText);
 }
 
-bool MainBindings::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
-
 void ShowProgress(const engine::Ref<engine::Slider>& bar, int hasProgress, int rewardDown, int needNum) {
   if (auto* b = bar.Get()) b->SetValueWithoutNotify(PiggyProgressValue(hasProgress, rewardDown, needNum));
 }
@@ -138,8 +136,6 @@ LeadBindings::LeadBindings() {
   Bind("Lead/Board/Dialog/MiddleLayout/DescriptionText", DescText);
 }
 
-bool LeadBindings::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
-
 const char* LeadFirstText(int page) {
   static constexpr const char* kFirst[] = {"&key.UI_piggybank_talk1", "&key.UI_piggybank_talk3",
                                            "&key.UI_piggybank_finishtalk2", "&key.UI_piggybank_finishtalk1"};
@@ -166,8 +162,6 @@ HelpBindings::HelpBindings() {
   Bind("PiggyBankHelp/TitleGroup/TimerGroup/TimerText", TimeText);
 }
 
-bool HelpBindings::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
-
 // ---- last-chance window ----
 
 WarningBindings::WarningBindings() {
@@ -178,10 +172,6 @@ WarningBindings::WarningBindings() {
   Bind("PiggyBankWarning/ButtonObject/BuyButton/Text", MoneyText);
 }
 
-bool WarningBindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 // ---- purchase reward window ----
 
 RewardBindings::RewardBindings() {
@@ -190,8 +180,6 @@ RewardBindings::RewardBindings() {
   Bind("PiggyBankReward/DiamondImage", GemIconTr);
   Bind("PiggyBankReward/RewardButton", CloseButton);
 }
-
-bool RewardBindings::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
 void TweenWarningOpen(const WarningBindings& view) {
   if (auto* root = view.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
@@ -233,10 +221,6 @@ FillWindow::Bindings::Bindings(Arrangement arrangement) {
   Bind(under + "DiamondImage", GemIconTr);
   Bind("", CloseButton);
   Bind(root, Animator);
-}
-
-bool FillWindow::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void FillWindow::PrivateAwake() {
@@ -310,8 +294,6 @@ ButtonBindings::ButtonBindings() {
   Bind("PiggyBankReminder", Reminder);
   Bind("PiggyBankButton/FullText", FullTextTr);
 }
-
-bool ButtonBindings::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
 void ShowButtonValue(const ButtonBindings& view, float shown, int rewardUp) {
   SetText(view.ProgresText, std::to_string(static_cast<int>(std::floor(shown))) + "/" + std::to_string(rewardUp));

@@ -29,7 +29,7 @@
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "lobby/main/MainUIController.h"
 #include "storage/StoragePiggyCardRecords.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/UIWindow.h"
@@ -83,7 +83,7 @@ struct FillCount {
 
 // The children of both editions' main window, under "PiggyBankMainUI" (the
 // window's animated node); an edition with more children adds them.
-class MainBindings : public CodeGenView {
+class MainBindings : public BoundView {
  public:
   engine::Ref<engine::Button> CloseButton, BuyButton, CanNotBuyButton, HelpButton, PiggyBankButton;
   engine::Ref<engine::Text> MoneyText1, MoneyText2, HasDiamondText, RewardDownText, RewardUpText, TimeText;
@@ -91,7 +91,6 @@ class MainBindings : public CodeGenView {
   engine::Ref<engine::Slider> ProgresBar;
   engine::Ref<engine::GameObject> mAniNode, FinishDownTr, FullTextTr;
   MainBindings();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The main window's bar at a fill (see PiggyProgressValue).
@@ -269,13 +268,12 @@ class MainWindow : public UIWindow {
 
 // ---- guide dialogue ----
 
-class LeadBindings : public CodeGenView {
+class LeadBindings : public BoundView {
  public:
   engine::Ref<engine::Text> DescText;
   engine::Ref<engine::Button> DialogButton;
   engine::Ref<engine::GameObject> mAniNode;
   LeadBindings();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The first text of a dialogue page (first meeting, new piggy, end warning,
@@ -329,13 +327,12 @@ void LeadTap(Model* model, int& pageType, int& talkIndex, int firstOpen, int new
 
 // ---- help window ----
 
-class HelpBindings : public CodeGenView {
+class HelpBindings : public BoundView {
  public:
   engine::Ref<engine::Text> TimeText;
   engine::Ref<engine::Button> DialogButton;
   engine::Ref<engine::GameObject> mAniNode;
   HelpBindings();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // Once a second the event's time left, which can be longer than the piggy's.
@@ -386,13 +383,12 @@ class HelpWindow : public UIWindow {
 
 // ---- last-chance window ----
 
-class WarningBindings : public CodeGenView {
+class WarningBindings : public BoundView {
  public:
   engine::Ref<engine::Text> DescText, MoneyText;
   engine::Ref<engine::Button> BuyButton, CanNotBuyButton;
   engine::Ref<engine::GameObject> mAniNode;
   WarningBindings();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The last-chance text (whether the time-out loses the diamonds) and price.
@@ -491,14 +487,13 @@ class WarningWindow : public UIWindow {
 
 // ---- purchase reward window ----
 
-class RewardBindings : public CodeGenView {
+class RewardBindings : public BoundView {
  public:
   engine::Ref<engine::Text> NumText;
   engine::Ref<engine::Transform> GemIconTr;
   engine::Ref<engine::Button> CloseButton;
   engine::Ref<engine::GameObject> Root;
   RewardBindings();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // Opens the reward window at `path` (Fixed) with the bought row as its argument.
@@ -585,7 +580,7 @@ class FillWindow : public UIWindow {
   // child "Root" (whose animation events come through a relay), or directly
   // under the window object.
   enum class Arrangement { UnderRoot, OnWindow };
-  class Bindings : public CodeGenView {
+  class Bindings : public BoundView {
    public:
     engine::Ref<engine::Text> NumText;
     engine::Ref<engine::Transform> GemIconTr;
@@ -593,7 +588,6 @@ class FillWindow : public UIWindow {
     engine::Ref<engine::Button> CloseButton;
     engine::Ref<engine::Animator> Animator;
     explicit Bindings(Arrangement arrangement = Arrangement::UnderRoot);
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   void PrivateAwake() override;
@@ -660,14 +654,13 @@ class AnimationRelay : public engine::Behaviour {
 
 // ---- lobby button ----
 
-class ButtonBindings : public CodeGenView {
+class ButtonBindings : public BoundView {
  public:
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Slider> ProgresBar;
   engine::Ref<engine::Text> ProgresText;
   engine::Ref<engine::GameObject> Reminder, FullTextTr;
   ButtonBindings();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The button of layout `layout` under `parent`, or null (logged) when it

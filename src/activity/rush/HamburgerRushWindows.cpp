@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "activity/rush/RushStageCells.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
@@ -63,17 +64,6 @@ void PlaceCell(engine::GameObject* cell, float fraction) {
   rect->anchoredPosition.x = width * fraction - width * rect->anchorMin.x;
 }
 
-// A stage's rewards: reward id -> amount.
-std::map<int, int> StageRewards(const RushConfig::Round& round, int i) {
-  std::map<int, int> rewards;
-  if (i < 0 || i >= static_cast<int>(round.RewardId.size())) return rewards;
-  const auto& ids = round.RewardId[static_cast<size_t>(i)];
-  static const std::vector<int> none;
-  const auto& nums = i < static_cast<int>(round.RewardNum.size()) ? round.RewardNum[static_cast<size_t>(i)] : none;
-  for (size_t k = 0; k < ids.size(); ++k) rewards[ids[k]] = k < nums.size() ? nums[k] : 0;
-  return rewards;
-}
-
 }  // namespace
 
 // ---- main window ----
@@ -121,8 +111,7 @@ void HamburgerRushMainUIController::PrivateAwake() {
 
 void HamburgerRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int k,
                                                         std::function<void()> onEnd) {
-  const float goal = round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
-  const float to = k < static_cast<int>(round.Stage.size()) ? round.Stage[k] / goal : 1.f;
+  const float to = RushStageCells::StageFraction(round, k);
   if (k >= 0 && k < 3) PlayState(ObjectOf(_cells[static_cast<size_t>(k)]->GiftCellTransform).Get(), "GiftCell1_Complete");
   StartRoutine(CommonUtils::DoProgressJump(view_.ProgressBarSlider.Get(), std::max(0.f, to - 0.2f), to, 0.4f));
   StartRoutine(SliderAnimation(std::move(onEnd)));
@@ -150,26 +139,14 @@ void HamburgerRushMainUIController::OnOpenWindow(const Args& objs) {
 void HamburgerRushMainUIController::UpdateRound() {
   const auto* round = Model()->GetCurrentRoundConfig();
   if (!round) return;
-  const int stages = static_cast<int>(round->Stage.size());
-  const int claimed = Model()->GetClaimedState();
-  const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
-  for (int i = 0; i < 3; ++i) {
-    const HamburgerRushMainUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
-    Show(cell.gameObject, i < stages);
-    if (i >= stages) continue;
-    PlayState(ObjectOf(cell.GiftCellTransform).Get(), "GiftCell1_normal");
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
-    Show(ObjectOf(cell.GiftCellTransform), i >= claimed);
-    PlaceCell(cell.gameObject.Get(), round->Stage[i] / goal);
-  }
-  SetBar(view_.ProgressBarSlider, Model()->GetWinLevelContinuousAmount() / goal);
+  RushStageCells::Show(*round, Model()->GetClaimedState(), Model()->GetWinLevelContinuousAmount(), _cells,
+                       view_.ProgressBarSlider, {.resetsGiftState = true, .place = &PlaceCell});
   UpdateI18n();
 }
 
 void HamburgerRushMainUIController::UpdateBoxState() {
   if (!Model()->GetCurrentRoundConfig()) return;
-  const int claimed = Model()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) Show(ObjectOf(_cells[static_cast<size_t>(i)]->GiftCellTransform), i >= claimed);
+  RushStageCells::ShowGifts(Model()->GetClaimedState(), _cells);
 }
 
 void HamburgerRushMainUIController::UpdateCakeImage(bool effect) {
@@ -276,7 +253,7 @@ void HamburgerRushMainUIController::OnGiftClick(int i) {
     return;
   }
   if (gift)
-    if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards(*round, i), gift->transform());
+    if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(RushStageCells::StageRewards(*round, i), gift->transform());
   HamburgerRushBIManager::Instance()->ViewReward(i + 1);
 }
 
@@ -338,19 +315,8 @@ void HamburgerRushFailUIController::PrivateAwake() {
 void HamburgerRushFailUIController::UpdateRound() {
   const auto* round = Model()->GetCurrentRoundConfig();
   if (!round) return;
-  const int stages = static_cast<int>(round->Stage.size());
-  const int claimed = Model()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) {
-    const HamburgerRushFailUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
-    Show(cell.gameObject, i < stages);
-    if (i >= stages) continue;
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
-    Show(ObjectOf(cell.GiftCellTransform), i >= claimed);
-  }
-  const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
-  for (int i = 0; i < 3 && i < stages; ++i)
-    PlaceCell(_cells[static_cast<size_t>(i)]->gameObject.Get(), round->Stage[i] / goal);
-  SetBar(view_.ProgressBarSlider, Model()->GetWinLevelContinuousAmount() / goal);
+  RushStageCells::Show(*round, Model()->GetClaimedState(), Model()->GetWinLevelContinuousAmount(), _cells,
+                       view_.ProgressBarSlider, {.place = &PlaceCell});
 }
 
 void HamburgerRushFailUIController::OnGiftClick(int i) {
@@ -362,7 +328,7 @@ void HamburgerRushFailUIController::OnGiftClick(int i) {
     HamburgerRushTipRewardController::Open(go->transform());
     return;
   }
-  if (auto* tip = TipRewardController::Open()) tip->ShowTip(StageRewards(*round, i), go->transform());
+  if (auto* tip = TipRewardController::Open()) tip->ShowTip(RushStageCells::StageRewards(*round, i), go->transform());
 }
 
 engine::Routine HamburgerRushFailUIController::Timer() {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "activity/rush/HamburgerRushWindows.h"
+#include "activity/rush/RushStageCells.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "assets/LoadedAsset.h"
@@ -69,10 +70,9 @@ bool ApproximatelyEqual(float a, float b) {
          std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());
 }
 
-// The stage's goal and the bar value of a count.
-float Goal(const RushConfig::Round& round) {
-  return round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
-}
+using RushStageCells::Goal;
+using RushStageCells::StageFraction;
+using RushStageCells::StageRewards;
 
 // r: the claimed stages the streak still covers.
 template <class M>
@@ -90,16 +90,6 @@ template <class M>
 bool IsLastGift(const RushConfig::Round& round, int i) {
   const auto* cfg = M::Tables().FirstActivityConfig();
   return cfg && round.Id == cfg->Round && i + 1 == static_cast<int>(round.RewardId.size());
-}
-
-template <class M>
-std::map<int, int> StageRewards(const RushConfig::Round& round, int i) {
-  std::map<int, int> rewards;
-  const auto& ids = round.RewardId[i];
-  static const std::vector<int> none;
-  const auto& nums = i < static_cast<int>(round.RewardNum.size()) ? round.RewardNum[i] : none;
-  for (size_t k = 0; k < ids.size(); ++k) rewards[ids[k]] = k < nums.size() ? nums[k] : 0;
-  return rewards;
 }
 
 // The description's three texts: no win yet, a streak running, no target level on this map.
@@ -135,7 +125,7 @@ void OpenGiftTip(engine::Transform* node, const RushConfig::Round& round, int i,
     Tip::Open(node);
     return;
   }
-  const auto rewards = StageRewards<M>(round, i);
+  const auto rewards = StageRewards(round, i);
   if (white) {
     if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(rewards, node, 0.6f);
   } else if (auto* tip = TipRewardController::Open()) {
@@ -545,7 +535,7 @@ void ColorRushMainUIController::CheckStateReward(bool updateCakeImage) {
 
 void ColorRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
                                                     std::function<void()> onEnd) {
-  const float t = stage < static_cast<int>(round.Stage.size()) ? round.Stage[stage] / Goal(round) : 1.f;
+  const float t = StageFraction(round, stage);
   float delay = 0.2f;
   if (!ApproximatelyEqual(BarValue(), t)) {
     StartRoutine(Jump(BarValue(), t, 0.4f));
@@ -691,26 +681,14 @@ void DessertRushMainUIController::Start() {
 void DessertRushMainUIController::UpdateRound() {
   const auto* round = Dessert()->GetCurrentRoundConfig();
   if (!round) return;
-  const int n = static_cast<int>(round->Stage.size());
-  const int c = Dessert()->GetClaimedState();
-  const float max = Goal(*round);
-  for (int i = 0; i < 3; ++i) {
-    const DessertRushMainUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
-    Show(cell.gameObject, i < n);
-    if (i >= n) continue;
-    PlayState(ObjectOf(cell.GiftCellTransform).Get(), "GiftCell1_normal");
-    SetLocalizedText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
-    Show(ObjectOf(cell.GiftCellTransform), i >= c);
-    PlaceCell(cell.gameObject.Get(), round->Stage[i] / max);
-  }
-  SetBar(_view.ProgressBarSlider, Dessert()->GetWinLevelContinuousAmount() / max);
+  RushStageCells::Show(*round, Dessert()->GetClaimedState(), Dessert()->GetWinLevelContinuousAmount(), _cells,
+                       _view.ProgressBarSlider, {.resetsGiftState = true, .localizedNumbers = true, .place = &PlaceCell});
   UpdateI18n();
 }
 
 void DessertRushMainUIController::UpdateBoxState() {
   if (!Dessert()->GetCurrentRoundConfig()) return;
-  const int c = Dessert()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) Show(ObjectOf(_cells[static_cast<size_t>(i)]->GiftCellTransform), i >= c);
+  RushStageCells::ShowGifts(Dessert()->GetClaimedState(), _cells);
 }
 
 void DessertRushMainUIController::UpdateCakeImage(bool effect) {
@@ -744,7 +722,7 @@ void DessertRushMainUIController::CheckStateReward() {
 
 void DessertRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
                                                       std::function<void()> onEnd) {
-  const float t = stage < static_cast<int>(round.Stage.size()) ? round.Stage[stage] / Goal(round) : 1.f;
+  const float t = StageFraction(round, stage);
   StartRoutine(Jump(std::max(0.f, t - 0.2f), t, 0.4f));
   if (stage >= 0 && stage < 3) PlayState(ObjectOf(_cells[static_cast<size_t>(stage)]->GiftCellTransform).Get(), "GiftCell1_Complete");
   StartRoutine(SliderAnimation(std::move(onEnd)));
@@ -780,7 +758,7 @@ void DessertRushMainUIController::OnStateRewardBoxClick(int i) {
     DessertRushTipRewardController::Open(node);
     return;
   }
-  if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards<DessertRushActivityModel>(*round, i), node);
+  if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards(*round, i), node);
   DessertRushBIManager::Instance()->ViewReward(i + 1);
 }
 
@@ -970,18 +948,8 @@ void DessertRushFailUIController::PrivateAwake() {
 void DessertRushFailUIController::UpdateRound() {
   const auto* round = Dessert()->GetCurrentRoundConfig();
   if (!round) return;
-  const int claimed = Dessert()->GetClaimedState();
-  const float max = Goal(*round);
-  const int stages = static_cast<int>(round->Stage.size());
-  for (int i = 0; i < static_cast<int>(_cells.size()); ++i) {
-    const DessertRushFailUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
-    Show(cell.gameObject, i < stages);
-    if (i >= stages) continue;
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
-    Show(ObjectOf(cell.GiftCellTransform), i >= claimed);
-    PlaceCell(cell.gameObject.Get(), round->Stage[i] / max);
-  }
-  SetBar(view_.ProgressBarSlider, Dessert()->GetWinLevelContinuousAmount() / max);
+  RushStageCells::Show(*round, Dessert()->GetClaimedState(), Dessert()->GetWinLevelContinuousAmount(), _cells,
+                       view_.ProgressBarSlider, {.place = &PlaceCell});
 }
 
 void DessertRushFailUIController::UpdateTime() {
