@@ -23,7 +23,12 @@ for a in "$@"; do
 done
 set -- ${BUILD_ARGS[@]+"${BUILD_ARGS[@]}"}
 case "$FLAVOUR" in
-  release) ARGS=(-DCMAKE_BUILD_TYPE=Release -DGAME_SANITIZE=OFF -DGAME_WERROR=OFF -DGAME_UNITY_LIBS=OFF) ;;
+  # The game's libraries bind calls to their own functions inside themselves
+  # (-Bsymbolic-functions): the loader resolves fewer symbols at start and a
+  # call within a library skips the symbol table. Nothing here compares the
+  # addresses of functions across libraries; data keeps one copy per process.
+  release) ARGS=(-DCMAKE_BUILD_TYPE=Release -DGAME_SANITIZE=OFF -DGAME_WERROR=OFF -DGAME_UNITY_LIBS=OFF
+                 -DCMAKE_SHARED_LINKER_FLAGS=-Wl,-Bsymbolic-functions) ;;
   # Line tables only (-g1): sanitizer reports keep files and lines, and the
   # tree builds about a third faster than with full debug information.
   # lld links the sanitizer tree in a fifth of GNU ld's CPU time.

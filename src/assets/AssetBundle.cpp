@@ -160,6 +160,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_
 
 std::size_t AssetBundle::FileOpenCount() { return OpenCounter(); }
 
+std::string AssetBundle::FileIdentity(const std::string& path) { return FileStamp(path); }
+
 void AssetBundle::SetDecryptionKey(std::string secret) {
   DecryptionKey() = std::move(secret);
   ++KeyGeneration();

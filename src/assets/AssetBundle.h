@@ -73,6 +73,10 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   static std::size_t LayoutTextsRead();
   // How many entries were hashed for their md5 check so far.
   static std::size_t EntriesHashed();
+  // The identity of a bundle file as its md5 checks know it (path, size,
+  // change times, device and inode, deciphering key); empty when it cannot
+  // be told. A file of the same identity reads as the same bytes.
+  static std::string FileIdentity(const std::string& path);
 
  private:
   friend class AssetBundleRequest;

@@ -14,9 +14,11 @@ class ResourcesManager;
 
 // In bundle mode, the clip at a resource path ("Audios/BGM/bgm_map2/bgm_map2")
 // read through the manager's LoadResource, uncached, from the bundle of its
-// folder ("audios/bgm/bgm_map2.ab"). Null when bundle mode is off or no
-// bundle of that name is on the device (the engine's clips serve then), and
-// null with a logged error when the bundle lacks the clip or it is no WAV file.
+// folder ("audios/bgm/bgm_map2.ab"); without audio output, a length read
+// before from the same unchanged bundle file serves. Null when bundle mode
+// is off or no bundle of that name is on the device (the engine's clips
+// serve then), and null with a logged error when the bundle lacks the clip
+// or it is no WAV file.
 std::shared_ptr<engine::AudioClip> LoadBundledAudioClip(ResourcesManager& manager, std::string_view path);
 
 // Points the audio manager at the manager's bundles (null: back to none).

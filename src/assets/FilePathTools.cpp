@@ -1,5 +1,7 @@
 #include "assets/FilePathTools.h"
 
+#include <sys/stat.h>
+
 #include <regex>
 #include <system_error>
 #include <thread>
@@ -70,17 +72,22 @@ std::string FilePathTools::AssetBundleLoadPath() {
 std::string FilePathTools::GetBundleLoadPath(std::string_view relativePath) {
   return persistentRootPath_Platform() + "/" + std::string(relativePath);
 }
-bool FilePathTools::IsFileExists(std::string_view path) {
-  std::error_code ec;
-  return fs::is_regular_file(GetBundleLoadPath(path), ec);
+namespace {
+// One status read of a path given as text, following links as the
+// filesystem library does, with no path object split into parts: a sound
+// looks for its folder's bundle at each play.
+bool IsRegularFileAt(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
+}  // namespace
+bool FilePathTools::IsFileExists(std::string_view path) { return IsRegularFileAt(GetBundleLoadPath(path)); }
 std::string FilePathTools::ResolveBundleFile(std::string_view relativePath) {
-  std::error_code ec;
   std::string downloaded = GetBundleLoadPath(relativePath);
-  if (fs::is_regular_file(downloaded, ec)) return downloaded;
+  if (IsRegularFileAt(downloaded)) return downloaded;
   if (!IsSafeRelativePath(std::string(relativePath))) return {};
   std::string packed = packedAssetsPath_Platform() + "/" + std::string(relativePath);
-  if (!fs::is_regular_file(packed, ec)) return {};
+  if (!IsRegularFileAt(packed)) return {};
   return packed;
 }
 std::string FilePathTools::NormalizePath(std::string_view path) {

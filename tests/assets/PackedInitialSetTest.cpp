@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "app/AudioManager.h"
+#include "assets/AssetBundle.h"
 #include "assets/AssetConfigController.h"
 #include "assets/FilePathTools.h"
 #include "assets/LoadedAsset.h"
@@ -172,6 +173,26 @@ TEST_F(PackedInitialSetTest, TheFirstStartExportsThePackedSetAndWindowsLoadFromI
   EXPECT_GT(music->Length(), 1.f);
   EXPECT_EQ(Corvane::AudioManager::LoadAudio(Corvane::AudioManager::AudioType::MUSIC, "bgm_map2/no_such_clip"), nullptr)
       << "a bundle without the clip gives none";
+
+  // Played again once its bundle was closed (as a scene load closes it), the
+  // clip of the unchanged file needs no read of it: no output wants samples.
+  const std::string bundleFile = FilePathTools::ResolveBundleFile("audios/bgm/bgm_map2.ab");
+  ASSERT_FALSE(bundleFile.empty());
+  rm->AssetBundleCache.Unload("audios/bgm/bgm_map2.ab", true);
+  const std::size_t opens = AssetBundle::FileOpenCount();
+  const auto again = Corvane::AudioManager::LoadAudio(Corvane::AudioManager::AudioType::MUSIC, "bgm_map2/bgm_map2");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Name(), "bgm_map2");
+  EXPECT_EQ(again->Length(), music->Length());
+  EXPECT_EQ(AssetBundle::FileOpenCount(), opens) << "the unchanged bundle file was read again";
+  // A file that changed (here another map's music, without this clip) is read again.
+  const std::string otherMusic = ReadText(FilePathTools::ResolveBundleFile("audios/bgm/bgm_map1.ab"));
+  ASSERT_FALSE(otherMusic.empty());
+  std::ofstream(bundleFile, std::ios::binary | std::ios::trunc) << otherMusic;
+  rm->AssetBundleCache.Unload("audios/bgm/bgm_map2.ab", true);
+  EXPECT_EQ(Corvane::AudioManager::LoadAudio(Corvane::AudioManager::AudioType::MUSIC, "bgm_map2/bgm_map2"), nullptr)
+      << "a changed bundle file is read again";
+  EXPECT_EQ(AssetBundle::FileOpenCount(), opens + 1);
   engine::AudioClip::SetSoundsRoot(sounds);
 }
 
