@@ -15,6 +15,7 @@
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
 #include "activity/seasonal/SeasonalHubModel.h"
+#include "activity/seasonal/SeasonalHubModelHelperSteps.h"
 #include "activity/seasonal/SeasonalTrackHubModelSteps.h"
 #include "analytics/GameBIManager.h"
 #include "app/BaseEvent.h"
@@ -87,6 +88,8 @@ seconds DayBoundary(uint64_t startMs) {
 }  // namespace
 
 template class LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
+template class SeasonalHubModelHelper<Christmas2020ActivityModel, Christmas2020ActivityBI,
+                                      Christmas2020EventTraits::kGuideFirst>;
 template class SeasonalTrackHubModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
 
 Christmas2020Windows& Christmas2020Windows::Instance() {
@@ -715,43 +718,10 @@ bool Christmas2020ActivityModel::TryPlayLevelUp() {
 
 // ---- helper ----------------------------------------------------------------------------------
 
-int Christmas2020ActivityModelHelper::CurrentState() {
-  auto& m = Christmas2020Model();
-  if (m.IsActivityOpened()) return 1;
-  if (m.IsActivityInReward()) return 2;
-  return 0;
-}
-
-EActivityType Christmas2020ActivityModelHelper::CurrentActivityType() {
-  return CurrentState() == 0 ? ActivityTypes::NONE : Christmas2020Model().ActivityType;
-}
-
-std::string Christmas2020ActivityModelHelper::GetLeftTimeStr(int state) {
-  if (state == 0) state = CurrentState();
-  if (state == 1) return Christmas2020Model().GetActivityLeftTimeString();
-  if (state == 2) return Christmas2020Model().GetActivityRewardLeftTimeString();
-  return {};
-}
-
-void Christmas2020ActivityModelHelper::EnterActivityScene(bool openLevelStartWindow) {
-  _openLevelStartWindow = openLevelStartWindow;
-  UiLoadingController::SetLoadingPrefab(Christmas2020Model().GetLoadingResPath(), false);
-  ::EnterWorldParm parm;
-  parm.WorldId = ClientMgr::Instance()->CurrWorldId;
-  parm.RecommendLevel = false;
-  ClientMgr::Instance()->BeforeEnterWorld(parm);
-  if (auto* guide = WorldGuideManager::Instance()) guide->SaveStep(70001);
-}
-
 bool Christmas2020ActivityModelHelper::TakeOpenLevelStartWindow() {
   const bool open = _openLevelStartWindow;
   _openLevelStartWindow = false;
   return open;
-}
-
-void Christmas2020ActivityModelHelper::OnSnowCompleted() {
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
-  Christmas2020ActivityBI::Completed();
 }
 
 // ---- main-window cells made ahead ----------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
 #include "activity/seasonal/SeasonalHubModel.h"
+#include "activity/seasonal/SeasonalHubModelHelperSteps.h"
 #include "activity/seasonal/SeasonalTrackHubModelSteps.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/ObjectPoolManager.h"
@@ -54,7 +55,6 @@ namespace {
 
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 using CorvaneKit::Storage::StorageCookHalloween2020Activity;
-using State = Halloween2020ActivityModelHelper::ActivityState;
 
 using LevelEventRules::Clamp32;
 
@@ -68,6 +68,8 @@ bool Window(const F& hook, const char* name, A&&... args) {
 
 template class LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
 template class SeasonalTrackHubModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
+template class SeasonalHubModelHelper<Halloween2020ActivityModel, Halloween2020ActivityBI,
+                                      Halloween2020EventTraits::kGuideFirst>;
 
 Halloween2020Windows& Halloween2020Windows::Instance() {
   static Halloween2020Windows windows;
@@ -317,40 +319,5 @@ void Halloween2020ActivityModel::PreloadResources() {
 // ---- tokens and album ------------------------------------------------------------------------
 
 // ---- notices ---------------------------------------------------------------------------------
-
-// ---- helper ----------------------------------------------------------------------------------
-
-State Halloween2020ActivityModelHelper::CurrentState() {
-  auto& m = Halloween2020Model();
-  if (m.IsActivityOpened()) return State::Open;
-  if (m.IsActivityInReward()) return State::Reward;
-  return State::None;
-}
-
-std::string Halloween2020ActivityModelHelper::GetLeftTimeStr(State state) {
-  if (state == State::None) state = CurrentState();
-  if (state == State::Reward) return Halloween2020Model().GetActivityRewardLeftTimeString();
-  if (state == State::Open) return Halloween2020Model().GetActivityLeftTimeString();
-  return {};
-}
-
-EActivityType Halloween2020ActivityModelHelper::CurrentActivityType() {
-  return CurrentState() == State::None ? ActivityTypes::NONE : Halloween2020Model().ActivityType;
-}
-
-void Halloween2020ActivityModelHelper::EnterActivityScene(bool openLevelStartWindow) {
-  _openLevelStartWindow = openLevelStartWindow;
-  UiLoadingController::SetLoadingPrefab(Halloween2020Model().GetLoadingResPath(), false);
-  ::EnterWorldParm parm;
-  parm.WorldId = ClientMgr::Instance()->CurrWorldId;
-  parm.RecommendLevel = false;
-  ClientMgr::Instance()->BeforeEnterWorld(parm);
-  if (auto* guide = WorldGuideManager::Instance()) guide->SaveStep(Halloween2020EventTraits::kGuideFirst);
-}
-
-void Halloween2020ActivityModelHelper::OnSnowCompleted() {
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
-  Halloween2020ActivityBI::Completed();
-}
 
 }  // namespace Corvane
