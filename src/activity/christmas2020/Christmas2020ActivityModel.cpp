@@ -121,10 +121,7 @@ void Christmas2020ActivityModel::InitializeConfig(const std::string& json) {
     if (next >= cards.size()) break;
     row->freeReward = cards[next++]->CardID();
   }
-  const auto settings = SeasonalHub::TrackSettingsOf(config().activity);
-  ResetLuckyDays(settings.luckyDays);
-  maxLevel_ = settings.maxLevel;
-  m_goldenTicket = settings.goldenTicket;
+  TakeTrackSettings();
   SeasonalHub::ShuffleCards(cards, m_shuffleCards);
   CheckConstantWinsNum();
 }
@@ -144,29 +141,15 @@ void Christmas2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool
 // ---- levels ----------------------------------------------------------------------------------
 
 std::shared_ptr<LevelConfig> Christmas2020ActivityModel::GenerateLevelConfig(int activityLevelId) {
-  const auto& rows = Sheets().LevelConfigList;
-  const auto& cycle = Sheets().RandomConfigList;
-  if (rows.empty() || !rows.back() || cycle.empty()) {
-    LogError("Christmas2020: no replay level for level {0} (no level or difficulty rows)", activityLevelId);
-    return nullptr;
-  }
-  const int64_t last = rows.back()->LevelId();
-  int64_t p = static_cast<int64_t>(activityLevelId) - last / 10 + (last / 1000) * 100;
-  if (p < 1) {
-    LogError("Christmas2020: level {0} lies before the replay levels; the first replay slot is played",
-             activityLevelId);
-    p = 1;
-  }
-  const auto& slot = cycle[static_cast<size_t>((p - 1) % static_cast<int64_t>(cycle.size()))];
-  const int difficulty = slot ? slot->Difficulty() : 0;
-  std::vector<std::shared_ptr<LevelConfig>> candidates;
-  for (const auto& row : rows)
-    if (row && row->Replay() == 1 && row->Difficulty() == difficulty) candidates.push_back(row);
-  if (candidates.empty()) {
-    LogError("Christmas2020: no replay level of difficulty {0} for level {1}", difficulty, activityLevelId);
-    return nullptr;
-  }
-  return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  return PickReplayLevel(activityLevelId, [&](int64_t last) {
+    int64_t p = static_cast<int64_t>(activityLevelId) - last / 10 + (last / 1000) * 100;
+    if (p < 1) {
+      LogError("Christmas2020: level {0} lies before the replay levels; the first replay slot is played",
+               activityLevelId);
+      p = 1;
+    }
+    return p;
+  });
 }
 
 int Christmas2020ActivityModel::GetActivityLevelID(int64_t levelId) const {

@@ -97,10 +97,7 @@ void Halloween2020ActivityModel::InitFromServerData(const ActivityReceiver::Entr
 
 void Halloween2020ActivityModel::InitializeConfig(const std::string& json) {
   config().Initialize(json);
-  const auto settings = SeasonalHub::TrackSettingsOf(config().activity);
-  ResetLuckyDays(settings.luckyDays);
-  maxLevel_ = settings.maxLevel;
-  m_goldenTicket = settings.goldenTicket;
+  TakeTrackSettings();
   SeasonalHub::ShuffleCards(Sheets().Cards(), m_shuffleCards);
 }
 
@@ -141,29 +138,16 @@ bool Halloween2020ActivityModel::TryPlayLevelUp() {
 // ---- levels ----------------------------------------------------------------------------------
 
 std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GenerateLevelConfig(int activityLevelId) {
-  const auto& rows = Sheets().LevelConfigList;
-  const auto& cycle = Sheets().RandomConfigList;
-  if (rows.empty() || !rows.back() || cycle.empty()) {
-    LogError("Halloween2020: no replay level for level {0} (no level or difficulty rows)", activityLevelId);
-    return nullptr;
-  }
-  const int designed = (rows.back()->LevelId() / 10) % 100;
-  int m = activityLevelId - designed;
-  if (m < 1) {
-    LogError("Halloween2020: level {0} is behind the designed levels ({1}); the first difficulty is played",
-             activityLevelId, designed);
-    m = 1;
-  }
-  const auto& pick = cycle[static_cast<size_t>(m - 1) % cycle.size()];
-  const int difficulty = pick ? pick->Difficulty() : 0;
-  std::vector<std::shared_ptr<LevelConfig>> candidates;
-  for (const auto& row : rows)
-    if (row && row->Replay() == 1 && row->Difficulty() == difficulty) candidates.push_back(row);
-  if (candidates.empty()) {
-    LogError("Halloween2020: no replay level of difficulty {0} for level {1}", difficulty, activityLevelId);
-    return nullptr;
-  }
-  return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  return PickReplayLevel(activityLevelId, [&](int64_t last) {
+    const int designed = static_cast<int>((last / 10) % 100);
+    int m = activityLevelId - designed;
+    if (m < 1) {
+      LogError("Halloween2020: level {0} is behind the designed levels ({1}); the first difficulty is played",
+               activityLevelId, designed);
+      m = 1;
+    }
+    return static_cast<int64_t>(m);
+  });
 }
 
 // ---- rewards ---------------------------------------------------------------------------------
