@@ -34,15 +34,9 @@ namespace CorvaneKit::Storage {
 class StorageCookChristmas2020Activity;
 class StorageCookChristmas2020RewardData;
 }  // namespace CorvaneKit::Storage
-namespace Corvane::Config {
-class CopyConfig;
-class GalleryActivityConfig;
-class ShopConfig;
-}  // namespace Corvane::Config
 
 namespace Corvane {
 
-class GalleryActivityModel;
 class MapConfigSet;
 
 // The windows the model opens; each unset member logs one warning when used.

@@ -32,16 +32,9 @@
 namespace CorvaneKit::Storage {
 class StorageCookHalloween2020Activity;
 }
-namespace Corvane::Config {
-class CopyConfig;
-class GalleryActivityConfig;
-class ShopConfig;
-}  // namespace Corvane::Config
 
 namespace Corvane {
 
-struct BIIAPExtra;
-class GalleryActivityModel;
 class MapConfigSet;
 
 // The windows the model opens; each unset member logs one warning when used.
