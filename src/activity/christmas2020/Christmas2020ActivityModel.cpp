@@ -15,6 +15,7 @@
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
 #include "activity/seasonal/SeasonalHubModel.h"
+#include "activity/seasonal/SeasonalHubModelHelperSteps.h"
 #include "activity/seasonal/SeasonalTrackHubModelSteps.h"
 #include "analytics/GameBIManager.h"
 #include "app/BaseEvent.h"
@@ -87,6 +88,8 @@ seconds DayBoundary(uint64_t startMs) {
 }  // namespace
 
 template class LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
+template class SeasonalHubModelHelper<Christmas2020ActivityModel, Christmas2020ActivityBI,
+                                      Christmas2020EventTraits::kGuideFirst>;
 template class SeasonalTrackHubModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
 
 Christmas2020Windows& Christmas2020Windows::Instance() {
@@ -118,10 +121,7 @@ void Christmas2020ActivityModel::InitializeConfig(const std::string& json) {
     if (next >= cards.size()) break;
     row->freeReward = cards[next++]->CardID();
   }
-  const auto settings = SeasonalHub::TrackSettingsOf(config().activity);
-  ResetLuckyDays(settings.luckyDays);
-  maxLevel_ = settings.maxLevel;
-  m_goldenTicket = settings.goldenTicket;
+  TakeTrackSettings();
   SeasonalHub::ShuffleCards(cards, m_shuffleCards);
   CheckConstantWinsNum();
 }
@@ -141,29 +141,15 @@ void Christmas2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool
 // ---- levels ----------------------------------------------------------------------------------
 
 std::shared_ptr<LevelConfig> Christmas2020ActivityModel::GenerateLevelConfig(int activityLevelId) {
-  const auto& rows = Sheets().LevelConfigList;
-  const auto& cycle = Sheets().RandomConfigList;
-  if (rows.empty() || !rows.back() || cycle.empty()) {
-    LogError("Christmas2020: no replay level for level {0} (no level or difficulty rows)", activityLevelId);
-    return nullptr;
-  }
-  const int64_t last = rows.back()->LevelId();
-  int64_t p = static_cast<int64_t>(activityLevelId) - last / 10 + (last / 1000) * 100;
-  if (p < 1) {
-    LogError("Christmas2020: level {0} lies before the replay levels; the first replay slot is played",
-             activityLevelId);
-    p = 1;
-  }
-  const auto& slot = cycle[static_cast<size_t>((p - 1) % static_cast<int64_t>(cycle.size()))];
-  const int difficulty = slot ? slot->Difficulty() : 0;
-  std::vector<std::shared_ptr<LevelConfig>> candidates;
-  for (const auto& row : rows)
-    if (row && row->Replay() == 1 && row->Difficulty() == difficulty) candidates.push_back(row);
-  if (candidates.empty()) {
-    LogError("Christmas2020: no replay level of difficulty {0} for level {1}", difficulty, activityLevelId);
-    return nullptr;
-  }
-  return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  return PickReplayLevel(activityLevelId, [&](int64_t last) {
+    int64_t p = static_cast<int64_t>(activityLevelId) - last / 10 + (last / 1000) * 100;
+    if (p < 1) {
+      LogError("Christmas2020: level {0} lies before the replay levels; the first replay slot is played",
+               activityLevelId);
+      p = 1;
+    }
+    return p;
+  });
 }
 
 int Christmas2020ActivityModel::GetActivityLevelID(int64_t levelId) const {
@@ -715,43 +701,10 @@ bool Christmas2020ActivityModel::TryPlayLevelUp() {
 
 // ---- helper ----------------------------------------------------------------------------------
 
-int Christmas2020ActivityModelHelper::CurrentState() {
-  auto& m = Christmas2020Model();
-  if (m.IsActivityOpened()) return 1;
-  if (m.IsActivityInReward()) return 2;
-  return 0;
-}
-
-EActivityType Christmas2020ActivityModelHelper::CurrentActivityType() {
-  return CurrentState() == 0 ? ActivityTypes::NONE : Christmas2020Model().ActivityType;
-}
-
-std::string Christmas2020ActivityModelHelper::GetLeftTimeStr(int state) {
-  if (state == 0) state = CurrentState();
-  if (state == 1) return Christmas2020Model().GetActivityLeftTimeString();
-  if (state == 2) return Christmas2020Model().GetActivityRewardLeftTimeString();
-  return {};
-}
-
-void Christmas2020ActivityModelHelper::EnterActivityScene(bool openLevelStartWindow) {
-  _openLevelStartWindow = openLevelStartWindow;
-  UiLoadingController::SetLoadingPrefab(Christmas2020Model().GetLoadingResPath(), false);
-  ::EnterWorldParm parm;
-  parm.WorldId = ClientMgr::Instance()->CurrWorldId;
-  parm.RecommendLevel = false;
-  ClientMgr::Instance()->BeforeEnterWorld(parm);
-  if (auto* guide = WorldGuideManager::Instance()) guide->SaveStep(70001);
-}
-
 bool Christmas2020ActivityModelHelper::TakeOpenLevelStartWindow() {
   const bool open = _openLevelStartWindow;
   _openLevelStartWindow = false;
   return open;
-}
-
-void Christmas2020ActivityModelHelper::OnSnowCompleted() {
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
-  Christmas2020ActivityBI::Completed();
 }
 
 // ---- main-window cells made ahead ----------------------------------------------------------

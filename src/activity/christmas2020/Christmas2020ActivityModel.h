@@ -24,6 +24,7 @@
 #include "activity/christmas2020/Christmas2020ActivityConfigManager.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
+#include "activity/seasonal/SeasonalHubModelHelper.h"
 #include "activity/seasonal/SeasonalTrackHubModel.h"
 #include "analytics/RMBI.h"
 #include "engine/Fwd.h"
@@ -33,15 +34,9 @@ namespace CorvaneKit::Storage {
 class StorageCookChristmas2020Activity;
 class StorageCookChristmas2020RewardData;
 }  // namespace CorvaneKit::Storage
-namespace Corvane::Config {
-class CopyConfig;
-class GalleryActivityConfig;
-class ShopConfig;
-}  // namespace Corvane::Config
 
 namespace Corvane {
 
-class GalleryActivityModel;
 class MapConfigSet;
 
 // The windows the model opens; each unset member logs one warning when used.
@@ -277,21 +272,22 @@ class Christmas2020ActivityModel : public SeasonalTrackHubModel<Christmas2020Act
   bool worldMapsRead_ = false;
 };
 
-class Christmas2020ActivityModelHelper {
+// The state, time left, scene entry and completion of SeasonalHubModelHelper,
+// the state read as a number.
+class Christmas2020ActivityModelHelper
+    : public SeasonalHubModelHelper<Christmas2020ActivityModel, Christmas2020ActivityBI,
+                                    Christmas2020EventTraits::kGuideFirst> {
+  using Hub = SeasonalHubModelHelper<Christmas2020ActivityModel, Christmas2020ActivityBI,
+                                     Christmas2020EventTraits::kGuideFirst>;
+
  public:
   static Christmas2020ActivityModel& Christmas2020Model() { return *Christmas2020ActivityModel::Instance(); }
   // 1 open, 2 reward period, else 0.
-  static int CurrentState();
-  static EActivityType CurrentActivityType();
+  static int CurrentState() { return static_cast<int>(Hub::CurrentState()); }
   // 0: the current state; 1 time to the end, 2 to the reward end; other states: empty.
-  static std::string GetLeftTimeStr(int state);
-  // Reloads the world behind the event's loading art; the flag opens the start window there.
-  static void EnterActivityScene(bool openLevelStartWindow);
+  static std::string GetLeftTimeStr(int state) { return Hub::GetLeftTimeStr(static_cast<Hub::ActivityState>(state)); }
+  // Whether the scene entered last should open the start window (asked once).
   static bool TakeOpenLevelStartWindow();
-  static void OnSnowCompleted();
-
- private:
-  static inline bool _openLevelStartWindow = false;
 };
 
 }  // namespace Corvane

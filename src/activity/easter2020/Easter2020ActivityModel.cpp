@@ -13,6 +13,7 @@
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/seasonal/SeasonalHubModel.h"
+#include "activity/seasonal/SeasonalHubModelHelperSteps.h"
 #include "app/ObjectPoolManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -94,6 +95,8 @@ void SetPendingCoupons(const std::vector<int>& ids) {
 }
 
 }  // namespace
+
+template class SeasonalHubModelHelper<Easter2020ActivityModel, Easter2020ActivityBI, 41001>;
 
 Easter2020Windows& Easter2020Windows::Instance() {
   static Easter2020Windows windows;
@@ -527,24 +530,6 @@ void Easter2020ActivityModel::DEBUG_FinishAll() {
 
 // ---- helper ------------------------------------------------------------------------------------
 
-State Easter2020ActivityModelHelper::CurrentState() {
-  auto& m = Easter2020Model();
-  if (m.IsActivityOpened()) return State::Open;
-  if (m.IsActivityInReward()) return State::Reward;
-  return State::None;
-}
-
-EActivityType Easter2020ActivityModelHelper::CurrentActivityType() {
-  return CurrentState() == State::None ? ActivityTypes::NONE : Easter2020Model().ActivityType;
-}
-
-std::string Easter2020ActivityModelHelper::GetLeftTimeStr(State state) {
-  if (state == State::None) state = CurrentState();
-  if (state == State::Reward) return Easter2020Model().GetActivityRewardLeftTimeString();
-  if (state == State::Open) return Easter2020Model().GetActivityLeftTimeString();
-  return {};
-}
-
 bool Easter2020ActivityModelHelper::CheckActivityNoticePop() {
   const State s = CurrentState();
   if (s == State::None) return false;
@@ -579,21 +564,6 @@ bool Easter2020ActivityModelHelper::NothingHappenedInRewardTime() {
   if (CurrentState() != State::Reward) return false;
   auto r = Easter2020Model().GetStorage();
   return !r || !r->OpenedWindow();
-}
-
-void Easter2020ActivityModelHelper::EnterActivityScene(bool openLevelStartWindow) {
-  _openLevelStartWindow = openLevelStartWindow;
-  UiLoadingController::SetLoadingPrefab(Easter2020Model().GetLoadingResPath(), false);
-  ::EnterWorldParm parm;
-  parm.WorldId = ClientMgr::Instance()->CurrWorldId;
-  parm.RecommendLevel = false;
-  ClientMgr::Instance()->BeforeEnterWorld(parm);
-  if (auto* guide = WorldGuideManager::Instance()) guide->SaveStep(41001);
-}
-
-void Easter2020ActivityModelHelper::OnSnowCompleted() {
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
-  Easter2020ActivityBI::Completed();
 }
 
 #ifndef NDEBUG

@@ -21,6 +21,7 @@
 #include "activity/ActivityModelInterface.h"
 #include "activity/easter2020/Easter2020ActivityConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
+#include "activity/seasonal/SeasonalHubModelHelper.h"
 #include "analytics/RMBI.h"
 #include "app/BaseEvent.h"
 #include "engine/Fwd.h"
@@ -37,6 +38,7 @@ class ShopConfig;
 
 namespace Corvane {
 
+class Easter2020ActivityBI;
 class Easter2020ButtonController;
 class GalleryActivityModel;
 
@@ -176,15 +178,14 @@ class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020Activit
 };
 
 // The event's state for its windows and its lobby pieces.
-class Easter2020ActivityModelHelper {
+// The state, time left, scene entry (entry guide saved) and completion of
+// SeasonalHubModelHelper; this adds the event's record, notices and button.
+class Easter2020ActivityModelHelper
+    : public SeasonalHubModelHelper<Easter2020ActivityModel, Easter2020ActivityBI, 41001> {
  public:
-  enum class ActivityState { None = 0, Open = 1, Reward = 2 };
   static Easter2020ActivityModel& Easter2020Model() { return *Easter2020ActivityModel::Instance(); }
-  static ActivityState CurrentState();
   // The record of `activityId`, made with the event row's FreeToken bells when missing.
   static std::shared_ptr<CorvaneKit::Storage::StorageCookEaster2020Activity> GetStorage(const std::string& activityId);
-  static EActivityType CurrentActivityType();
-  static std::string GetLeftTimeStr(ActivityState state);
   // The daily event notice (Open only; at most once in 24 hours of the device clock).
   static bool CheckActivityNoticePop();
   // The multiplier notice, once per event instance.
@@ -193,10 +194,6 @@ class Easter2020ActivityModelHelper {
   // The entry button under `parent`; null while the state is None or nothing
   // happened in the reward period.
   static Easter2020ButtonController* CreateButton(engine::Transform* parent);
-  static void OnSnowCompleted();
-  // Back to the lobby through the event's loading screen (entry guide saved).
-  static void EnterActivityScene(bool openLevelStartWindow);
-  static inline bool _openLevelStartWindow = false;
 #ifndef NDEBUG
   // Wipes the event's records and this event's album cards.
   static void ResetStorageActivityData();

@@ -15,6 +15,7 @@
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
 #include "activity/seasonal/SeasonalHubModel.h"
+#include "activity/seasonal/SeasonalHubModelHelperSteps.h"
 #include "activity/seasonal/SeasonalTrackHubModelSteps.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/ObjectPoolManager.h"
@@ -54,7 +55,6 @@ namespace {
 
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 using CorvaneKit::Storage::StorageCookHalloween2020Activity;
-using State = Halloween2020ActivityModelHelper::ActivityState;
 
 using LevelEventRules::Clamp32;
 
@@ -68,6 +68,8 @@ bool Window(const F& hook, const char* name, A&&... args) {
 
 template class LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
 template class SeasonalTrackHubModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
+template class SeasonalHubModelHelper<Halloween2020ActivityModel, Halloween2020ActivityBI,
+                                      Halloween2020EventTraits::kGuideFirst>;
 
 Halloween2020Windows& Halloween2020Windows::Instance() {
   static Halloween2020Windows windows;
@@ -95,10 +97,7 @@ void Halloween2020ActivityModel::InitFromServerData(const ActivityReceiver::Entr
 
 void Halloween2020ActivityModel::InitializeConfig(const std::string& json) {
   config().Initialize(json);
-  const auto settings = SeasonalHub::TrackSettingsOf(config().activity);
-  ResetLuckyDays(settings.luckyDays);
-  maxLevel_ = settings.maxLevel;
-  m_goldenTicket = settings.goldenTicket;
+  TakeTrackSettings();
   SeasonalHub::ShuffleCards(Sheets().Cards(), m_shuffleCards);
 }
 
@@ -139,29 +138,16 @@ bool Halloween2020ActivityModel::TryPlayLevelUp() {
 // ---- levels ----------------------------------------------------------------------------------
 
 std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GenerateLevelConfig(int activityLevelId) {
-  const auto& rows = Sheets().LevelConfigList;
-  const auto& cycle = Sheets().RandomConfigList;
-  if (rows.empty() || !rows.back() || cycle.empty()) {
-    LogError("Halloween2020: no replay level for level {0} (no level or difficulty rows)", activityLevelId);
-    return nullptr;
-  }
-  const int designed = (rows.back()->LevelId() / 10) % 100;
-  int m = activityLevelId - designed;
-  if (m < 1) {
-    LogError("Halloween2020: level {0} is behind the designed levels ({1}); the first difficulty is played",
-             activityLevelId, designed);
-    m = 1;
-  }
-  const auto& pick = cycle[static_cast<size_t>(m - 1) % cycle.size()];
-  const int difficulty = pick ? pick->Difficulty() : 0;
-  std::vector<std::shared_ptr<LevelConfig>> candidates;
-  for (const auto& row : rows)
-    if (row && row->Replay() == 1 && row->Difficulty() == difficulty) candidates.push_back(row);
-  if (candidates.empty()) {
-    LogError("Halloween2020: no replay level of difficulty {0} for level {1}", difficulty, activityLevelId);
-    return nullptr;
-  }
-  return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  return PickReplayLevel(activityLevelId, [&](int64_t last) {
+    const int designed = static_cast<int>((last / 10) % 100);
+    int m = activityLevelId - designed;
+    if (m < 1) {
+      LogError("Halloween2020: level {0} is behind the designed levels ({1}); the first difficulty is played",
+               activityLevelId, designed);
+      m = 1;
+    }
+    return static_cast<int64_t>(m);
+  });
 }
 
 // ---- rewards ---------------------------------------------------------------------------------
@@ -317,40 +303,5 @@ void Halloween2020ActivityModel::PreloadResources() {
 // ---- tokens and album ------------------------------------------------------------------------
 
 // ---- notices ---------------------------------------------------------------------------------
-
-// ---- helper ----------------------------------------------------------------------------------
-
-State Halloween2020ActivityModelHelper::CurrentState() {
-  auto& m = Halloween2020Model();
-  if (m.IsActivityOpened()) return State::Open;
-  if (m.IsActivityInReward()) return State::Reward;
-  return State::None;
-}
-
-std::string Halloween2020ActivityModelHelper::GetLeftTimeStr(State state) {
-  if (state == State::None) state = CurrentState();
-  if (state == State::Reward) return Halloween2020Model().GetActivityRewardLeftTimeString();
-  if (state == State::Open) return Halloween2020Model().GetActivityLeftTimeString();
-  return {};
-}
-
-EActivityType Halloween2020ActivityModelHelper::CurrentActivityType() {
-  return CurrentState() == State::None ? ActivityTypes::NONE : Halloween2020Model().ActivityType;
-}
-
-void Halloween2020ActivityModelHelper::EnterActivityScene(bool openLevelStartWindow) {
-  _openLevelStartWindow = openLevelStartWindow;
-  UiLoadingController::SetLoadingPrefab(Halloween2020Model().GetLoadingResPath(), false);
-  ::EnterWorldParm parm;
-  parm.WorldId = ClientMgr::Instance()->CurrWorldId;
-  parm.RecommendLevel = false;
-  ClientMgr::Instance()->BeforeEnterWorld(parm);
-  if (auto* guide = WorldGuideManager::Instance()) guide->SaveStep(Halloween2020EventTraits::kGuideFirst);
-}
-
-void Halloween2020ActivityModelHelper::OnSnowCompleted() {
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
-  Halloween2020ActivityBI::Completed();
-}
 
 }  // namespace Corvane

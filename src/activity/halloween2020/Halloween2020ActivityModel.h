@@ -23,6 +23,7 @@
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/seasonal/SeasonalHubModelHelper.h"
 #include "activity/seasonal/SeasonalTrackHubModel.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
@@ -31,16 +32,9 @@
 namespace CorvaneKit::Storage {
 class StorageCookHalloween2020Activity;
 }
-namespace Corvane::Config {
-class CopyConfig;
-class GalleryActivityConfig;
-class ShopConfig;
-}  // namespace Corvane::Config
 
 namespace Corvane {
 
-struct BIIAPExtra;
-class GalleryActivityModel;
 class MapConfigSet;
 
 // The windows the model opens; each unset member logs one warning when used.
@@ -185,18 +179,13 @@ class Halloween2020ActivityModel : public SeasonalTrackHubModel<Halloween2020Act
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
 };
 
-class Halloween2020ActivityModelHelper {
+// The state, time left, scene entry (with the first guide step saved) and
+// completion of SeasonalHubModelHelper.
+class Halloween2020ActivityModelHelper
+    : public SeasonalHubModelHelper<Halloween2020ActivityModel, Halloween2020ActivityBI,
+                                    Halloween2020EventTraits::kGuideFirst> {
  public:
-  enum class ActivityState { None = 0, Open = 1, Reward = 2 };
   static Halloween2020ActivityModel& Halloween2020Model() { return *Halloween2020ActivityModel::Instance(); }
-  static ActivityState CurrentState();
-  static std::string GetLeftTimeStr(ActivityState state);
-  static EActivityType CurrentActivityType();
-  static void OnSnowCompleted();
-  // Into the event's world behind its own loading screen (no recommended
-  // level), with the first guide step saved.
-  static void EnterActivityScene(bool openLevelStartWindow);
-  static inline bool _openLevelStartWindow = false;
 };
 
 }  // namespace Corvane

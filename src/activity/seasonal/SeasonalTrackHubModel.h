@@ -41,6 +41,7 @@ namespace Corvane {
 
 class ActivityCardConfig;
 class LevelCollection;
+class LevelConfig;
 
 template <class Model, class Traits>
 class SeasonalTrackHubModel : public ActivityEntityBaseModel<Model>,
@@ -63,6 +64,10 @@ class SeasonalTrackHubModel : public ActivityEntityBaseModel<Model>,
   bool IsActivityInReward() override;
   bool IsActivityAvailable();
 
+  // The settings row's lucky days, top level and golden ticket
+  // (SeasonalHub::TrackSettingsOf), taken when the sheets are read.
+  void TakeTrackSettings();
+
   // ---- ActivityModelInterface ----
   bool IsGalleryUnlocked() override;
   // Books a won event level: its coins (times the lucky rate) and its number.
@@ -84,6 +89,14 @@ class SeasonalTrackHubModel : public ActivityEntityBaseModel<Model>,
   // 0 golden without ticket, 1 out of reach, 2 claimable, 3 claimed; `current` < 0: the current level.
   int GetRewardState(int level, bool gold, int current = -1);
   std::shared_ptr<Config::ShopConfig> goldenTicket() const { return m_goldenTicket; }
+
+  // ---- levels ----
+  // A replay level past the designed ones: the difficulty at the replay
+  // cycle's slot `slotOf(last level row's id)` (1 the first, wrapping), then
+  // a random replay row of that difficulty; none (logged) without level or
+  // difficulty rows or without such a row.
+  template <class SlotOf>
+  std::shared_ptr<LevelConfig> PickReplayLevel(int activityLevelId, SlotOf&& slotOf);
 
   // ---- notices ----
   void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }

@@ -2,14 +2,19 @@
 // The steps of SeasonalTrackHubModel; included by an edition's model source
 // (its model and traits complete), which instantiates the template once:
 //   template class SeasonalTrackHubModel<EditionModel, EditionTraits>;
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "activity/ActivityModel.h"
 #include "activity/level/LevelEventRules.h"
 #include "activity/seasonal/SeasonalHubModel.h"
 #include "activity/seasonal/SeasonalTrackHubModel.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "activity/level/ActivityLevelConfig.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageLevelEventRecords.h"
@@ -105,6 +110,38 @@ bool SeasonalTrackHubModel<Model, Traits>::GetLevelupCache(int& oldLevel, float&
     return false;
   }
   return oldLevel < this->currentLevel();
+}
+
+template <class Model, class Traits>
+void SeasonalTrackHubModel<Model, Traits>::TakeTrackSettings() {
+  const auto settings = SeasonalHub::TrackSettingsOf(Self().config().activity);
+  this->ResetLuckyDays(settings.luckyDays);
+  maxLevel_ = settings.maxLevel;
+  m_goldenTicket = settings.goldenTicket;
+}
+
+template <class Model, class Traits>
+template <class SlotOf>
+std::shared_ptr<LevelConfig> SeasonalTrackHubModel<Model, Traits>::PickReplayLevel(int activityLevelId,
+                                                                                   SlotOf&& slotOf) {
+  const auto& rows = Self().Sheets().LevelConfigList;
+  const auto& cycle = Self().Sheets().RandomConfigList;
+  const std::string edition = Traits::kEdition;
+  if (rows.empty() || !rows.back() || cycle.empty()) {
+    this->LogError(edition + ": no replay level for level {0} (no level or difficulty rows)", activityLevelId);
+    return nullptr;
+  }
+  const int64_t slot = slotOf(static_cast<int64_t>(rows.back()->LevelId()));
+  const auto& pick = cycle[static_cast<size_t>(slot - 1) % cycle.size()];
+  const int difficulty = pick ? pick->Difficulty() : 0;
+  std::vector<std::shared_ptr<LevelConfig>> candidates;
+  for (const auto& row : rows)
+    if (row && row->Replay() == 1 && row->Difficulty() == difficulty) candidates.push_back(row);
+  if (candidates.empty()) {
+    this->LogError(edition + ": no replay level of difficulty {0} for level {1}", difficulty, activityLevelId);
+    return nullptr;
+  }
+  return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
 template <class Model, class Traits>

@@ -1,0 +1,53 @@
+#pragma once
+// The steps of SeasonalHubModelHelper; included by the edition's model
+// source, which instantiates the helper once.
+#include <memory>
+
+#include "activity/seasonal/SeasonalHubModelHelper.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "guide/world/WorldGuideManager.h"
+#include "world/ClientMgr.h"
+#include "world/UiLoadingController.h"
+
+namespace Corvane {
+
+template <class Model, class Bi, int kEntryGuide>
+auto SeasonalHubModelHelper<Model, Bi, kEntryGuide>::CurrentState() -> ActivityState {
+  auto& m = *Model::Instance();
+  if (m.IsActivityOpened()) return ActivityState::Open;
+  if (m.IsActivityInReward()) return ActivityState::Reward;
+  return ActivityState::None;
+}
+
+template <class Model, class Bi, int kEntryGuide>
+EActivityType SeasonalHubModelHelper<Model, Bi, kEntryGuide>::CurrentActivityType() {
+  return CurrentState() == ActivityState::None ? ActivityTypes::NONE : Model::Instance()->ActivityType;
+}
+
+template <class Model, class Bi, int kEntryGuide>
+std::string SeasonalHubModelHelper<Model, Bi, kEntryGuide>::GetLeftTimeStr(ActivityState state) {
+  if (state == ActivityState::None) state = CurrentState();
+  if (state == ActivityState::Open) return Model::Instance()->GetActivityLeftTimeString();
+  if (state == ActivityState::Reward) return Model::Instance()->GetActivityRewardLeftTimeString();
+  return {};
+}
+
+template <class Model, class Bi, int kEntryGuide>
+void SeasonalHubModelHelper<Model, Bi, kEntryGuide>::EnterActivityScene(bool openLevelStartWindow) {
+  _openLevelStartWindow = openLevelStartWindow;
+  UiLoadingController::SetLoadingPrefab(Model::Instance()->GetLoadingResPath(), false);
+  ::EnterWorldParm parm;
+  parm.WorldId = ClientMgr::Instance()->CurrWorldId;
+  parm.RecommendLevel = false;
+  ClientMgr::Instance()->BeforeEnterWorld(parm);
+  if (auto* guide = WorldGuideManager::Instance()) guide->SaveStep(kEntryGuide);
+}
+
+template <class Model, class Bi, int kEntryGuide>
+void SeasonalHubModelHelper<Model, Bi, kEntryGuide>::OnSnowCompleted() {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
+  Bi::Completed();
+}
+
+}  // namespace Corvane
