@@ -65,9 +65,9 @@ struct TweenCore {
   TweenCore* parent = nullptr;  // the sequence that drives this tween
   struct Extras;
   std::unique_ptr<Extras> extras;  // see Extras below
-  Ref<Object> target;
-  // Where `target` lives, never read through: the pass fetches it ahead.
-  const void* targetAddress = nullptr;
+  // The bound object's life: the object marks it gone as it is destroyed,
+  // so a step checks its target without reading the object.
+  LifeWatch target;
   ChannelRoom room;
   int64_t createdFrame = 0;
   std::function<void()> onFrame;
@@ -210,7 +210,7 @@ void CollectBound(const TweenCore& c, std::vector<const TweenCore*>& out) {
 
 // Whether the target of every bound tween of the tree under `c` lives.
 bool TargetsAlive(const TweenCore& c) {
-  if (!HasItems(c)) return !(c.bound && !c.target.Get());
+  if (!HasItems(c)) return !(c.bound && c.target.Gone());
   TweenCore::Extras& x = *c.extras;
   if (x.boundEdit != TreeEdits()) {
     x.bound.clear();
@@ -218,7 +218,7 @@ bool TargetsAlive(const TweenCore& c) {
     x.boundEdit = TreeEdits();
   }
   for (const TweenCore* t : x.bound)
-    if (!t->target.Get()) return false;
+    if (t->target.Gone()) return false;
   return true;
 }
 
@@ -239,7 +239,7 @@ bool TargetsAlive(const TweenCore& c) {
 [[gnu::always_inline]] inline bool MayGoOn(TweenCore* c) {
   if (!c->parent && !HasItems(*c)) [[likely]] {
     if (c->killed || c->targetLost || (c->killRequested && !c->completeRequested)) return false;
-    if (c->bound && !c->target.Get()) {
+    if (c->bound && c->target.Gone()) {
       c->targetLost = true;
       return false;
     }
@@ -498,7 +498,7 @@ constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than t
   // Close to the cycle's end the full path decides (by t / d, as it always
   // has) whether the end was reached; this far from it the answer is "no".
   if (!(p < kQuickEdge) || cycle > kQuickCycles) return false;
-  if (c->bound && !c->target.Get()) return false;
+  if (c->bound && c->target.Gone()) return false;
   c->moving = true;
   if (!c->channel) {  // a timed call before its time: nothing to write, as in Seek
     c->elapsed = t;
@@ -569,8 +569,7 @@ void SetUp(TweenCore* c, Object* target, float seconds) {
   c->duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
   if (target) {
     c->bound = true;
-    c->target = Ref<Object>(target);
-    c->targetAddress = target;
+    c->target.Watch(target);
   }
 }
 
@@ -714,8 +713,7 @@ Tween& Tween::Tag(std::string id) {
 Tween& Tween::BindTo(Object* target) {
   if (auto* c = detail::Editable(core_)) {
     c->bound = target != nullptr;
-    c->target = Ref<Object>(target);
-    c->targetAddress = target;
+    c->target.Watch(target);
     ++detail::TreeEdits();
   }
   return *this;
@@ -929,11 +927,9 @@ inline void FetchAhead(const std::vector<std::shared_ptr<TweenCore>>& active, si
     for (int line = 0; line < 4; ++line) __builtin_prefetch(core + 64 * line);
   }
   if (i + kTargetsAhead < active.size()) {
-    // From just before the object: objects are made with their shared count
-    // in front of them.
-    if (const void* target = active[i + kTargetsAhead]->targetAddress) {
-      const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(target) - 16;
-      for (std::uintptr_t line = 0; line < 4; ++line) __builtin_prefetch(reinterpret_cast<const void*>(from + 64 * line));
+    if (const void* target = active[i + kTargetsAhead]->target.Get()) {
+      const char* from = static_cast<const char*>(target);
+      for (int line = 0; line < 4; ++line) __builtin_prefetch(from + 64 * line);
     }
   }
 }
