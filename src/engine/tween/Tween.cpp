@@ -487,7 +487,9 @@ void Settle(TweenCore* c) {
 // Settle, its common case (nothing to carry out) inline.
 inline void SettleStep(TweenCore* c) {
   c->moving = false;
-  if (c->m.targetLost || c->m.killRequested || c->m.completed) [[unlikely]]
+  // Any mark but `started` (always set here): Settle does nothing unless
+  // one of its own is among them.
+  if (!PlainMarks(*c)) [[unlikely]]
     Settle(c);
 }
 
@@ -932,19 +934,30 @@ int Tweens::ActiveCount() {
 
 namespace detail {
 namespace {
+// A hint to fetch the cache line at `address`: nothing reads through it, and
+// it never faults.
+inline void Prefetch(std::uintptr_t address) {
+#if defined(__x86_64__) || defined(__i386__)
+  // GCC drops __builtin_prefetch from the pass's loop; the instruction stays.
+  asm volatile("prefetcht0 %0" : : "m"(*reinterpret_cast<const char*>(address)));
+#else
+  __builtin_prefetch(reinterpret_cast<const void*>(address));
+#endif
+}
+
 // Asks for the memory of the tweens a few places ahead of `i` in the pass
 // (their state, then the object each writes to), so that a step seldom
-// waits for it. Only a hint: nothing is read through these addresses.
+// waits for it.
 inline void FetchAhead(const std::vector<std::shared_ptr<TweenCore>>& active, size_t i) {
   constexpr size_t kCoresAhead = 8, kTargetsAhead = 4;
   if (i + kCoresAhead < active.size()) {
-    const char* core = reinterpret_cast<const char*>(active[i + kCoresAhead].get());
-    for (int line = 0; line < 4; ++line) __builtin_prefetch(core + 64 * line);
+    const auto core = reinterpret_cast<std::uintptr_t>(active[i + kCoresAhead].get());
+    for (std::uintptr_t line = 0; line < 4; ++line) Prefetch(core + 64 * line);
   }
   if (i + kTargetsAhead < active.size()) {
-    if (const void* target = active[i + kTargetsAhead]->target.Get()) {
-      const char* from = static_cast<const char*>(target);
-      for (int line = 0; line < 4; ++line) __builtin_prefetch(from + 64 * line);
+    if (const Object* target = active[i + kTargetsAhead]->target.Get()) {
+      const auto from = reinterpret_cast<std::uintptr_t>(target);
+      for (std::uintptr_t line = 0; line < 4; ++line) Prefetch(from + 64 * line);
     }
   }
 }
