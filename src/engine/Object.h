@@ -8,6 +8,33 @@
 
 namespace engine {
 
+class Object;
+class LifeWatch;
+
+namespace detail {
+// An object's destroyed mark. It reads as a bool; raising it, or the end of
+// the object, tells every LifeWatch on the object at once.
+class DestroyedMark {
+ public:
+  DestroyedMark() = default;
+  DestroyedMark(const DestroyedMark&) = delete;
+  DestroyedMark& operator=(const DestroyedMark&) = delete;
+  ~DestroyedMark() { Release(); }
+  DestroyedMark& operator=(bool on) {
+    on_ = on;
+    if (on && watchers_) Release();
+    return *this;
+  }
+  operator bool() const { return on_; }  // NOLINT: reads as the flag it replaces
+
+ private:
+  friend class engine::LifeWatch;
+  void Release();  // marks every watcher gone and lets go of them
+  bool on_ = false;
+  LifeWatch* watchers_ = nullptr;
+};
+}  // namespace detail
+
 class Object : public std::enable_shared_from_this<Object> {
  public:
   Object();
@@ -27,12 +54,39 @@ class Object : public std::enable_shared_from_this<Object> {
  protected:
   friend class World;
   friend class GameObject;
+  friend class LifeWatch;
   std::string name_;
-  bool destroyed_ = false;
+  detail::DestroyedMark destroyed_;
   bool destroyPending_ = false;
 
  private:
   int instanceId_;
+};
+
+// Watches one object's life without reading it: Gone() turns true the moment
+// the object is destroyed or deleted (the object sets it), so a watcher that
+// checks often reads one flag of its own. Main thread only, like the tree.
+class LifeWatch {
+ public:
+  LifeWatch() = default;
+  LifeWatch(const LifeWatch&) = delete;
+  LifeWatch& operator=(const LifeWatch&) = delete;
+  ~LifeWatch() { Unhook(); }
+  // Watches `target` from now on (nullptr: nothing); a target already
+  // destroyed is gone at once.
+  void Watch(Object* target);
+  // The target while it lives, else nullptr (as Ref::Get).
+  Object* Get() const { return gone_ ? nullptr : target_; }
+  // The watched object was destroyed (false while nothing is watched).
+  bool Gone() const { return gone_; }
+
+ private:
+  friend class detail::DestroyedMark;
+  void Unhook();
+  Object* target_ = nullptr;
+  LifeWatch* prev_ = nullptr;
+  LifeWatch* next_ = nullptr;
+  bool gone_ = false;
 };
 
 // A weak handle. Holding one never keeps its target alive; after the target is

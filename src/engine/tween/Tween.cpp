@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -26,21 +27,25 @@ struct SequenceItem {
 struct TweenCore {
   // What a frame step reads comes first, then the room its channel mostly
   // lives in, so a pass over many tweens touches few cache lines per tween.
-  bool started = false;
-  bool completed = false;
-  bool paused = false;
-  bool killed = false;
+  // The marks that keep a tween off the common step, side by side, so that
+  // a pass tests them all in one read (PlainMarks).
+  struct Marks {
+    bool started = false;
+    bool killed = false;
+    bool paused = false;
+    // Created inside a frame, and that frame has not been seen over since (a
+    // pass that sees a later frame clears it).
+    bool createdInFrame = false;
+    bool isSequence = false;
+    bool killRequested = false;
+    bool targetLost = false;
+    bool completed = false;
+  } m;
   bool moving = false;  // inside its own frame step, completion or kill
-  bool killRequested = false;
   bool completeRequested = false;
-  bool targetLost = false;
-  bool isSequence = false;
   bool unscaled = false;
   bool speedBased = false;
   bool bound = false;
-  // Created inside a frame, and that frame has not been seen over since (a
-  // pass that sees a later frame clears it).
-  bool createdInFrame = false;
   // A paused tween is kept out of the frame's list (Runner::parked) until it
   // resumes: `parking` marks one seen paused by a pass, moved out as the pass
   // ends; `parked` one in the parked list.
@@ -65,9 +70,9 @@ struct TweenCore {
   TweenCore* parent = nullptr;  // the sequence that drives this tween
   struct Extras;
   std::unique_ptr<Extras> extras;  // see Extras below
-  Ref<Object> target;
-  // Where `target` lives, never read through: the pass fetches it ahead.
-  const void* targetAddress = nullptr;
+  // The bound object's life: the object marks it gone as it is destroyed,
+  // so a step checks its target without reading the object.
+  LifeWatch target;
   ChannelRoom room;
   int64_t createdFrame = 0;
   std::function<void()> onFrame;
@@ -151,8 +156,8 @@ Runner& Hooked(Runner& runner) {
     runner.resetHooked = true;
     World::AddResetHook([] {
       Runner& r = R();
-      for (auto& c : r.active) c->killed = true;
-      for (auto& c : r.parked) c->killed = true;
+      for (auto& c : r.active) c->m.killed = true;
+      for (auto& c : r.parked) c->m.killed = true;
       if (r.advancing) r.retired.insert(r.retired.end(), r.active.begin(), r.active.end());
       r.active.clear();
       r.parked.clear();
@@ -210,7 +215,7 @@ void CollectBound(const TweenCore& c, std::vector<const TweenCore*>& out) {
 
 // Whether the target of every bound tween of the tree under `c` lives.
 bool TargetsAlive(const TweenCore& c) {
-  if (!HasItems(c)) return !(c.bound && !c.target.Get());
+  if (!HasItems(c)) return !(c.bound && c.target.Gone());
   TweenCore::Extras& x = *c.extras;
   if (x.boundEdit != TreeEdits()) {
     x.bound.clear();
@@ -218,17 +223,17 @@ bool TargetsAlive(const TweenCore& c) {
     x.boundEdit = TreeEdits();
   }
   for (const TweenCore* t : x.bound)
-    if (!t->target.Get()) return false;
+    if (t->target.Gone()) return false;
   return true;
 }
 
 // Whether the tree `c` belongs to may go on moving and calling back.
 [[gnu::noinline]] bool TreeMayGoOn(TweenCore* c) {
   TweenCore* root = Root(c);
-  if (root->killed || root->targetLost) return false;
-  if (root->killRequested && !root->completeRequested) return false;
+  if (root->m.killed || root->m.targetLost) return false;
+  if (root->m.killRequested && !root->completeRequested) return false;
   if (!TargetsAlive(*root)) {
-    root->targetLost = true;
+    root->m.targetLost = true;
     return false;
   }
   return true;
@@ -238,9 +243,9 @@ bool TargetsAlive(const TweenCore& c) {
 // inline in every step.
 [[gnu::always_inline]] inline bool MayGoOn(TweenCore* c) {
   if (!c->parent && !HasItems(*c)) [[likely]] {
-    if (c->killed || c->targetLost || (c->killRequested && !c->completeRequested)) return false;
-    if (c->bound && !c->target.Get()) {
-      c->targetLost = true;
+    if (c->m.killed || c->m.targetLost || (c->m.killRequested && !c->completeRequested)) return false;
+    if (c->bound && c->target.Gone()) {
+      c->m.targetLost = true;
       return false;
     }
     return true;
@@ -277,9 +282,9 @@ inline bool Fire(std::function<void()>& slot, TweenCore* c, std::uint8_t bit = 0
 }
 
 void Start(TweenCore* c) {
-  if (c->started) return;
-  c->started = true;
-  if (c->isSequence) {
+  if (c->m.started) return;
+  c->m.started = true;
+  if (c->m.isSequence) {
     std::stable_sort(c->More().items.begin(), c->More().items.end(),
                      [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
     c->duration = c->placedEnd;
@@ -317,19 +322,19 @@ bool SequenceSeek(TweenCore* c, double s) {
       if (local < 0) continue;
       const double childTotal = Total(*child);
       const double at = std::min(local, childTotal);
-      if (child->started && child->elapsed == at && (child->completed || at < childTotal)) continue;
+      if (child->m.started && child->elapsed == at && (child->m.completed || at < childTotal)) continue;
       if (!Seek(child, at)) return false;
     }
   } else {
     for (size_t i = items.size(); i-- > 0;) {
       SequenceItem& item = items[i];
-      if (!item.tween || !item.tween->started) continue;
+      if (!item.tween || !item.tween->m.started) continue;
       TweenCore* child = item.tween.get();
       const double total = Total(*child);
       if (total <= 0) {  // an instant tween: back to its start once the time is before it
-        if (s < item.start && child->completed) {
+        if (s < item.start && child->m.completed) {
           if (!ApplyAt(child, 0, 0.0)) return false;
-          child->completed = false;
+          child->m.completed = false;
         }
         continue;
       }
@@ -357,14 +362,14 @@ bool ApplyAt(TweenCore* c, int cycle, double progress) {
     }
     return MayGoOn(c);
   }
-  if (c->isSequence) return SequenceSeek(c, eased * c->duration);
+  if (c->m.isSequence) return SequenceSeek(c, eased * c->duration);
   return true;
 }
 
 int CycleOf(const TweenCore& c, double t) { return c.duration > 0 ? static_cast<int>(std::floor(t / c.duration)) : 0; }
 
 bool Complete(TweenCore* c) {
-  c->completed = true;
+  c->m.completed = true;
   if (ActionOf(*c) && !Fire(ActionOf(*c), c)) return false;
   return Fire(OnDoneOf(*c), c, kOnDone);
 }
@@ -372,14 +377,14 @@ bool Complete(TweenCore* c) {
 // Moves `c` to time `t` (0 .. its total), firing what it crosses on the way
 // forward. False when the tween must stop.
 bool Seek(TweenCore* c, double t) {
-  if (!c->started) {
+  if (!c->m.started) {
     if (!MayGoOn(c)) return false;
     Start(c);
     if (!MayGoOn(c)) return false;
   }
   const double d = c->duration;
   if (d <= 0) {
-    if (c->completed) return true;
+    if (c->m.completed) return true;
     if (!ApplyAt(c, 0, 1.0)) return false;
     c->elapsed = 0;
     c->cyclesDone = 1;
@@ -392,7 +397,7 @@ bool Seek(TweenCore* c, double t) {
     const int cycle = CycleOf(*c, t);
     if (!ApplyAt(c, cycle, (t - cycle * d) / d)) return false;
     c->elapsed = t;
-    c->completed = false;
+    c->m.completed = false;
     return FireOnFrame(c);
   }
   int from = c->cycleOfTime == c->elapsed && c->cycleOfDuration == d ? c->cycleOf : CycleOf(*c, c->elapsed);
@@ -404,7 +409,7 @@ bool Seek(TweenCore* c, double t) {
     c->cyclesDone = k + 1;
     if (!Fire(OnCycleOf(*c), c, kOnCycle)) return false;
     const bool another = c->cycles < 0 || k + 1 < c->cycles;
-    if (another && c->isSequence) {
+    if (another && c->m.isSequence) {
       if (c->mode != LoopMode::PingPong) {
         if (!SequenceSeek(c, 0)) return false;  // rewinds every item, last first
         c->sequencePrev = -1;
@@ -426,14 +431,14 @@ bool Seek(TweenCore* c, double t) {
     c->cycleOf = to;
   }
   if (!FireOnFrame(c)) return false;
-  if (t >= total && !c->completed) return Complete(c);
+  if (t >= total && !c->m.completed) return Complete(c);
   return true;
 }
 
 void Remove(TweenCore* c) {
-  if (c->killed) return;
-  c->killed = true;
-  if (!c->targetLost && OnKilledOf(*c)) {
+  if (c->m.killed) return;
+  c->m.killed = true;
+  if (!c->m.targetLost && OnKilledOf(*c)) {
     auto copy = OnKilledOf(*c);
     try {
       copy();
@@ -448,9 +453,9 @@ void CompleteNow(TweenCore* c) {
   c->moving = true;
   c->delayLeft = 0;
   if (MayGoOn(c)) {
-    if (!c->started) Start(c);
+    if (!c->m.started) Start(c);
     if (c->cycles < 0) c->cycles = CycleOf(*c, c->elapsed) + 1;
-    if (!c->completed) Seek(c, Total(*c));
+    if (!c->m.completed) Seek(c, Total(*c));
   }
   c->moving = false;
 }
@@ -458,22 +463,33 @@ void CompleteNow(TweenCore* c) {
 // Ends a top-level tween's frame step: carries out kills asked for meanwhile.
 void Settle(TweenCore* c) {
   c->moving = false;
-  if (c->targetLost) {
-    c->killed = true;
+  if (c->m.targetLost) {
+    c->m.killed = true;
     return;
   }
-  if (c->killRequested && c->completeRequested && !c->completed) CompleteNow(c);
-  if (c->targetLost) {
-    c->killed = true;
+  if (c->m.killRequested && c->completeRequested && !c->m.completed) CompleteNow(c);
+  if (c->m.targetLost) {
+    c->m.killed = true;
     return;
   }
-  if (c->completed || c->killRequested) Remove(c);
+  if (c->m.completed || c->m.killRequested) Remove(c);
+}
+
+// A tween started, with none of its other marks set (not killed, paused, new
+// in this frame, a sequence, asked to stop, without its target or completed):
+// one test for what a step otherwise tests mark by mark.
+[[gnu::always_inline]] inline bool PlainMarks(const TweenCore& c) {
+  static_assert(sizeof(TweenCore::Marks) == sizeof(std::uint64_t));
+  constexpr std::uint64_t kPlain = std::bit_cast<std::uint64_t>(TweenCore::Marks{.started = true});
+  return std::bit_cast<std::uint64_t>(c.m) == kPlain;
 }
 
 // Settle, its common case (nothing to carry out) inline.
 inline void SettleStep(TweenCore* c) {
   c->moving = false;
-  if (c->targetLost || c->killRequested || c->completed) [[unlikely]]
+  // Any mark but `started` (always set here): Settle does nothing unless
+  // one of its own is among them.
+  if (!PlainMarks(*c)) [[unlikely]]
     Settle(c);
 }
 
@@ -486,9 +502,10 @@ constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than t
 // the cycle again. False when the step needs the full path (a sequence, a
 // delay, a cycle's end, a kill asked for, a lost target), before anything was
 // done.
-[[gnu::always_inline]] inline bool QuickStep(TweenCore* c, double dt) {
-  if (!c->started || c->isSequence || c->delayLeft > 0 || c->killRequested || c->targetLost || !(dt >= 0))
-    return false;
+// `plain`: PlainMarks holds, so the marks need no test one by one.
+[[gnu::always_inline]] inline bool QuickStep(TweenCore* c, double dt, bool plain) {
+  if (!plain && (!c->m.started || c->m.isSequence || c->m.killRequested || c->m.targetLost)) return false;
+  if (c->delayLeft > 0 || !(dt >= 0)) return false;
   const double d = c->duration;
   if (!(d > 0) || c->cycleOfTime != c->elapsed || c->cycleOfDuration != d) return false;
   const double t = c->elapsed + dt;
@@ -498,7 +515,7 @@ constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than t
   // Close to the cycle's end the full path decides (by t / d, as it always
   // has) whether the end was reached; this far from it the answer is "no".
   if (!(p < kQuickEdge) || cycle > kQuickCycles) return false;
-  if (c->bound && !c->target.Get()) return false;
+  if (c->bound && c->target.Gone()) return false;
   c->moving = true;
   if (!c->channel) {  // a timed call before its time: nothing to write, as in Seek
     c->elapsed = t;
@@ -507,7 +524,7 @@ constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than t
     SettleStep(c);
     return true;
   }
-  if (c->mode == LoopMode::PingPong && (cycle % 2) == 1) p = 1 - p;
+  if (c->mode == LoopMode::PingPong && (cycle & 1) != 0) p = 1 - p;  // cycles count from 0 up
   const float eased = c->ease(static_cast<float>(p));
   TweenChannel* channel = c->channel;
   try {
@@ -526,9 +543,9 @@ constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than t
 }
 
 void StepTop(TweenCore* c, double dt) {
-  if (c->killed || c->paused) return;
+  if (c->m.killed || c->m.paused) return;
   if (!MayGoOn(c)) {
-    c->killed = true;
+    c->m.killed = true;
     return;
   }
   c->moving = true;
@@ -547,12 +564,12 @@ void StepTop(TweenCore* c, double dt) {
 
 TweenCore* Editable(const std::weak_ptr<TweenCore>& weak) {
   auto c = weak.lock();
-  return c && !c->killed ? c.get() : nullptr;
+  return c && !c->m.killed ? c.get() : nullptr;
 }
 
 void Schedule(const std::shared_ptr<TweenCore>& c) {
   c->createdFrame = Time::FrameCount();
-  c->createdInFrame = World::InFrame();
+  c->m.createdInFrame = World::InFrame();
   Runner& r = R();
   c->order = ++r.lastOrder;
   r.active.push_back(c);
@@ -569,8 +586,7 @@ void SetUp(TweenCore* c, Object* target, float seconds) {
   c->duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
   if (target) {
     c->bound = true;
-    c->target = Ref<Object>(target);
-    c->targetAddress = target;
+    c->target.Watch(target);
   }
 }
 
@@ -596,7 +612,7 @@ void Unpark(TweenCore* c) {
 }
 
 void SetPaused(TweenCore* c, bool paused) {
-  c->paused = paused;
+  c->m.paused = paused;
   if (!paused && c->parked) Unpark(c);
 }
 
@@ -611,7 +627,7 @@ std::vector<std::shared_ptr<TweenCore>> AllInOrder() {
   return all;
 }
 
-bool IsTopLevel(const TweenCore& c) { return !c.killed && !c.parent; }
+bool IsTopLevel(const TweenCore& c) { return !c.m.killed && !c.parent; }
 
 template <class Match, class Act>
 int ForEachTop(Match match, Act act) {
@@ -627,7 +643,7 @@ int ForEachTop(Match match, Act act) {
 
 void KillCore(const std::shared_ptr<TweenCore>& keep, bool complete) {
   TweenCore* c = keep.get();
-  if (c->killed) return;
+  if (c->m.killed) return;
   if (c->parked) R().parkedStale = true;
   if (c->parent) {
     if (!R().warnedNested) {
@@ -637,17 +653,17 @@ void KillCore(const std::shared_ptr<TweenCore>& keep, bool complete) {
     return;
   }
   if (c->moving) {  // inside its own step: carried out when the step ends
-    c->killRequested = true;
+    c->m.killRequested = true;
     c->completeRequested = c->completeRequested || complete;
     return;
   }
   if (!MayGoOn(c)) {
-    c->killed = true;
+    c->m.killed = true;
     return;
   }
-  if (complete && !c->completed) CompleteNow(c);
-  if (c->targetLost) {
-    c->killed = true;
+  if (complete && !c->m.completed) CompleteNow(c);
+  if (c->m.targetLost) {
+    c->m.killed = true;
     return;
   }
   Remove(c);
@@ -686,7 +702,7 @@ Tween& Tween::Curve(Ease ease) {
   return *this;
 }
 Tween& Tween::After(float seconds) {
-  if (auto* c = detail::Editable(core_); c && !c->started && !c->parent) {
+  if (auto* c = detail::Editable(core_); c && !c->m.started && !c->parent) {
     c->delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
     c->delayLeft = c->delay;
   }
@@ -704,7 +720,7 @@ Tween& Tween::RealTime(bool unscaled) {
   return *this;
 }
 Tween& Tween::BySpeed() {
-  if (auto* c = detail::Editable(core_); c && !c->started && !c->isSequence && !c->parent) c->speedBased = true;
+  if (auto* c = detail::Editable(core_); c && !c->m.started && !c->m.isSequence && !c->parent) c->speedBased = true;
   return *this;
 }
 Tween& Tween::Tag(std::string id) {
@@ -714,8 +730,7 @@ Tween& Tween::Tag(std::string id) {
 Tween& Tween::BindTo(Object* target) {
   if (auto* c = detail::Editable(core_)) {
     c->bound = target != nullptr;
-    c->target = Ref<Object>(target);
-    c->targetAddress = target;
+    c->target.Watch(target);
     ++detail::TreeEdits();
   }
   return *this;
@@ -762,11 +777,11 @@ void Tween::Kill(bool complete) {
 
 bool Tween::Alive() const {
   auto c = core_.lock();
-  return c && !c->killed && !detail::Root(c.get())->killed;
+  return c && !c->m.killed && !detail::Root(c.get())->m.killed;
 }
 bool Tween::Playing() const {
   auto c = core_.lock();
-  return Alive() && !c->paused && !detail::Root(c.get())->paused;
+  return Alive() && !c->m.paused && !detail::Root(c.get())->m.paused;
 }
 float Tween::Elapsed() const {
   auto c = core_.lock();
@@ -774,8 +789,8 @@ float Tween::Elapsed() const {
 }
 float Tween::CycleSeconds() const {
   auto c = core_.lock();
-  if (!c || (c->speedBased && !c->started)) return 0;
-  return static_cast<float>(c->isSequence && !c->started ? c->placedEnd : c->duration);
+  if (!c || (c->speedBased && !c->m.started)) return 0;
+  return static_cast<float>(c->m.isSequence && !c->m.started ? c->placedEnd : c->duration);
 }
 int Tween::CompletedCycles() const {
   auto c = core_.lock();
@@ -786,7 +801,7 @@ int Tween::CompletedCycles() const {
 
 Sequence Sequence::Create() {
   auto c = detail::NewCore();
-  c->isSequence = true;
+  c->m.isSequence = true;
   c->ease = EaseFunctionOf(Ease::Linear);
   Sequence s;
   static_cast<Tween&>(s) = Tween(c);
@@ -797,11 +812,11 @@ namespace {
 // Checks that `tween` can be placed in `seq`; returns its core.
 TweenCore* Placeable(TweenCore* seq, const Tween& tween) {
   auto child = tween.Core();
-  if (!seq || seq->started) {
+  if (!seq || seq->m.started) {
     Debug::LogWarning("a sequence can only be composed before it starts");
     return nullptr;
   }
-  if (!child || child->killed || child->started || child->parent || child.get() == seq) {
+  if (!child || child->m.killed || child->m.started || child->parent || child.get() == seq) {
     Debug::LogWarning("a tween placed in a sequence must be new and not placed elsewhere");
     return nullptr;
   }
@@ -843,7 +858,7 @@ Sequence& Sequence::At(float seconds, Tween tween) {
   return *this;
 }
 Sequence& Sequence::Wait(float seconds) {
-  if (auto c = Core(); c && !c->started && seconds > 0) c->placedEnd += seconds;
+  if (auto c = Core(); c && !c->m.started && seconds > 0) c->placedEnd += seconds;
   return *this;
 }
 Sequence& Sequence::ThenCall(std::function<void()> callback) {
@@ -852,7 +867,7 @@ Sequence& Sequence::ThenCall(std::function<void()> callback) {
 }
 Sequence& Sequence::CallAt(float seconds, std::function<void()> callback) {
   auto c = Core();
-  if (!c || c->started) {
+  if (!c || c->m.started) {
     Debug::LogWarning("a sequence can only be composed before it starts");
     return *this;
   }
@@ -919,21 +934,30 @@ int Tweens::ActiveCount() {
 
 namespace detail {
 namespace {
+// A hint to fetch the cache line at `address`: nothing reads through it, and
+// it never faults.
+inline void Prefetch(std::uintptr_t address) {
+#if defined(__x86_64__) || defined(__i386__)
+  // GCC drops __builtin_prefetch from the pass's loop; the instruction stays.
+  asm volatile("prefetcht0 %0" : : "m"(*reinterpret_cast<const char*>(address)));
+#else
+  __builtin_prefetch(reinterpret_cast<const void*>(address));
+#endif
+}
+
 // Asks for the memory of the tweens a few places ahead of `i` in the pass
 // (their state, then the object each writes to), so that a step seldom
-// waits for it. Only a hint: nothing is read through these addresses.
+// waits for it.
 inline void FetchAhead(const std::vector<std::shared_ptr<TweenCore>>& active, size_t i) {
   constexpr size_t kCoresAhead = 8, kTargetsAhead = 4;
   if (i + kCoresAhead < active.size()) {
-    const char* core = reinterpret_cast<const char*>(active[i + kCoresAhead].get());
-    for (int line = 0; line < 4; ++line) __builtin_prefetch(core + 64 * line);
+    const auto core = reinterpret_cast<std::uintptr_t>(active[i + kCoresAhead].get());
+    for (std::uintptr_t line = 0; line < 4; ++line) Prefetch(core + 64 * line);
   }
   if (i + kTargetsAhead < active.size()) {
-    // From just before the object: objects are made with their shared count
-    // in front of them.
-    if (const void* target = active[i + kTargetsAhead]->targetAddress) {
-      const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(target) - 16;
-      for (std::uintptr_t line = 0; line < 4; ++line) __builtin_prefetch(reinterpret_cast<const void*>(from + 64 * line));
+    if (const Object* target = active[i + kTargetsAhead]->target.Get()) {
+      const auto from = reinterpret_cast<std::uintptr_t>(target);
+      for (std::uintptr_t line = 0; line < 4; ++line) Prefetch(from + 64 * line);
     }
   }
 }
@@ -956,22 +980,25 @@ void Tweens::Advance() {
   for (r.passIndex = 0; r.passIndex < r.passEnd && r.passIndex < active.size(); ++r.passIndex) {
     detail::FetchAhead(active, r.passIndex);
     TweenCore* c = active[r.passIndex].get();
-    if (!detail::IsTopLevel(*c)) {
-      ended = true;
-      continue;
-    }
-    // Paused tweens can stay paused for long: parked as the pass ends.
-    if (c->paused) {
-      c->parking = true;
-      ended = true;
-      continue;
-    }
-    if (c->createdInFrame) [[unlikely]] {
-      if (c->createdFrame == frame) continue;  // moves from the next frame on
-      c->createdInFrame = false;  // frames only count up while it lives
+    const bool plain = detail::PlainMarks(*c) && !c->parent;
+    if (!plain) [[unlikely]] {
+      if (!detail::IsTopLevel(*c)) {
+        ended = true;
+        continue;
+      }
+      // Paused tweens can stay paused for long: parked as the pass ends.
+      if (c->m.paused) {
+        c->parking = true;
+        ended = true;
+        continue;
+      }
+      if (c->m.createdInFrame) {
+        if (c->createdFrame == frame) continue;  // moves from the next frame on
+        c->m.createdInFrame = false;  // frames only count up while it lives
+      }
     }
     const double dt = c->unscaled ? unscaled : scaled;
-    if (!detail::QuickStep(c, dt)) detail::StepTop(c, dt);
+    if (!detail::QuickStep(c, dt, plain)) detail::StepTop(c, dt);
     ended = ended || !detail::IsTopLevel(*c);
   }
   r.advancing = false;
@@ -985,7 +1012,7 @@ void Tweens::Advance() {
       if (!detail::IsTopLevel(*c)) return true;
       if (!c->parking) return false;
       c->parking = false;
-      if (!c->paused) return false;  // resumed again in the same pass
+      if (!c->m.paused) return false;  // resumed again in the same pass
       auto at = std::upper_bound(r.parked.begin(), r.parked.end(), c->order,
                                  [](uint64_t order, const std::shared_ptr<TweenCore>& p) { return order < p->order; });
       r.parked.insert(at, c);

@@ -594,6 +594,71 @@ TEST_F(TweenTest, ASetterThatDestroysItsOwnTargetEndsTheTweenAtThatMove) {
   }
 }
 
+TEST_F(TweenTest, EveryWayATargetGoesStopsItsTweensAndOnlyThose) {
+  // Several tweens on one object and on its neighbours, some of them gone
+  // before the object; each way the object can go stops exactly the tweens
+  // bound to it, and none touches the object afterwards.
+  auto* row = engine::GameObject::Create("Row");
+  auto* shelf = engine::GameObject::Create("Shelf");
+  auto* icon = engine::GameObject::Create("Icon", row);
+  auto* other = engine::GameObject::Create("Other");
+  float a = 0, b = 0, c = 0;
+  const auto on = [](engine::Object* target, float& v) {
+    return engine::TweenTo<float>(target, [&v] { return v; }, [&v](const float& x) { v = x; }, 8.f, 1.f)
+        .Repeat(-1);
+  };
+  Tween first = engine::MoveTo(icon->transform(), {4, 0, 0}, 1, engine::Space::Local).Repeat(-1);
+  on(icon, a).Tag("early");  // gone before its target, no handle left to it
+  Tween third = on(icon, b);
+  Tween rebound = on(icon, c);
+  rebound.BindTo(other);  // no longer on the icon
+  Frames(1);
+  EXPECT_EQ(Tweens::KillById("early"), 1);
+  Frames(1);
+
+  // A new parent changes nothing; the old one going no longer takes the icon.
+  icon->SetParent(shelf);
+  engine::DestroyImmediate(row);
+  Frames(1);
+  EXPECT_TRUE(first.Alive());
+  EXPECT_TRUE(third.Alive());
+
+  // A transform replaced by a rectangle one is gone: its move stops, the
+  // tweens on the object go on.
+  icon->AddComponent<engine::RectTransform>();
+  Frames(1);
+  EXPECT_FALSE(first.Alive());
+  EXPECT_TRUE(third.Alive());
+
+  // The new parent takes the icon along when it goes.
+  const float bBefore = b;
+  engine::DestroyImmediate(shelf);
+  Frames(3);
+  EXPECT_FALSE(third.Alive());
+  EXPECT_EQ(b, bBefore);
+  EXPECT_TRUE(rebound.Alive());
+  engine::DestroyImmediate(other);
+  Frames(1);
+  EXPECT_FALSE(rebound.Alive());
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+
+  // An object destroyed while something still holds its memory: the tweens
+  // on it stop all the same, and one bound afterwards never moves.
+  auto* held = engine::GameObject::Create("Held");
+  float d = 0, e = 0;
+  Tween before = on(held, d);
+  Frames(1);
+  const float dBefore = d;
+  const std::shared_ptr<engine::Object> holder = held->shared_from_this();
+  engine::DestroyImmediate(held);
+  Tween after = on(held, e);
+  Frames(2);
+  EXPECT_FALSE(before.Alive());
+  EXPECT_EQ(d, dBefore);
+  EXPECT_FALSE(after.Alive());
+  EXPECT_EQ(e, 0);
+}
+
 TEST_F(TweenTest, ASequenceSeesTargetsBoundOrPlacedAfterItStarted) {
   // The targets a sequence checks follow the tree as it is: a tween bound
   // after the start, and one placed in a nested sequence that had not started
