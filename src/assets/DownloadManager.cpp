@@ -9,7 +9,10 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 #include "analytics/BIManager.h"
 #include "assets/AssetUtils.h"
@@ -57,6 +60,20 @@ bool SameBytes(const fs::path& a, const fs::path& b) {
     if (x.bad() || y.bad()) return false;
     if (nx < static_cast<std::streamsize>(kBlock)) return x.eof() && y.eof();
   }
+}
+
+std::optional<DownloadManager::FileStatus> StatusOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  DownloadManager::FileStatus status;
+  status.device = static_cast<std::uint64_t>(info.st_dev);
+  status.inode = static_cast<std::uint64_t>(info.st_ino);
+  status.size = static_cast<std::int64_t>(info.st_size);
+  status.modifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+  status.modifiedNanos = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+  status.changedSeconds = static_cast<std::int64_t>(info.st_ctim.tv_sec);
+  status.changedNanos = static_cast<std::int64_t>(info.st_ctim.tv_nsec);
+  return status;
 }
 
 std::error_code AppendToFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
@@ -563,6 +580,17 @@ engine::Routine DownloadManager::CopyRoutine(std::string from, std::string to, s
   // The caller gets the error itself, so that a full disk can be told apart.
   std::exception_ptr failure;
   const std::string part = to + ".copying";
+  const std::optional<FileStatus> sourceBefore = StatusOf(from);
+  if (auto known = checkedCopies.find(to); known != checkedCopies.end()) {
+    const bool unchanged = sourceBefore && known->second.source == from && known->second.sourceStatus == *sourceBefore &&
+                           StatusOf(to) == known->second.copyStatus;
+    if (unchanged) {
+      co_await engine::NextFrame{};
+      if (++*done == static_cast<int>(total) && onComplete) onComplete();
+      co_return;
+    }
+    checkedCopies.erase(known);
+  }
   try {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec)) throw std::runtime_error(from + " copy error: no such file");
@@ -573,6 +601,10 @@ engine::Routine DownloadManager::CopyRoutine(std::string from, std::string to, s
     if (fs::file_size(part) != fs::file_size(from) || !SameBytes(part, from))
       throw std::runtime_error(to + " copy error: the copy does not match its source");
     fs::rename(part, to);
+    // Kept only when the source did not change while it was copied.
+    const std::optional<FileStatus> copyStatus = StatusOf(to);
+    if (sourceBefore && copyStatus && StatusOf(from) == sourceBefore)
+      checkedCopies[to] = CheckedCopy{from, *sourceBefore, *copyStatus};
   } catch (...) {
     failure = std::current_exception();
     std::error_code ec;

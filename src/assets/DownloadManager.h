@@ -69,6 +69,14 @@ struct DownloadingTask {
 class DownloadManager : public Manager<DownloadManager> {
  public:
   using InfoPtr = std::shared_ptr<DownloadInfo>;
+  // What one status read tells of a file; it changes on any write or
+  // replacement of the file.
+  struct FileStatus {
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0, modifiedNanos = 0, changedSeconds = 0, changedNanos = 0;
+    bool operator==(const FileStatus&) const = default;
+  };
 
   InfoPtr DownloadInSeconds(const std::string& filename, const std::string& md5,
                             DownloadInfo::CompleteCallback onComplete);
@@ -94,6 +102,9 @@ class DownloadManager : public Manager<DownloadManager> {
   // "<name>.ab.copying" and takes the bundle's name only once its size and
   // md5 equal the source's: a copy cut short (a full disk, a kill) is never
   // read as a bundle, and a failed one leaves no file of the bundle's name.
+  // A bundle this manager copied and checked before is neither written nor
+  // compared again while its source (path, size, times, device and inode) and
+  // the copy it wrote are both unchanged; any other case copies in full.
   void CopyBundleToDownloadFolder(const std::string& sourceFolderName, const std::string& desFolderName,
                                   const std::vector<std::string>& fileNames, std::function<void()> onComplete,
                                   std::function<void(const std::exception&)> onError, bool clearDir);
@@ -129,6 +140,14 @@ class DownloadManager : public Manager<DownloadManager> {
   // Jobs refused before they were sent; their callback comes in the next step.
   std::vector<InfoPtr> refused;
   FileAppender appender;
+
+  // The copies this manager wrote and checked, by destination path.
+  struct CheckedCopy {
+    std::string source;
+    FileStatus sourceStatus;
+    FileStatus copyStatus;
+  };
+  std::map<std::string, CheckedCopy> checkedCopies;
 };
 
 }  // namespace CorvaneKit::Asset

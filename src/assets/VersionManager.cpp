@@ -66,7 +66,7 @@ namespace {
 // changed file is a new text and is read afresh.
 struct ParsedText {
   std::string text;
-  VersionInfo record;
+  std::shared_ptr<const VersionInfo> record;
 };
 constexpr std::size_t kKeptTexts = 4;
 
@@ -94,13 +94,12 @@ std::shared_ptr<VersionInfo> OwnCopy(const VersionInfo& from) {
 
 }  // namespace
 
-std::shared_ptr<VersionInfo> VersionManager::ParseText(const std::string& text, const std::string& what) {
+std::shared_ptr<const VersionInfo> VersionManager::ViewText(const std::string& text, const std::string& what) {
   auto& kept = KeptTexts();
   for (auto it = kept.begin(); it != kept.end(); ++it) {
     if (it->text != text) continue;
-    auto copy = OwnCopy(it->record);
     if (it != kept.begin()) std::rotate(kept.begin(), it, std::next(it));
-    return copy;
+    return kept.front().record;
   }
   ++TextsRead();
   std::string error;
@@ -109,10 +108,14 @@ std::shared_ptr<VersionInfo> VersionManager::ParseText(const std::string& text, 
     DebugUtil::LogError("unreadable version file " + what + ": " + error);
     return nullptr;
   }
-  auto copy = OwnCopy(*parsed);
-  kept.push_front(ParsedText{text, std::move(*parsed)});
+  kept.push_front(ParsedText{text, std::make_shared<const VersionInfo>(std::move(*parsed))});
   if (kept.size() > kKeptTexts) kept.pop_back();
-  return copy;
+  return kept.front().record;
+}
+
+std::shared_ptr<VersionInfo> VersionManager::ParseText(const std::string& text, const std::string& what) {
+  const std::shared_ptr<const VersionInfo> record = ViewText(text, what);
+  return record ? OwnCopy(*record) : nullptr;
 }
 
 std::size_t VersionManager::VersionTextsRead() { return TextsRead(); }
@@ -128,10 +131,15 @@ std::string VersionManager::GetLocalVersionFileFromResources() const {
 }
 
 std::shared_ptr<VersionInfo> VersionManager::ParseBuiltIn() const {
+  const std::shared_ptr<const VersionInfo> record = ViewBuiltIn();
+  return OwnCopy(*record);
+}
+
+std::shared_ptr<const VersionInfo> VersionManager::ViewBuiltIn() const {
   const std::string text = GetLocalVersionFileFromResources();
   if (text.empty()) DebugUtil::LogError("the built-in version file is missing");
-  auto parsed = text.empty() ? nullptr : ParseText(text, "versionfile/Version");
-  return parsed ? parsed : std::make_shared<VersionInfo>();
+  auto parsed = text.empty() ? nullptr : ViewText(text, "versionfile/Version");
+  return parsed ? parsed : std::make_shared<const VersionInfo>();
 }
 
 void VersionManager::LoadVersionFile(std::function<void(bool)> onComplete) {

@@ -147,6 +147,10 @@ class VersionManager : public Manager<VersionManager> {
   static std::string LocalFilePath();
   // The record in `text`; null (logged, naming `what`) when it does not parse.
   static std::shared_ptr<VersionInfo> ParseText(const std::string& text, const std::string& what);
+  // The same records, shared and read-only, for callers that only read them:
+  // no copy is made.
+  std::shared_ptr<const VersionInfo> ViewBuiltIn() const;
+  static std::shared_ptr<const VersionInfo> ViewText(const std::string& text, const std::string& what);
   engine::Routine ShouldQuiteOffline();
   bool offlineMode = false;
   ExportResult lastExportResult = ExportResult::NotRun;

@@ -195,8 +195,8 @@ bool VersionManager::IsFirstInstall() const { return !FileExists(LocalFilePath()
 bool VersionManager::IsNeedPatchVersionAfterOverLayInstall() const {
   if (!FileExists(LocalFilePath())) return true;
   auto text = AssetUtils::ReadText(LocalFilePath());
-  auto local = text ? ParseText(*text, LocalFilePath()) : nullptr;
-  auto builtIn = ParseBuiltIn();
+  auto local = text ? ViewText(*text, LocalFilePath()) : nullptr;
+  auto builtIn = ViewBuiltIn();
   // An unreadable local file is another build's leftover.
   if (!local) return true;
   return local->UniqueID != builtIn->UniqueID;
@@ -320,7 +320,7 @@ engine::Routine VersionManager::PatchVersionAfterOverLayInstall(std::function<vo
 
 engine::Routine VersionManager::CheckInInitialPacketExport(bool forceExport, std::function<void()> onDone) {
   DebugUtil::Log("CheckInInitialPacketExport enter");
-  std::shared_ptr<VersionInfo> b = ParseBuiltIn();
+  const std::shared_ptr<const VersionInfo> b = ViewBuiltIn();
   const std::string uniqueId = b->UniqueID.value_or("");
   const std::string stored = engine::Preferences::GetString(InInitialPacketExportedKey, "");
   // An absent id never counts as exported.

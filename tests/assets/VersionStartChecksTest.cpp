@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "assets/AssetUtils.h"
 #include "assets/FilePathTools.h"
@@ -316,6 +322,50 @@ TEST_F(VersionStartChecksTest, TheExportRunsOncePerBuildAndACopyErrorEndsItUnrec
   EXPECT_FALSE(fs::exists(fs::path(folder) / "a.ab"));
   ASSERT_TRUE(run(true));
   EXPECT_TRUE(fs::exists(fs::path(folder) / "a.ab"));
+}
+
+TEST_F(VersionStartChecksTest, AForcedExportRewritesOnlyBundlesWhoseSourceOrCopyChangedSinceItsCopy) {
+  SetBuiltIn(Record("build-3", "2020.3.34f1"));
+  const std::vector<std::string> names = {"same", "copy_edited", "source_edited", "copy_removed"};
+  for (const std::string& name : names) Write(packedRoot / "android" / (name + ".ab"), "packed " + name);
+  VersionManager::SetInitialPacketPathsSource([&names] { return names; });
+  VersionManager* vm = VersionManager::Instance();
+  auto run = [&](bool force) {
+    bool done = false;
+    vm->StartRoutine(vm->CheckInInitialPacketExport(force, [&done] { done = true; }));
+    return StepUntil([&] { return done; });
+  };
+  auto copy = [&](const std::string& name) { return fs::path(folder) / (name + ".ab"); };
+  auto inode = [](const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_ino) : 0;
+  };
+  ASSERT_TRUE(run(false));
+  // Each copy stays open, so a rewritten one cannot get its old inode back.
+  std::map<std::string, std::pair<std::uint64_t, std::ifstream>> before;
+  for (const std::string& name : names) {
+    before[name] = {inode(copy(name)), std::ifstream(copy(name), std::ios::binary)};
+    ASSERT_NE(before[name].first, 0u) << name;
+  }
+
+  // Unchanged: the second, forced export writes nothing and is recorded.
+  engine::Preferences::DeleteKey(VersionManager::InInitialPacketExportedKey);
+  ASSERT_TRUE(run(true));
+  for (const std::string& name : names) EXPECT_EQ(inode(copy(name)), before[name].first) << name;
+  EXPECT_EQ(engine::Preferences::GetString(VersionManager::InInitialPacketExportedKey), "build-3");
+
+  // Same sizes, other bytes: only a change in the file's status tells them.
+  Write(copy("copy_edited"), "packed copy_edixed");
+  Write(packedRoot / "android" / "source_edited.ab", "packed source_edixed");
+  fs::remove(copy("copy_removed"));
+  ASSERT_TRUE(run(true));
+  EXPECT_EQ(inode(copy("same")), before["same"].first);
+  for (const std::string& name : {"copy_edited", "source_edited", "copy_removed"}) {
+    EXPECT_NE(inode(copy(name)), before[name].first) << name << " is copied again";
+  }
+  EXPECT_EQ(Read(copy("copy_edited")), "packed copy_edited");
+  EXPECT_EQ(Read(copy("source_edited")), "packed source_edixed");
+  EXPECT_EQ(Read(copy("copy_removed")), "packed copy_removed");
 }
 
 TEST_F(VersionStartChecksTest, TheStartUpExportsThePackedBundlesTheSettingsList) {
