@@ -360,7 +360,7 @@ TEST_F(VersionStartChecksTest, AForcedExportRewritesOnlyBundlesWhoseSourceOrCopy
   fs::remove(copy("copy_removed"));
   ASSERT_TRUE(run(true));
   EXPECT_EQ(inode(copy("same")), before["same"].first);
-  for (const std::string& name : {"copy_edited", "source_edited", "copy_removed"}) {
+  for (const char* name : {"copy_edited", "source_edited", "copy_removed"}) {
     EXPECT_NE(inode(copy(name)), before[name].first) << name << " is copied again";
   }
   EXPECT_EQ(Read(copy("copy_edited")), "packed copy_edited");
