@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "activity/ui/NodeLookup.h"
 #include "config/GameConfig.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
@@ -23,8 +24,7 @@ inline constexpr const char* kRewardAtlas = "UICommon/UICommon";
 // The component T of the child at `path` under `root`; null when either is missing.
 template <class T>
 T* Child(const engine::Component* root, std::string_view path) {
-  engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
+  return uinode::At<T>(root ? root->transform() : nullptr, path);
 }
 
 inline void SetText(engine::Text* text, std::string value) {
