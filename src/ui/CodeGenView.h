@@ -51,6 +51,13 @@ class CodeGenView {
       return static_cast<bool>(field);
     });
   }
+  // Several components of one child, bound in the order given: one row per
+  // node of the layout.
+  template <class C1, class C2, class... More>
+  void Bind(const std::string& path, engine::Ref<C1>& first, engine::Ref<C2>& second, engine::Ref<More>&... more) {
+    Bind(path, first);
+    Bind(path, second, more...);
+  }
   // Runs every declaration under `root`; false (and a logged error per path)
   // when some bound child is missing.
   bool BindAll(engine::Transform* root, bool resetPosition);

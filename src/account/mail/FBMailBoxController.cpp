@@ -176,19 +176,16 @@ void FBMailBoxFriendItemController::OnButtonClick() {
 
 FBMailBoxController::Bindings::Bindings() {
   Bind("FBMailBox", Panel);
-  Bind("FBMailBox/SystemButton", ButtonSystemButton);
-  Bind("FBMailBox/SystemButton", ImageSystemButton);
+  Bind("FBMailBox/SystemButton", ButtonSystemButton, ImageSystemButton);
   Bind("FBMailBox/SystemButton/Text1", SystemTextTr_1);
   Bind("FBMailBox/SystemButton/Text2", SystemTextTr_2);
-  Bind("FBMailBox/FriendButton", ButtonFriendButton);
-  Bind("FBMailBox/FriendButton", ImageFriendButton);
+  Bind("FBMailBox/FriendButton", ButtonFriendButton, ImageFriendButton);
   Bind("FBMailBox/FriendButton/Text1", FriendTextTr_1);
   Bind("FBMailBox/FriendButton/Text2", FriendTextTr_2);
   Bind("FBMailBox/Scroll View/Viewport/Content", VerticalLayoutGroupContent);
   Bind("FBMailBox/Scroll View", TransformScrollView);
   Bind("FBMailBox/Button", Buttonclose);
-  Bind("FBMailBox/FBButton", TransformGivePermission);
-  Bind("FBMailBox/FBButton", ButtonFacebookButton);
+  Bind("FBMailBox/FBButton", TransformGivePermission, ButtonFacebookButton);
   Bind("FBMailBox/MidImage", TransformNoMessages);
   Bind("FBMailBox/Facebook", TransformGivePermissionBack);
   Bind("FBMailBox/SystemButton/SystemReminder", SystemReminder);

@@ -82,8 +82,7 @@ InviteBackgroundController::Bindings::Bindings() {
   Bind("Store", Store);
   // A tab: the button with its image, and its two captions.
   auto bindTab = [this](const std::string& path, ListButton& tab) {
-    Bind(path, tab.Button);
-    Bind(path, tab.ButtonImage);
+    Bind(path, tab.Button, tab.ButtonImage);
     Bind(path + "/Text1", tab.Text1);
     Bind(path + "/Text2", tab.Text2);
   };

@@ -284,19 +284,15 @@ void GalleryActivityCellController::OnClickDownload() {
 // ---- puzzle cell -------------------------------------------------------------------------
 
 GalleryPuzzleTypeCellView::GalleryPuzzleTypeCellView() {
-  Bind("__Image", __ImageButton);
-  Bind("__Image", __ImageImage);
+  Bind("__Image", __ImageButton, __ImageImage);
   Bind("__TextName", __TextNameText);
   Bind("__RewardState", __RewardState);
   Bind("__RewardState/__Slider", __SliderSlider);
-  Bind("__RewardState/__RewardBtn", __RewardBtnButton);
-  Bind("__RewardState/__RewardBtn", __RewardBtnImage);
-  Bind("__RewardState/__RewardBtn", __RewardBtnAnimator);
+  Bind("__RewardState/__RewardBtn", __RewardBtnButton, __RewardBtnImage, __RewardBtnAnimator);
   Bind("__RewardState/__RewardProgressTxt", __RewardProgressTxtText);
   Bind("__CompletedState", __CompletedStateImage);
   Bind("__CompletedState/__CompletedStateText", __CompletedStateTextText);
-  Bind("__RedPoint", __RedPoint);
-  Bind("__RedPoint", __RedPointAnimator);
+  Bind("__RedPoint", __RedPoint, __RedPointAnimator);
   Bind("__NewCardState", __NewCardState);
   Bind("__NewCardState/__PlusNumberText", __PlusNumberTextText);
   Bind("__LoadingStateGroup", __LoadingStateGroup);

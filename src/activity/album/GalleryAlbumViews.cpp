@@ -284,14 +284,9 @@ bool GalleryEaster2020PreviewView::FindChildren(engine::Transform* root, bool re
 
 XmasCounterView::XmasCounterView() {
   Bind("", RectTransform);
-  Bind("__DoubleGroup", __DoubleGroupTransform);
-  Bind("__DoubleGroup", __DoubleGroupRectTransform);
-  Bind("__DoubleGroup/__DoubleText", __DoubleTextTransform);
-  Bind("__DoubleGroup/__DoubleText", __DoubleTextRectTransform);
-  Bind("__DoubleGroup/__DoubleText", __DoubleTextTextMesh);
-  Bind("__QuantityText", __QuantityTextTransform);
-  Bind("__QuantityText", __QuantityTextRectTransform);
-  Bind("__QuantityText", __QuantityTextTextMesh);
+  Bind("__DoubleGroup", __DoubleGroupTransform, __DoubleGroupRectTransform);
+  Bind("__DoubleGroup/__DoubleText", __DoubleTextTransform, __DoubleTextRectTransform, __DoubleTextTextMesh);
+  Bind("__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
 }
 
 bool XmasCounterView::FindChildren(engine::Transform* root, bool resetPosition) {

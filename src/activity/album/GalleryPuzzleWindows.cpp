@@ -188,8 +188,7 @@ GalleryPuzzleUIView::GalleryPuzzleUIView() {
   Bind("ROOT", ROOT);
   Bind("ROOT/__backBtn", backBtn);
   Bind("ROOT/__cardPackageBtn", cardPackageBtn);
-  Bind("ROOT/__WholePuzzleImage", WholePuzzleButton);
-  Bind("ROOT/__WholePuzzleImage", WholePuzzleImage);
+  Bind("ROOT/__WholePuzzleImage", WholePuzzleButton, WholePuzzleImage);
   Bind("ROOT/__WholePuzzleImage2", WholePuzzleImage2);
   Bind(reward + "__SliderFood", SliderFood);
   Bind(reward + "RewardBoxGroup/__ScheduleTextFood", ScheduleTextFood);

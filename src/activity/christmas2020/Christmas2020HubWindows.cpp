@@ -115,11 +115,7 @@ bool Christmas2020MainHelpBGeffectView::FindChildren(engine::Transform* root, bo
 }
 
 Christmas2020MainHelpView::Christmas2020MainHelpView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Button, Image, Animator, Canvas);
   Bind("Root/RulesGroup/BGeffect", BGeffectTransform);
 }
 bool Christmas2020MainHelpView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -448,44 +444,28 @@ Christmas2020GiftRewardController* Christmas2020GiftRewardController::Open(int s
 
 Christmas2020GiftRewardCellView::Christmas2020GiftRewardCellView() {
   Bind("", RectTransform);
-  Bind("__Image", __ImageTransform);
-  Bind("__Image", __ImageRectTransform);
-  Bind("__Image", __ImageImage);
-  Bind("__Text", __TextTransform);
-  Bind("__Text", __TextRectTransform);
-  Bind("__Text", __TextTextMesh);
+  Bind("__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
+  Bind("__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
 }
 bool Christmas2020GiftRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
 Christmas2020GiftRewardView::Christmas2020GiftRewardView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("__ROOT", __ROOTTransform);
-  Bind("__ROOT", __ROOTRectTransform);
+  Bind("", RectTransform, Button, Image, Animator, Canvas);
+  Bind("__ROOT", __ROOTTransform, __ROOTRectTransform);
   const std::string rewards = "__ROOT/MiddleGroup/__RewardGroup";
-  Bind(rewards, __RewardGroupTransform);
-  Bind(rewards, __RewardGroupRectTransform);
+  Bind(rewards, __RewardGroupTransform, __RewardGroupRectTransform);
   for (int j = 0; j < kRewards; ++j) Bind(rewards + "/__Reward" + std::to_string(j + 1), __RewardTransform[j]);
   const std::string gifts = "__ROOT/MiddleGroup/__GiftGroup";
-  Bind(gifts, __GiftGroupTransform);
-  Bind(gifts, __GiftGroupRectTransform);
+  Bind(gifts, __GiftGroupTransform, __GiftGroupRectTransform);
   for (int i = 0; i < kGifts; ++i) {
     const std::string cell = gifts + "/__GiftRewardCell" + std::to_string(i + 1);
-    Bind(cell, __GiftRewardCellTransform[i]);
-    Bind(cell, __GiftRewardCellRectTransform[i]);
-    Bind(cell, __GiftRewardCellButton[i]);
-    Bind(cell, __GiftRewardCellImage[i]);
+    Bind(cell, __GiftRewardCellTransform[i], __GiftRewardCellRectTransform[i], __GiftRewardCellButton[i],
+         __GiftRewardCellImage[i]);
   }
   const std::string confirm = Christmas2020GiftRewardController::kConfirm;
-  Bind(confirm, __ConfirmButtonTransform);
-  Bind(confirm, __ConfirmButtonRectTransform);
-  Bind(confirm, __ConfirmButtonButton);
-  Bind(confirm, __ConfirmButtonImage);
+  Bind(confirm, __ConfirmButtonTransform, __ConfirmButtonRectTransform, __ConfirmButtonButton, __ConfirmButtonImage);
 }
 bool Christmas2020GiftRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
   bool ok = BindAll(root, resetPosition);

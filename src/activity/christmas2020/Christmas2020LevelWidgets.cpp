@@ -159,14 +159,9 @@ Christmas2020GameUIController* Christmas2020GameUIController::CreateForHud(const
 }
 
 Christmas2020GameUIView::Christmas2020GameUIView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("__Leaf", __LeafTransform);
-  Bind("__Leaf", __LeafRectTransform);
-  Bind("__Leaf", __LeafImage);
-  Bind("__QuantityText", __QuantityTextTransform);
-  Bind("__QuantityText", __QuantityTextRectTransform);
-  Bind("__QuantityText", __QuantityTextTextMesh);
+  Bind("", RectTransform, Animator);
+  Bind("__Leaf", __LeafTransform, __LeafRectTransform, __LeafImage);
+  Bind("__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
 }
 bool Christmas2020GameUIView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
@@ -360,19 +355,14 @@ Christmas2020WinStreaksBoxGetRewardController* Christmas2020WinStreaksBoxGetRewa
 }
 
 Christmas2020WinStreaksRootView::Christmas2020WinStreaksRootView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Button, Image, Animator, Canvas);
 }
 bool Christmas2020WinStreaksRootView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
 Christmas2020WinStreaksBoxGetRewardView::Christmas2020WinStreaksBoxGetRewardView() {
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
+  Bind("ROOT", ROOTTransform, ROOTRectTransform);
 }
 
 Christmas2020WinStreaksBoxGetRewardController::Parts::Parts() {
@@ -548,27 +538,18 @@ Christmas2020WinStreaksController* Christmas2020WinStreaksController::Open(bool 
 }
 
 Christmas2020WinStreaksView::Christmas2020WinStreaksView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind("ROOT", ROOTTransform, ROOTRectTransform);
   const std::string buttons = "ROOT/TitleGroup/BottonGroup/";
-  Bind(buttons + "HelpButton", HelpButtonTransform);
-  Bind(buttons + "HelpButton", HelpButtonButton);
-  Bind(buttons + "CloseButton", CloseButtonTransform);
-  Bind(buttons + "CloseButton", CloseButtonButton);
+  Bind(buttons + "HelpButton", HelpButtonTransform, HelpButtonButton);
+  Bind(buttons + "CloseButton", CloseButtonTransform, CloseButtonButton);
   const std::string tree = "ROOT/MiddleGroup/TreeGroup/";
-  Bind(tree + "GetButton", GetButtonTransform);
-  Bind(tree + "GetButton", GetButtonButton);
+  Bind(tree + "GetButton", GetButtonTransform, GetButtonButton);
   const std::string strip = tree + "TreeScheduleGroup/BG/NumScroll";
-  Bind(strip, NumScrollTransform);
-  Bind(strip, NumScrollScrollRect);
+  Bind(strip, NumScrollTransform, NumScrollScrollRect);
   Bind(strip + "/Viewport", NumScrollScrollRectViewport);
   Bind(strip + "/Viewport/Content", NumScrollScrollRectContent);
-  Bind("ROOT/MiddleGroup/btnTree", btnTreeTransform);
-  Bind("ROOT/MiddleGroup/btnTree", btnTreeButton);
+  Bind("ROOT/MiddleGroup/btnTree", btnTreeTransform, btnTreeButton);
   Bind(kBoxGetReward, Christmas2020WinStreaksBoxGetRewardTransform);
 }
 bool Christmas2020WinStreaksView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -881,23 +862,12 @@ Christmas2020LackOfResourcesController* Christmas2020LackOfResourcesController::
 }
 
 Christmas2020LackOfResourcesView::Christmas2020LackOfResourcesView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
-  Bind("ROOT", ROOTImage);
-  Bind("ROOT/TitleGroup/__close", __closeTransform);
-  Bind("ROOT/TitleGroup/__close", __closeRectTransform);
-  Bind("ROOT/TitleGroup/__close", __closeButton);
-  Bind("ROOT/TitleGroup/__Title", __TitleTransform);
-  Bind("ROOT/TitleGroup/__Title", __TitleRectTransform);
-  Bind("ROOT/TitleGroup/__Title", __TitleTextMesh);
-  Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", ButtonBuyTransform);
-  Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", ButtonBuyButton);
-  Bind("ROOT/MiddleGroup/ToShop/Image/__card", __cardTransform);
-  Bind("ROOT/MiddleGroup/ToShop/Image/__card", __cardRectTransform);
-  Bind("ROOT/MiddleGroup/ToShop/Image/__card", __cardImage);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("ROOT", ROOTTransform, ROOTRectTransform, ROOTImage);
+  Bind("ROOT/TitleGroup/__close", __closeTransform, __closeRectTransform, __closeButton);
+  Bind("ROOT/TitleGroup/__Title", __TitleTransform, __TitleRectTransform, __TitleTextMesh);
+  Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", ButtonBuyTransform, ButtonBuyButton);
+  Bind("ROOT/MiddleGroup/ToShop/Image/__card", __cardTransform, __cardRectTransform, __cardImage);
   const std::string content = "ROOT/MiddleGroup/ToShop/ContentGroup/";
   struct Amount {
     const char* name;
@@ -917,14 +887,10 @@ Christmas2020LackOfResourcesView::Christmas2020LackOfResourcesView() {
        __LackOfQuantityText3TextMesh},
   };
   for (const Amount& a : amounts) {
-    Bind(content + a.name, a.transform);
-    Bind(content + a.name, a.rect);
-    Bind(content + a.name, a.text);
+    Bind(content + a.name, a.transform, a.rect, a.text);
   }
-  Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelTransform);
-  Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelRectTransform);
-  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelTransform);
-  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelButton);
+  Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelTransform, __ToLevelRectTransform);
+  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelTransform, ButtonLevelButton);
 }
 bool Christmas2020LackOfResourcesView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);

@@ -38,16 +38,11 @@ Christmas2020ButtonController* Christmas2020ButtonController::CreateButton(engin
 }
 
 Christmas2020ButtonView::Christmas2020ButtonView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("Root", RootTransform);
-  Bind("Root", RootButton);
+  Bind("", RectTransform, Animator);
+  Bind("Root", RootTransform, RootButton);
   const std::string timer = "Root/TimerGroup/__TimerText";
-  Bind(timer, __TimerTextTransform);
-  Bind(timer, __TimerTextRectTransform);
-  Bind(timer, __TimerTextTextMesh);
-  Bind("Root/__Reminder", __ReminderTransform);
-  Bind("Root/__Reminder", __ReminderRectTransform);
+  Bind(timer, __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
+  Bind("Root/__Reminder", __ReminderTransform, __ReminderRectTransform);
 }
 
 bool Christmas2020ButtonView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -12,11 +12,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020QuickPlayButtonController, Ch
 namespace Corvane {
 
 Christmas2020QuickPlayButtonView::Christmas2020QuickPlayButtonView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Animator);
-  Bind("Christmas2020QuickPlayButton", Christmas2020QuickPlayButtonTransform);
-  Bind("Christmas2020QuickPlayButton", Christmas2020QuickPlayButtonButton);
+  Bind("", RectTransform, Button, Animator);
+  Bind("Christmas2020QuickPlayButton", Christmas2020QuickPlayButtonTransform, Christmas2020QuickPlayButtonButton);
 }
 
 bool Christmas2020QuickPlayButtonView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -87,12 +87,9 @@ void Christmas2020MainUIFrontCellController::OnLayout(float x, float /*width*/) 
 void Christmas2020TrackTypes::ShowTipAnalytics() { Christmas2020ActivityBI::ShowMainUITip(false); }
 
 Christmas2020MUIFixedRewardMiddleCellView::Christmas2020MUIFixedRewardMiddleCellView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("Root/GoldPassGroup", GoldPassGroupTransform);
-  Bind("Root/GoldPassGroup", GoldPassGroupButton);
-  Bind("Root/FreePassGroup", FreePassGroupTransform);
-  Bind("Root/FreePassGroup", FreePassGroupButton);
+  Bind("", RectTransform, Animator);
+  Bind("Root/GoldPassGroup", GoldPassGroupTransform, GoldPassGroupButton);
+  Bind("Root/FreePassGroup", FreePassGroupTransform, FreePassGroupButton);
 }
 
 bool Christmas2020MUIFixedRewardMiddleCellView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -23,14 +23,9 @@ Christmas2020NewMoreguestView::Christmas2020NewMoreguestView() : MoreguestView(k
 }
 
 Christmas2020WarningTimeTipsView::Christmas2020WarningTimeTipsView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("HideButton", HideButtonTransform);
-  Bind("HideButton", HideButtonButton);
-  Bind("ContentGroup/__Text", TextTransform);
-  Bind("ContentGroup/__Text", TextRectTransform);
-  Bind("ContentGroup/__Text", TextTextMesh);
+  Bind("", RectTransform, Button, Image);
+  Bind("HideButton", HideButtonTransform, HideButtonButton);
+  Bind("ContentGroup/__Text", TextTransform, TextRectTransform, TextTextMesh);
 }
 
 bool Christmas2020WarningTimeTipsView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -38,22 +33,11 @@ bool Christmas2020WarningTimeTipsView::FindChildren(engine::Transform* root, boo
 }
 
 Christmas2020WarningTimeView::Christmas2020WarningTimeView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("__StateIcon1", StateIcon1Transform);
-  Bind("__StateIcon1", StateIcon1RectTransform);
-  Bind("__StateIcon1", StateIcon1Image);
-  Bind("__StateIcon1/TimeImage/__TimeText", TimeTextTransform);
-  Bind("__StateIcon1/TimeImage/__TimeText", TimeTextRectTransform);
-  Bind("__StateIcon1/TimeImage/__TimeText", TimeTextTextMesh);
-  Bind("__StateIcon2", StateIcon2Transform);
-  Bind("__StateIcon2", StateIcon2RectTransform);
-  Bind("__StateIcon2", StateIcon2Image);
-  Bind("__StateIcon3", StateIcon3Transform);
-  Bind("__StateIcon3", StateIcon3RectTransform);
-  Bind("__StateIcon3", StateIcon3Image);
+  Bind("", RectTransform, Button, Image, Animator);
+  Bind("__StateIcon1", StateIcon1Transform, StateIcon1RectTransform, StateIcon1Image);
+  Bind("__StateIcon1/TimeImage/__TimeText", TimeTextTransform, TimeTextRectTransform, TimeTextTextMesh);
+  Bind("__StateIcon2", StateIcon2Transform, StateIcon2RectTransform, StateIcon2Image);
+  Bind("__StateIcon3", StateIcon3Transform, StateIcon3RectTransform, StateIcon3Image);
 }
 
 bool Christmas2020WarningTimeView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -61,14 +45,9 @@ bool Christmas2020WarningTimeView::FindChildren(engine::Transform* root, bool re
 }
 
 Christmas2020MultipleRewardNoticeView::Christmas2020MultipleRewardNoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/BG/Image/__MultipleText", MultipleTextTransform);
-  Bind("Root/BG/Image/__MultipleText", MultipleTextRectTransform);
-  Bind("Root/BG/Image/__MultipleText", MultipleTextTextMesh);
-  Bind("Root/UI_BOTTOM/ConfirmButton", ConfirmButtonTransform);
-  Bind("Root/UI_BOTTOM/ConfirmButton", ConfirmButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Root/BG/Image/__MultipleText", MultipleTextTransform, MultipleTextRectTransform, MultipleTextTextMesh);
+  Bind("Root/UI_BOTTOM/ConfirmButton", ConfirmButtonTransform, ConfirmButtonButton);
 }
 
 bool Christmas2020MultipleRewardNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -79,14 +58,9 @@ Christmas2020StartUIView::FloatingObjectBinding::FloatingObjectBinding() {
   const std::string icon = "XmasFloatingObject/BgImage/__IconImage";
   const std::string quantity = "XmasFloatingObject/QuantityGroup/__QuantityText";
   Bind("", RectTransform);
-  Bind(icon, __IconImageTransform);
-  Bind(icon, __IconImageRectTransform);
-  Bind(icon, __IconImageImage);
-  Bind(icon + "/__ShowTipNode", __ShowTipNodeTransform);
-  Bind(icon + "/__ShowTipNode", __ShowTipNodeRectTransform);
-  Bind(quantity, __QuantityTextTransform);
-  Bind(quantity, __QuantityTextRectTransform);
-  Bind(quantity, __QuantityTextTextMesh);
+  Bind(icon, __IconImageTransform, __IconImageRectTransform, __IconImageImage);
+  Bind(icon + "/__ShowTipNode", __ShowTipNodeTransform, __ShowTipNodeRectTransform);
+  Bind(quantity, __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
 }
 
 bool Christmas2020StartUIView::FloatingObjectBinding::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -97,35 +71,18 @@ Christmas2020StartUIView::Christmas2020StartUIView() {
   const std::string title = "ROOT/BgImage/TitleGroup/";
   const std::string main = "ROOT/BgImage/MainGroup/";
   const std::string play = "ROOT/BgImage/BottomGroup/__PlayButton";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
-  Bind(title + "__TitleText", __TitleTextTransform);
-  Bind(title + "__TitleText", __TitleTextRectTransform);
-  Bind(title + "__TitleText", __TitleTextTextMesh);
-  Bind(title + "__CloseButton", __CloseButtonTransform);
-  Bind(title + "__CloseButton", __CloseButtonRectTransform);
-  Bind(title + "__CloseButton", __CloseButtonButton);
-  Bind(title + "__CloseButton", __CloseButtonImage);
-  Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTransform);
-  Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextRectTransform);
-  Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTextMesh);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind("ROOT", ROOTTransform, ROOTRectTransform);
+  Bind(title + "__TitleText", __TitleTextTransform, __TitleTextRectTransform, __TitleTextTextMesh);
+  Bind(title + "__CloseButton", __CloseButtonTransform, __CloseButtonRectTransform, __CloseButtonButton,
+       __CloseButtonImage);
+  Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTransform, __DescriptionTextRectTransform,
+       __DescriptionTextTextMesh);
   BindTargetsAndProps();
-  Bind(main + "__DoubleGroup", __DoubleGroupTransform);
-  Bind(main + "__DoubleGroup", __DoubleGroupRectTransform);
-  Bind(main + "__DoubleGroup/BGImage/__Text", __TextTransform);
-  Bind(main + "__DoubleGroup/BGImage/__Text", __TextRectTransform);
-  Bind(main + "__DoubleGroup/BGImage/__Text", __TextTextMesh);
-  Bind(main + "__DoubleGroup/__TimeText", __TimeTextTransform);
-  Bind(main + "__DoubleGroup/__TimeText", __TimeTextRectTransform);
-  Bind(main + "__DoubleGroup/__TimeText", __TimeTextTextMesh);
-  Bind(play, __PlayButtonTransform);
-  Bind(play, __PlayButtonRectTransform);
-  Bind(play, __PlayButtonButton);
-  Bind(play, __PlayButtonImage);
+  Bind(main + "__DoubleGroup", __DoubleGroupTransform, __DoubleGroupRectTransform);
+  Bind(main + "__DoubleGroup/BGImage/__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
+  Bind(main + "__DoubleGroup/__TimeText", __TimeTextTransform, __TimeTextRectTransform, __TimeTextTextMesh);
+  Bind(play, __PlayButtonTransform, __PlayButtonRectTransform, __PlayButtonButton, __PlayButtonImage);
   Bind("ActivityGroup/Christmas2020FloatingObject", Christmas2020FloatingObjectTransform);
 }
 
@@ -138,34 +95,16 @@ bool Christmas2020StartUIView::FindChildren(engine::Transform* root, bool resetP
 Christmas2020LevelCompletedUIView::Christmas2020LevelCompletedUIView() {
   const std::string ui = "LevelCompletedUI/UI/";
   const std::string target = ui + "MiddleBG/Target1/TargetActivityCurrency/";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind(ui + "Levelfloor/__BGImage1", __BGImage1Transform);
-  Bind(ui + "Levelfloor/__BGImage1", __BGImage1RectTransform);
-  Bind(ui + "Levelfloor/__BGImage1", __BGImage1Image);
-  Bind(ui + "Levelfloor/__BGImage2", __BGImage2Transform);
-  Bind(ui + "Levelfloor/__BGImage2", __BGImage2RectTransform);
-  Bind(ui + "Levelfloor/__BGImage2", __BGImage2Image);
-  Bind(ui + "__Title", __TitleTransform);
-  Bind(ui + "__Title", __TitleRectTransform);
-  Bind(ui + "__Title", __TitleTextMesh);
-  Bind(ui + "close", closeTransform);
-  Bind(ui + "close", closeButton);
-  Bind(target + "__Target1Text", __Target1TextTransform);
-  Bind(target + "__Target1Text", __Target1TextRectTransform);
-  Bind(target + "__Target1Text", __Target1TextTextMesh);
-  Bind(target + "__Image", __ImageTransform);
-  Bind(target + "__Image", __ImageRectTransform);
-  Bind(target + "__Image", __ImageImage);
-  Bind(target + "__MultipleText", __MultipleTextTransform);
-  Bind(target + "__MultipleText", __MultipleTextRectTransform);
-  Bind(target + "__MultipleText", __MultipleTextTextMesh);
-  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonTransform);
-  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonButton);
-  Bind("LevelCompletedUI/Button/NextButton", NextButtonTransform);
-  Bind("LevelCompletedUI/Button/NextButton", NextButtonButton);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind(ui + "Levelfloor/__BGImage1", __BGImage1Transform, __BGImage1RectTransform, __BGImage1Image);
+  Bind(ui + "Levelfloor/__BGImage2", __BGImage2Transform, __BGImage2RectTransform, __BGImage2Image);
+  Bind(ui + "__Title", __TitleTransform, __TitleRectTransform, __TitleTextMesh);
+  Bind(ui + "close", closeTransform, closeButton);
+  Bind(target + "__Target1Text", __Target1TextTransform, __Target1TextRectTransform, __Target1TextTextMesh);
+  Bind(target + "__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
+  Bind(target + "__MultipleText", __MultipleTextTransform, __MultipleTextRectTransform, __MultipleTextTextMesh);
+  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonTransform, ExitButtonButton);
+  Bind("LevelCompletedUI/Button/NextButton", NextButtonTransform, NextButtonButton);
 }
 
 bool Christmas2020LevelCompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -174,19 +113,11 @@ bool Christmas2020LevelCompletedUIView::FindChildren(engine::Transform* root, bo
 
 Christmas2020LevelFailedUIView::Christmas2020LevelFailedUIView() {
   const std::string description = "LevelFailedUI/ui/Levelfloor/__DescriptionText";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind(description, __DescriptionTextTransform);
-  Bind(description, __DescriptionTextRectTransform);
-  Bind(description, __DescriptionTextTextMesh);
-  Bind("LevelFailedUI/ui/close", closeTransform);
-  Bind("LevelFailedUI/ui/close", closeButton);
-  Bind("LevelFailedUI/Button/ExitButton", ExitButtonTransform);
-  Bind("LevelFailedUI/Button/ExitButton", ExitButtonButton);
-  Bind("LevelFailedUI/Button/RetryButton", RetryButtonTransform);
-  Bind("LevelFailedUI/Button/RetryButton", RetryButtonButton);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind(description, __DescriptionTextTransform, __DescriptionTextRectTransform, __DescriptionTextTextMesh);
+  Bind("LevelFailedUI/ui/close", closeTransform, closeButton);
+  Bind("LevelFailedUI/Button/ExitButton", ExitButtonTransform, ExitButtonButton);
+  Bind("LevelFailedUI/Button/RetryButton", RetryButtonTransform, RetryButtonButton);
 }
 
 bool Christmas2020LevelFailedUIView::FindChildren(engine::Transform* root, bool resetPosition) {

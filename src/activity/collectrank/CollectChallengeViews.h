@@ -64,8 +64,7 @@ class CollectChallengeButtonView : public CodeGenView {
     Bind("ScheduleState/Slider/ScheduleText", ProgressText);
     Bind("ScheduleState/Slider", ProgressSlider);
     Bind("CollectChallengeReminder", RewardMark);
-    Bind("Text_number", AddNumber);
-    Bind("Text_number", AddNumberText);
+    Bind("Text_number", AddNumber, AddNumberText);
   }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);
@@ -89,8 +88,7 @@ class CollectChallengeLeaderboardView : public CodeGenView {
   CollectChallengeLeaderboardView() {
     const std::string list = kList, group = kGroup;
     Bind("CollectChallengeLeaderboard", Panel);
-    Bind(list, ScrollView);
-    Bind(list, ScrollRect);
+    Bind(list, ScrollView, ScrollRect);
     Bind(list + "/Viewport", Viewport);
     Bind(list + "/Viewport/Content", Content);
     Bind(list + "/Viewport/Content/CollectChallengeLeaderboardOwnItem", OwnItem);
@@ -99,8 +97,7 @@ class CollectChallengeLeaderboardView : public CodeGenView {
     Bind(group + "ScheduleGroup/SliderState", SliderState);
     Bind(group + "ScheduleGroup/SliderState/ScheduleText", ScheduleText);
     Bind(group + "ScheduleGroup/LabelState", LabelState);
-    Bind(group + "PromptButton", PromptButton);
-    Bind(group + "PromptButton", PromptImage);
+    Bind(group + "PromptButton", PromptButton, PromptImage);
     Bind(group + "TimerGroup/TimerBg/TimerText", TimerText);
   }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {

@@ -156,8 +156,7 @@ bool ComboMasterProgressDescriptionView::FindChildren(engine::Transform* root, b
 
 ComboMasterPercentFlagImageView::ComboMasterPercentFlagImageView() {
   const std::string bubble = "ComboMasterScheduleBubble/__BackgroundButton";
-  Bind("", Rect);
-  Bind("", Image);
+  Bind("", Rect, Image);
   Bind(bubble, Bubble);
   Bind(bubble + "/__BoxOpenState", BoxOpenState);
   Bind(bubble + "/__BoxCloseState", BoxCloseState);
@@ -332,8 +331,7 @@ bool ComboMasterBeforeGameDisplayView::FindChildren(engine::Transform* root, boo
 }
 
 ComboMasterRewardView::ComboMasterRewardView() {
-  Bind("", Button);
-  Bind("", Animator);
+  Bind("", Button, Animator);
   Bind("ComboMasterReward/__Slider", __Slider);
   Bind("ComboMasterReward/__Slider/Fill Area/__QuantityText", __QuantityText);
   Bind("ComboMasterReward/__RewardGroup", __RewardGroup);

@@ -378,9 +378,7 @@ class ComboMasterButtonView : public CodeGenView {
   engine::Ref<engine::Text> __TimerText;
   ComboMasterButtonView() {
     const std::string b = "__ComboMasterButton";
-    Bind(b, __ComboMasterButtonRect);
-    Bind(b, __ComboMasterButton);
-    Bind(b, __ComboMasterButtonImage);
+    Bind(b, __ComboMasterButtonRect, __ComboMasterButton, __ComboMasterButtonImage);
     Bind(b + "/StateGroup/__NormalGroup", __NormalGroup);
     Bind(b + "/StateGroup/__NormalGroup/NormalImage/__DescriptionText1", __DescriptionText1);
     Bind(b + "/StateGroup/__NormalGroup/NormalImage/__DescriptionText2", __DescriptionText2);

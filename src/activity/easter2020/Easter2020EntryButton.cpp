@@ -53,27 +53,19 @@ using easter2020windows::ShowGuideLater;
 // ---- views ----------------------------------------------------------------------------------
 
 Easter2020ButtonView::Easter2020ButtonView() {
-  Bind("", RectTransform);
-  Bind("", Animation);
-  Bind("Root", Root);
-  Bind("Root", RootButton);
-  Bind("Root/TimerGroup/__TimerText ", TimerTextRect);
-  Bind("Root/TimerGroup/__TimerText ", TimerText);
-  Bind("Root/__Reminder", Reminder);
-  Bind("Root/__Reminder", ReminderRect);
+  Bind("", RectTransform, Animation);
+  Bind("Root", Root, RootButton);
+  Bind("Root/TimerGroup/__TimerText ", TimerTextRect, TimerText);
+  Bind("Root/__Reminder", Reminder, ReminderRect);
 }
 bool Easter2020ButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
 Easter2020NoticeView::Easter2020NoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOT);
-  Bind("ROOT", ROOTImage);
-  Bind("ROOT/TopGroup/__close", closeButton);
-  Bind("ROOT/TopGroup/__close", closeImage);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("ROOT", ROOT, ROOTImage);
+  Bind("ROOT/TopGroup/__close", closeButton, closeImage);
   Bind("ROOT/TimerGroup/UIBG/__TimerText", TimerText);
   Bind("ROOT/BottomGroup/PlayButton", PlayButton);
 }
@@ -82,11 +74,8 @@ bool Easter2020NoticeView::FindChildren(engine::Transform* root, bool resetPosit
 }
 
 Easter2020DoubleRewardNoticeView::Easter2020DoubleRewardNoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOT);
-  Bind("ROOT", ROOTImage);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("ROOT", ROOT, ROOTImage);
   Bind("ROOT/BG/Image/__MultipleText", MultipleText);
   Bind("ROOT/UI_BOTTOM/ConfirmButton", ConfirmButton);
 }
@@ -106,8 +95,7 @@ bool Easter2020FloatingObjectView::FindChildren(engine::Transform* root, bool re
 }
 
 Easter2020FlyCurrencyView::Easter2020FlyCurrencyView() {
-  Bind("", RectTransform);
-  Bind("", Image);
+  Bind("", RectTransform, Image);
 }
 bool Easter2020FlyCurrencyView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
@@ -117,8 +105,7 @@ easterbunnyView::easterbunnyView() { Bind("", RectTransform); }
 bool easterbunnyView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
 EasterLoadingView::EasterLoadingView() {
-  Bind("", RectTransform);
-  Bind("", Animation);
+  Bind("", RectTransform, Animation);
 }
 bool EasterLoadingView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);

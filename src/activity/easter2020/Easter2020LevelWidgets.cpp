@@ -85,8 +85,7 @@ EventCollectFlight Easter2020GameUIController::EasterFlight() {
 }
 
 Easter2020GameUIView::Easter2020GameUIView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
   Bind("__QuantityText", QuantityText);
 }
 bool Easter2020GameUIView::FindChildren(engine::Transform* root, bool resetPosition) {

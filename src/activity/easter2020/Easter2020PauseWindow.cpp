@@ -72,8 +72,7 @@ Easter2020PauseController::View::View() {
   Bind("Pause", Pause);
   Bind("Pause/Title/Title", Title);
   for (int i = 0; i < 4; ++i) {
-    Bind("Pause/Boost/Boost" + std::to_string(i + 1), Boost[i]);
-    Bind("Pause/Boost/Boost" + std::to_string(i + 1), BoostButton[i]);
+    Bind("Pause/Boost/Boost" + std::to_string(i + 1), Boost[i], BoostButton[i]);
   }
   Bind("Pause/Button/ContinueButton", ContinueButton);
   Bind("Pause/Button/ExitButton", ExitButton);

@@ -68,10 +68,7 @@ bool Easter2020GiftRewardRewardView::FindChildren(engine::Transform* root, bool 
 }
 
 Easter2020GiftRewardView::Easter2020GiftRewardView() {
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", Button, Image, Animator, Canvas);
   Bind("ROOT", ROOT);
   for (int n = 1; n <= kRewards; ++n) Bind("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(n), Rewards[n - 1]);
   Bind("ROOT/MiddleGroup/__GiftGroup", GiftGroup);
@@ -102,8 +99,7 @@ bool Easter2020EggLevelRewardRewardView::FindChildren(engine::Transform* root, b
 }
 
 Easter2020EggLevelRewardView::Easter2020EggLevelRewardView() {
-  Bind("", Button);
-  Bind("", Animator);
+  Bind("", Button, Animator);
   Bind("ROOT", ROOT);
   Bind("ROOT/MiddleGroup/__EggGroup", EggGroup);
   for (int n = 1; n <= kEggs; ++n) Bind("ROOT/MiddleGroup/__EggGroup/**Egg" + std::to_string(n), Eggs[n - 1]);
@@ -126,8 +122,7 @@ bool Easter2020GoldenCouponActiveNoticeView::FindChildren(engine::Transform* roo
 }
 
 Easter2020GoldenPropsGetNoticeView::Easter2020GoldenPropsGetNoticeView() {
-  Bind("", Button);
-  Bind("", Animator);
+  Bind("", Button, Animator);
   Bind("ROOT", ROOT);
   Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButton);
 }
@@ -152,16 +147,11 @@ bool Easter2020GoldenPropsRewardView::FindChildren(engine::Transform* root, bool
 }
 
 Easter2020EggLevelCell1View::Easter2020EggLevelCell1View() {
-  Bind("__NormalState", NormalStateButton);
-  Bind("__NormalState", NormalStateImage);
-  Bind("__NormalState", NormalStateAnimator);
+  Bind("__NormalState", NormalStateButton, NormalStateImage, NormalStateAnimator);
   Bind("__NormalState/__Easter2020MainUITipReward", Easter2020MainUITipReward);
-  Bind("__ClaimableState", ClaimableStateButton);
-  Bind("__ClaimableState", ClaimableStateImage);
-  Bind("__ClaimableState", ClaimableStateAnimator);
+  Bind("__ClaimableState", ClaimableStateButton, ClaimableStateImage, ClaimableStateAnimator);
   Bind("__ClaimedState", ClaimedState);
-  Bind("__MultipleState", MultipleStateImage);
-  Bind("__MultipleState", MultipleStateAnimator);
+  Bind("__MultipleState", MultipleStateImage, MultipleStateAnimator);
   Bind("__MultipleState/__MultipleText", MultipleText);
 }
 bool Easter2020EggLevelCell1View::FindChildren(engine::Transform* root, bool resetPosition) {

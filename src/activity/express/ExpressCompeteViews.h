@@ -25,8 +25,7 @@ class ExpressCompeteButtonView : public CodeGenView {
   engine::Ref<engine::Text> TimerText;
   engine::Ref<engine::Transform> ReminderTransform;  // kept, not used
   ExpressCompeteButtonView() {
-    Bind("Root", RootTransform);
-    Bind("Root", RootButton);
+    Bind("Root", RootTransform, RootButton);
     Bind("Root/TimerGroup/__TimerText ", TimerText);
     Bind("Root/__Reminder", ReminderTransform);
   }
@@ -93,8 +92,7 @@ class ExpressCompeteCellView : public CodeGenView {
     Bind("PlayerGroup", PlayerGroup);
     Bind("PlayerGroup/PlayerHeadGroup/__PlayNameText", PlayNameText);
     Bind("PlayerGroup/BG/__IntegralNumText", IntegralNumText);
-    Bind("RewardBoxButton", RewardBox);
-    Bind("RewardBoxButton", RewardBoxButton);
+    Bind("RewardBoxButton", RewardBox, RewardBoxButton);
     Bind("RewardBoxButton/__TipGroup", TipGroup);
   }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
@@ -223,8 +221,7 @@ class ExpressCompeteRankingFloatingObjectCopyView : public CodeGenView {
   engine::Ref<engine::Button> TipButton;
   engine::Ref<engine::Text> TimeText;
   ExpressCompeteRankingFloatingObjectCopyView() {
-    Bind("Root/BgImage/__IconImage", IconImage);
-    Bind("Root/BgImage/__IconImage", IconTransform);
+    Bind("Root/BgImage/__IconImage", IconImage, IconTransform);
     Bind("Root/BgImage/TipButton", TipButton);
     Bind("Root/TimeGroup/TimeText", TimeText);
   }

@@ -164,9 +164,7 @@ FlipCardEndRewardUIController* FlipCardEndRewardUIController::Open() {
 }
 
 FlipCardEndRewardUIView::FlipCardEndRewardUIView() {
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", Image, Animator, Canvas);
   Bind("Button", Button);
   Bind("Box2/goods/Content/ActivityReward1/Image", RewardImage);
   Bind("Box2/goods/Content/ActivityReward1/Text", RewardText);

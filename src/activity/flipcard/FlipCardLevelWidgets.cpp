@@ -84,8 +84,7 @@ bool ThanksgivingFlyMapleleavesView::FindChildren(engine::Transform* root, bool 
 
 ThanksgivingDiscontinueWarningView::ThanksgivingDiscontinueWarningView() {
   Bind("", Image);
-  Bind("__ROOT", __ROOT);
-  Bind("__ROOT", __ROOTImage);
+  Bind("__ROOT", __ROOT, __ROOTImage);
   Bind("__ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", __TargetQuantityText);
   Bind("__ROOT/TextGroup/__DescriptionText", __DescriptionText);
   Bind("__ROOT/BottomGroup/__ExitButton", __ExitButton);
@@ -172,8 +171,7 @@ void ThanksgivingGameUIController::SetData(int candyNum, engine::Vector2 srcPos)
 // ---- floating badge -----------------------------------------------------------------------------
 
 ThanksgivingFloatingObjectView::ThanksgivingFloatingObjectView() {
-  Bind("", Rect);
-  Bind("", Canvas);
+  Bind("", Rect, Canvas);
   Bind("ThanksgivingFloatingObject/BgImage/TipButton", TipButton);
   Bind("ThanksgivingFloatingObject/__QuantityGroup", __QuantityGroup);
   Bind("ThanksgivingFloatingObject/__QuantityGroup/__QuantityText", __QuantityText);

@@ -66,8 +66,7 @@ ThanksgivingButtonController* ThanksgivingButtonController::CreateButton(engine:
 std::string ThanksgivingButtonController::Key() { return M().ActivityId; }
 
 ThanksgivingButtonView::ThanksgivingButtonView() {
-  Bind("__ThanksgivingButton", __ThanksgivingButton);
-  Bind("__ThanksgivingButton", __ThanksgivingButtonImage);
+  Bind("__ThanksgivingButton", __ThanksgivingButton, __ThanksgivingButtonImage);
   Bind("__ThanksgivingButton/TimerGroup/__TimerText ", __TimerText);
   Bind("__ThanksgivingButton/__Reminder", __Reminder);
 }

@@ -259,9 +259,7 @@ bool ThanksgivingMainUITipRewardView::FindChildren(engine::Transform* root, bool
 }
 
 GiftCellView::GiftCellView() {
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", Button, Image, Animator);
   Bind("ThanksgivingMainUITipReward", ThanksgivingMainUITipRewardNode);
 }
 
@@ -271,8 +269,7 @@ bool GiftCellView::FindChildren(engine::Transform* root, bool resetPosition) {
 }
 
 ThanksgivingMainUICellView::ThanksgivingMainUICellView() {
-  Bind("", Button);
-  Bind("", Image);
+  Bind("", Button, Image);
   Bind("__CardNameText", __CardNameText);
   Bind("__IconImage", __IconImage);
   Bind("__StateGroup", __StateGroup);
@@ -686,9 +683,7 @@ ThanksgivingRewardController* ThanksgivingRewardController::Open(int stageId) {
 }
 
 ThanksgivingRewardView::ThanksgivingRewardView() {
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", Button, Image, Animator);
   Bind("__ROOT/MiddleGroup/__RewardGroup", __RewardGroup);
   for (int j = 0; j < kRewards; ++j)
     Bind("__ROOT/MiddleGroup/__RewardGroup/__Reward" + std::to_string(j + 1), __Reward[j]);
@@ -776,8 +771,7 @@ constexpr const char* kCardPath = "__ROOT/BackgroundImage/CardsGroup/Thanksgivin
 
 ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView::
     ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView() {
-  Bind("", Button);
-  Bind("", Animator);
+  Bind("", Button, Animator);
   Bind("CardGroup/FrontCardImage/__IconImage", __IconImage);
   Bind("CardGroup/FrontCardImage/__EmptyImage", __EmptyImage);
   Bind("__vfx_light_animation", __vfx_light_animation);
@@ -1165,8 +1159,7 @@ ThanksgivingPuzzleBuyView::ThanksgivingPuzzleBuyView() {
     Bind(cell + "/__NormalState", __NormalState[i]);
     Bind(cell + "/__SelectedState", __SelectedState[i]);
   }
-  Bind("__ROOT/__ContentGroup/__Mask", __Mask);
-  Bind("__ROOT/__ContentGroup/__Mask", __MaskAnimator);
+  Bind("__ROOT/__ContentGroup/__Mask", __Mask, __MaskAnimator);
   Bind("__ROOT/BottomGroup/__CostButton", __CostButton);
   Bind("__ROOT/BottomGroup/__CostButton/__ButtonText", __CostButtonText);
   Bind("__ROOT/BottomGroup/__CostButton/__NumberText", __NumberText);
@@ -1438,9 +1431,7 @@ ThanksgivingHelpController* ThanksgivingHelpController::Open() {
 }
 
 ThanksgivingHelpView::ThanksgivingHelpView() {
-  Bind("", Page);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", Page, Image, Animator);
 }
 
 void ThanksgivingHelpController::PrivateAwake() {

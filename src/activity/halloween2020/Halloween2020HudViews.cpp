@@ -3,9 +3,7 @@
 namespace Corvane {
 
 Halloween2020WarningTimeView::Halloween2020WarningTimeView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
+  Bind("", RectTransform, Button, Image);
   Bind("__StateIcon1", StateIcon1);
   Bind("__StateIcon1/TimeImage/__TimeText", TimeText);
   Bind("__StateIcon2", StateIcon2);
@@ -16,9 +14,7 @@ bool Halloween2020WarningTimeView::FindChildren(engine::Transform* root, bool re
 }
 
 Halloween2020WarningTimeTipsView::Halloween2020WarningTimeTipsView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
+  Bind("", RectTransform, Button, Image);
   Bind("HideButton", HideButton);
   Bind("ContentGroup/__Text", Text);
 }
@@ -27,8 +23,7 @@ bool Halloween2020WarningTimeTipsView::FindChildren(engine::Transform* root, boo
 }
 
 Halloween2020GameUIView::Halloween2020GameUIView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
   Bind("__QuantityText", QuantityText);
 }
 bool Halloween2020GameUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -36,9 +31,7 @@ bool Halloween2020GameUIView::FindChildren(engine::Transform* root, bool resetPo
 }
 
 Halloween2020MultipleRewardNoticeView::Halloween2020MultipleRewardNoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("Root/BG/Image/__MultipleText", MultipleText);
   Bind("Root/UI_BOTTOM/ConfirmButton", ConfirmButton);
 }

@@ -570,10 +570,7 @@ Halloween2020MoreguestController* Halloween2020MoreguestController::Open(int cos
 }
 
 Halloween2020MoreguestView::Halloween2020MoreguestView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Moreguest/Text", MessageText);
   Bind("Moreguest/MinUI/BuyButton", BuyButton);
   Bind("Moreguest/MinUI/BuyButton/NumberText", NumberText);

@@ -100,8 +100,7 @@ Halloween2020StartUIView::Halloween2020StartUIView() {
   Bind("ROOT/BgImage/MainGroup/GameModeGroup", GameModeGroup);
   Bind("ROOT/BgImage/MainGroup/UsePropsGroup", UsePropsGroup);
   Bind("ROOT/BgImage/MainGroup/DoubleGroup", DoubleGroup);
-  Bind("ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", TimeTextTextMesh);
-  Bind("ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", TimeText);
+  Bind("ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", TimeTextTextMesh, TimeText);
   Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
   Bind("ActivityGroup/Halloween2020FloatingObject", FloatingObject);
 }
@@ -184,10 +183,7 @@ void Halloween2020QuickPlayTypes::OnClick() {
 }
 
 Halloween2020QuickPlayButtonView::Halloween2020QuickPlayButtonView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", RectTransform, Button, Image, Animator);
 }
 bool Halloween2020QuickPlayButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);

@@ -416,15 +416,11 @@ void Halloween2021ActivityEndsController::PrivateAwake() {
 // ---- the views ---------------------------------------------------------------------------------
 
 Halloween2021PopupView::Halloween2021PopupView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
 }
 
 void Halloween2021PopupView::BindClose(const std::string& path) {
-  Bind(path, CloseButtonTransform);
-  Bind(path, CloseButtonButton);
+  Bind(path, CloseButtonTransform, CloseButtonButton);
 }
 
 bool Halloween2021PopupView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -434,16 +430,14 @@ bool Halloween2021PopupView::FindChildren(engine::Transform* root, bool resetPos
 void Halloween2021BuyPopupView::BindCloseTimerBuy(const std::string& group) {
   BindClose(group + "CloseButton");
   BindTimer(group + "TimerGroup/__TimerText");
-  Bind(group + "BuyButton", BuyButtonTransform);
-  Bind(group + "BuyButton", BuyButtonButton);
+  Bind(group + "BuyButton", BuyButtonTransform, BuyButtonButton);
   BindText(group + "BuyButton/__PriceText", __PriceTextTransform, __PriceTextRectTransform, __PriceTextTextMesh);
 }
 
 Halloween2021NoticeView::Halloween2021NoticeView() {
   Bind("Root", RootTransform);
   BindTimer("Root/BGGroup/TimerGroup/__TimerText");
-  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonButton);
+  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform, PlayButtonButton);
   BindClose("Root/CloseButton");
 }
 
@@ -454,19 +448,15 @@ Halloween2021DoubleCatchUpView::Halloween2021DoubleCatchUpView() {
 
 Halloween2021ActivityEndsView::Halloween2021ActivityEndsView() {
   BindClose("Root/CloseButton");
-  Bind("Root/BottomGroup/PlayButton", ConfirmButtonTransform);
-  Bind("Root/BottomGroup/PlayButton", ConfirmButtonButton);
+  Bind("Root/BottomGroup/PlayButton", ConfirmButtonTransform, ConfirmButtonButton);
 }
 
 Halloween2021TimerButtonView::Halloween2021TimerButtonView(bool animated) {
   Bind("", RectTransform);
   if (animated) Bind("", Animator);
-  Bind("Root", RootTransform);
-  Bind("Root", RootButton);
+  Bind("Root", RootTransform, RootButton);
   const std::string timer = "Root/TimerGroup/__TimerText";
-  Bind(timer, __TimerTextTransform);
-  Bind(timer, __TimerTextRectTransform);
-  Bind(timer, __TimerTextTextMesh);
+  Bind(timer, __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
 }
 
 bool Halloween2021TimerButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -474,8 +464,7 @@ bool Halloween2021TimerButtonView::FindChildren(engine::Transform* root, bool re
 }
 
 Halloween2021ButtonView::Halloween2021ButtonView() : Halloween2021TimerButtonView(true) {
-  Bind("Root/__Reminder", __ReminderTransform);
-  Bind("Root/__Reminder", __ReminderRectTransform);
+  Bind("Root/__Reminder", __ReminderTransform, __ReminderRectTransform);
 }
 
 }  // namespace Corvane

@@ -76,11 +76,7 @@ Halloween2021HelpController* Halloween2021HelpController::Open(bool isAuto) {
 }
 
 Halloween2021HelpView::Halloween2021HelpView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Button, Image, Animator, Canvas);
 }
 
 bool Halloween2021HelpView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -11,23 +11,12 @@
 namespace Corvane {
 
 Halloween2021MainUIGiftCellView::Halloween2021MainUIGiftCellView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", RectTransform, Button, Image, Animator);
   const std::string box = "BoxGroup/Root/";
-  Bind(box + "__Bottom", __BottomTransform);
-  Bind(box + "__Bottom", __BottomRectTransform);
-  Bind(box + "__Bottom", __BottomImage);
-  Bind(box + "__Top", __TopTransform);
-  Bind(box + "__Top", __TopRectTransform);
-  Bind(box + "__Top", __TopImage);
-  Bind(box + "__CheckImage", __CheckImageTransform);
-  Bind(box + "__CheckImage", __CheckImageRectTransform);
-  Bind(box + "__CheckImage", __CheckImageImage);
-  Bind(box + "__QuantityText", __QuantityTextTransform);
-  Bind(box + "__QuantityText", __QuantityTextRectTransform);
-  Bind(box + "__QuantityText", __QuantityTextTextMesh);
+  Bind(box + "__Bottom", __BottomTransform, __BottomRectTransform, __BottomImage);
+  Bind(box + "__Top", __TopTransform, __TopRectTransform, __TopImage);
+  Bind(box + "__CheckImage", __CheckImageTransform, __CheckImageRectTransform, __CheckImageImage);
+  Bind(box + "__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
 }
 
 bool Halloween2021MainUIGiftCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -35,13 +24,9 @@ bool Halloween2021MainUIGiftCellView::FindChildren(engine::Transform* root, bool
 }
 
 Halloween2021MainCardButtonView::Halloween2021MainCardButtonView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("Root", RootTransform);
-  Bind("Root", RootButton);
-  Bind("Root/BG/__IconImage", __IconImageTransform);
-  Bind("Root/BG/__IconImage", __IconImageRectTransform);
-  Bind("Root/BG/__IconImage", __IconImageImage);
+  Bind("", RectTransform, Animator);
+  Bind("Root", RootTransform, RootButton);
+  Bind("Root/BG/__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
 }
 
 bool Halloween2021MainCardButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -49,18 +34,10 @@ bool Halloween2021MainCardButtonView::FindChildren(engine::Transform* root, bool
 }
 
 Halloween2021StageBoxRewardView::Halloween2021StageBoxRewardView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Root/MiddleGroup/__RewardGroup", __RewardGroupTransform);
-  Bind("Root/MiddleGroup/__RewardGroup", __RewardGroupRectTransform);
+  Bind("", RectTransform, Button, Image, Animator, Canvas);
+  Bind("Root/MiddleGroup/__RewardGroup", __RewardGroupTransform, __RewardGroupRectTransform);
   const std::string confirm = "Root/BottomGroup/__ConfirmButton";
-  Bind(confirm, __ConfirmButtonTransform);
-  Bind(confirm, __ConfirmButtonRectTransform);
-  Bind(confirm, __ConfirmButtonButton);
-  Bind(confirm, __ConfirmButtonImage);
+  Bind(confirm, __ConfirmButtonTransform, __ConfirmButtonRectTransform, __ConfirmButtonButton, __ConfirmButtonImage);
 }
 
 bool Halloween2021StageBoxRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -68,14 +45,9 @@ bool Halloween2021StageBoxRewardView::FindChildren(engine::Transform* root, bool
 }
 
 Halloween2021StageBoxRewardCellView::Halloween2021StageBoxRewardCellView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("__Image", __ImageTransform);
-  Bind("__Image", __ImageRectTransform);
-  Bind("__Image", __ImageImage);
-  Bind("__Text", __TextTransform);
-  Bind("__Text", __TextRectTransform);
-  Bind("__Text", __TextTextMesh);
+  Bind("", RectTransform, Animator);
+  Bind("__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
+  Bind("__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
 }
 
 bool Halloween2021StageBoxRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -83,11 +55,8 @@ bool Halloween2021StageBoxRewardCellView::FindChildren(engine::Transform* root, 
 }
 
 Halloween2021DoubleCatchUpTagView::Halloween2021DoubleCatchUpTagView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("__TimerText", __TimerTextTransform);
-  Bind("__TimerText", __TimerTextRectTransform);
-  Bind("__TimerText", __TimerTextTextMesh);
+  Bind("", RectTransform, Animator);
+  Bind("__TimerText", __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
 }
 
 bool Halloween2021DoubleCatchUpTagView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -115,26 +84,20 @@ void Halloween2021CakesPackView::BindCommodity(const char* path, const Commodity
   Bind(at + "Halloween2021_vfx_Background_002", f.vfx);
   BindText(at + "SaleBG/__NumberText", f.numberTransform, f.numberRect, f.number);
   BindText(at + "SalePanel/__CountText", f.countTransform, f.countRect, f.count);
-  Bind(at + "BuyButton", f.buyTransform);
-  Bind(at + "BuyButton", f.buy);
+  Bind(at + "BuyButton", f.buyTransform, f.buy);
   BindText(at + "BuyButton/__PriceText", f.priceTransform, f.priceRect, f.price);
-  Bind(at + "CanNotBuyButton", f.canNotBuyTransform);
-  Bind(at + "CanNotBuyButton", f.canNotBuy);
+  Bind(at + "CanNotBuyButton", f.canNotBuyTransform, f.canNotBuy);
 }
 
 Halloween2021DoubleTokenBuyView::Halloween2021DoubleTokenBuyView() {
   const std::string group = "Root/MainGroup/InteractiveGroup/";
   BindCloseTimerBuy(group);
-  Bind(group + "CanNotBuyButton", CanNotBuyButtonTransform);
-  Bind(group + "CanNotBuyButton", CanNotBuyButtonButton);
+  Bind(group + "CanNotBuyButton", CanNotBuyButtonTransform, CanNotBuyButtonButton);
 }
 
 Halloween2021DoubleTokenRewardView::Halloween2021DoubleTokenRewardView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/BottomGroup/ConfirmButton", ConfirmButtonTransform);
-  Bind("Root/BottomGroup/ConfirmButton", ConfirmButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Root/BottomGroup/ConfirmButton", ConfirmButtonTransform, ConfirmButtonButton);
 }
 
 bool Halloween2021DoubleTokenRewardView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -20,14 +20,10 @@ const std::string kTarget2 = "LevelCompletedUI/UI/MiddleBG/__Target2";
 
 Halloween2021FloatingObjectView::Halloween2021FloatingObjectView() {
   Bind("", RectTransform);
-  Bind("Root/BgImage/TipButton", TipButtonTransform);
-  Bind("Root/BgImage/TipButton", TipButtonButton);
-  Bind("Root/__QuantityGroup", __QuantityGroupTransform);
-  Bind("Root/__QuantityGroup", __QuantityGroupRectTransform);
+  Bind("Root/BgImage/TipButton", TipButtonTransform, TipButtonButton);
+  Bind("Root/__QuantityGroup", __QuantityGroupTransform, __QuantityGroupRectTransform);
   const std::string quantity = "Root/__QuantityGroup/__QuantityText";
-  Bind(quantity, __QuantityTextTransform);
-  Bind(quantity, __QuantityTextRectTransform);
-  Bind(quantity, __QuantityTextTextMesh);
+  Bind(quantity, __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
 }
 
 bool Halloween2021FloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -35,34 +31,19 @@ bool Halloween2021FloatingObjectView::FindChildren(engine::Transform* root, bool
 }
 
 Halloween2021StartUIView::Halloween2021StartUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("ROOT", ROOTTransform, ROOTRectTransform);
   const std::string title = "ROOT/BgImage/TitleGroup/__TitleText";
-  Bind(title, __TitleTextTransform);
-  Bind(title, __TitleTextRectTransform);
-  Bind(title, __TitleTextTextMesh);
+  Bind(title, __TitleTextTransform, __TitleTextRectTransform, __TitleTextTextMesh);
   const std::string close = "ROOT/BgImage/TitleGroup/__CloseButton";
-  Bind(close, __CloseButtonTransform);
-  Bind(close, __CloseButtonRectTransform);
-  Bind(close, __CloseButtonButton);
-  Bind(close, __CloseButtonImage);
+  Bind(close, __CloseButtonTransform, __CloseButtonRectTransform, __CloseButtonButton, __CloseButtonImage);
   const std::string description = kStartMain + "GameTextureGroup/__DescriptionText";
-  Bind(description, __DescriptionTextTransform);
-  Bind(description, __DescriptionTextRectTransform);
-  Bind(description, __DescriptionTextTextMesh);
+  Bind(description, __DescriptionTextTransform, __DescriptionTextRectTransform, __DescriptionTextTextMesh);
   BindTargetsAndProps();
   const std::string time = kStartMain + "DoubleGroup/__TimeText";
-  Bind(time, __TimeTextTransform);
-  Bind(time, __TimeTextRectTransform);
-  Bind(time, __TimeTextTextMesh);
+  Bind(time, __TimeTextTransform, __TimeTextRectTransform, __TimeTextTextMesh);
   const std::string play = "ROOT/BgImage/BottomGroup/__PlayButton";
-  Bind(play, __PlayButtonTransform);
-  Bind(play, __PlayButtonRectTransform);
-  Bind(play, __PlayButtonButton);
-  Bind(play, __PlayButtonImage);
+  Bind(play, __PlayButtonTransform, __PlayButtonRectTransform, __PlayButtonButton, __PlayButtonImage);
   Bind("ActivityGroup/Halloween2021FloatingObject", Halloween2021FloatingObjectTransform);
 }
 
@@ -78,21 +59,13 @@ Halloween2021DiscontinueWarningView::Halloween2021DiscontinueWarningView()
     : SeasonalDiscontinueWarningView("ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText") {}
 
 Halloween2021ControlFailedConfirmView::Halloween2021ControlFailedConfirmView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   const std::string win = "Root/MainGroup1/WinGroup/__QuantityText";
-  Bind(win, __QuantityTextTransform);
-  Bind(win, __QuantityTextRectTransform);
-  Bind(win, __QuantityTextTextMesh);
+  Bind(win, __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
   const std::string failed = "Root/MainGroup1/FailedGroup/__QuantityText";
-  Bind(failed, __QuantityTextTransform_6f1c2a94);
-  Bind(failed, __QuantityTextRectTransform_6f1c2a94);
-  Bind(failed, __QuantityTextTextMesh_6f1c2a94);
-  Bind("Root/BottomGroup/ExitButton", ExitButtonTransform);
-  Bind("Root/BottomGroup/ExitButton", ExitButtonButton);
-  Bind("Root/BottomGroup/ContinueButton", ContinueButtonTransform);
-  Bind("Root/BottomGroup/ContinueButton", ContinueButtonButton);
+  Bind(failed, __QuantityTextTransform_6f1c2a94, __QuantityTextRectTransform_6f1c2a94, __QuantityTextTextMesh_6f1c2a94);
+  Bind("Root/BottomGroup/ExitButton", ExitButtonTransform, ExitButtonButton);
+  Bind("Root/BottomGroup/ContinueButton", ContinueButtonTransform, ContinueButtonButton);
 }
 
 bool Halloween2021ControlFailedConfirmView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -100,40 +73,21 @@ bool Halloween2021ControlFailedConfirmView::FindChildren(engine::Transform* root
 }
 
 Halloween2021LevelCompletedUIView::Halloween2021LevelCompletedUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind(kCompletedUi + "__Title", __TitleTransform);
-  Bind(kCompletedUi + "__Title", __TitleRectTransform);
-  Bind(kCompletedUi + "__Title", __TitleTextMesh);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind(kCompletedUi + "__Title", __TitleTransform, __TitleRectTransform, __TitleTextMesh);
   const std::string decorate = kCompletedUi + "Levelfloor/UIBG/DecorateImage";
-  Bind(decorate + "1", __BGImage1Transform);
-  Bind(decorate + "1", __BGImage1RectTransform);
-  Bind(decorate + "1", __BGImage1Image);
-  Bind(decorate + "2", __BGImage2Transform);
-  Bind(decorate + "2", __BGImage2RectTransform);
-  Bind(decorate + "2", __BGImage2Image);
-  Bind(kCompletedUi + "close", closeTransform);
-  Bind(kCompletedUi + "close", closeButton);
+  Bind(decorate + "1", __BGImage1Transform, __BGImage1RectTransform, __BGImage1Image);
+  Bind(decorate + "2", __BGImage2Transform, __BGImage2RectTransform, __BGImage2Image);
+  Bind(kCompletedUi + "close", closeTransform, closeButton);
   const std::string target1 = kCompletedUi + "MiddleBG/Target1/TargetActivityCurrency/__Target1Text";
-  Bind(target1, __Target1TextTransform);
-  Bind(target1, __Target1TextRectTransform);
-  Bind(target1, __Target1TextTextMesh);
-  Bind(kTarget2, __Target2Transform);
-  Bind(kTarget2, __Target2RectTransform);
+  Bind(target1, __Target1TextTransform, __Target1TextRectTransform, __Target1TextTextMesh);
+  Bind(kTarget2, __Target2Transform, __Target2RectTransform);
   const std::string target2 = kTarget2 + "/Target3/TargetActivityCurrency/__Target2Text";
-  Bind(target2, __Target2TextTransform);
-  Bind(target2, __Target2TextRectTransform);
-  Bind(target2, __Target2TextTextMesh);
+  Bind(target2, __Target2TextTransform, __Target2TextRectTransform, __Target2TextTextMesh);
   const std::string multiple = kTarget2 + "/Target3/TargetActivityCurrency/__MultipleState";
-  Bind(multiple, __MultipleStateTransform);
-  Bind(multiple, __MultipleStateRectTransform);
-  Bind(multiple, __MultipleStateImage);
-  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonTransform);
-  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonButton);
-  Bind("LevelCompletedUI/Button/NextButton", NextButtonTransform);
-  Bind("LevelCompletedUI/Button/NextButton", NextButtonButton);
+  Bind(multiple, __MultipleStateTransform, __MultipleStateRectTransform, __MultipleStateImage);
+  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonTransform, ExitButtonButton);
+  Bind("LevelCompletedUI/Button/NextButton", NextButtonTransform, NextButtonButton);
 }
 
 bool Halloween2021LevelCompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -141,15 +95,10 @@ bool Halloween2021LevelCompletedUIView::FindChildren(engine::Transform* root, bo
 }
 
 Halloween2021PauseUIView::Halloween2021PauseUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/Top/Close", CloseTransform);
-  Bind("Root/Top/Close", CloseButton);
-  Bind("Root/Bottom/ContinueButton", ContinueButtonTransform);
-  Bind("Root/Bottom/ContinueButton", ContinueButtonButton);
-  Bind("Root/Bottom/ExitButton", ExitButtonTransform);
-  Bind("Root/Bottom/ExitButton", ExitButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Root/Top/Close", CloseTransform, CloseButton);
+  Bind("Root/Bottom/ContinueButton", ContinueButtonTransform, ContinueButtonButton);
+  Bind("Root/Bottom/ExitButton", ExitButtonTransform, ExitButtonButton);
 }
 
 bool Halloween2021PauseUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -157,18 +106,11 @@ bool Halloween2021PauseUIView::FindChildren(engine::Transform* root, bool resetP
 }
 
 Halloween2021CompletedUIView::Halloween2021CompletedUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Root/UI/close", closeTransform);
-  Bind("Root/UI/close", closeButton);
-  Bind("Root/Button/NextButton", NextButtonTransform);
-  Bind("Root/Button/NextButton", NextButtonButton);
-  Bind("Root/Button/NextButtonVideo", NextButtonVideoTransform);
-  Bind("Root/Button/NextButtonVideo", NextButtonVideoButton);
-  Bind("Root/Button/DoubleButton", DoubleButtonTransform);
-  Bind("Root/Button/DoubleButton", DoubleButtonButton);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind("Root/UI/close", closeTransform, closeButton);
+  Bind("Root/Button/NextButton", NextButtonTransform, NextButtonButton);
+  Bind("Root/Button/NextButtonVideo", NextButtonVideoTransform, NextButtonVideoButton);
+  Bind("Root/Button/DoubleButton", DoubleButtonTransform, DoubleButtonButton);
 }
 
 bool Halloween2021CompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -176,16 +118,10 @@ bool Halloween2021CompletedUIView::FindChildren(engine::Transform* root, bool re
 }
 
 Halloween2021LevelFailedUIView::Halloween2021LevelFailedUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Root/Top/close", closeTransform);
-  Bind("Root/Top/close", closeButton);
-  Bind("Root/Button/UpgradeButton", UpgradeButtonTransform);
-  Bind("Root/Button/UpgradeButton", UpgradeButtonButton);
-  Bind("Root/Button/RetryButton", RetryButtonTransform);
-  Bind("Root/Button/RetryButton", RetryButtonButton);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind("Root/Top/close", closeTransform, closeButton);
+  Bind("Root/Button/UpgradeButton", UpgradeButtonTransform, UpgradeButtonButton);
+  Bind("Root/Button/RetryButton", RetryButtonTransform, RetryButtonButton);
 }
 
 bool Halloween2021LevelFailedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -193,8 +129,7 @@ bool Halloween2021LevelFailedUIView::FindChildren(engine::Transform* root, bool 
 }
 
 Halloween2021StartButtonTipsView::Halloween2021StartButtonTipsView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
 }
 
 bool Halloween2021StartButtonTipsView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -209,17 +144,11 @@ bool Halloween2021TipsView::FindChildren(engine::Transform* root, bool resetPosi
 
 Halloween2021TipsCellView::Halloween2021TipsCellView() {
   Bind("", RectTransform);
-  Bind("__IconImage", __IconImageTransform);
-  Bind("__IconImage", __IconImageRectTransform);
-  Bind("__IconImage", __IconImageImage);
-  Bind("__QuantityText", __QuantityTextTransform);
-  Bind("__QuantityText", __QuantityTextRectTransform);
-  Bind("__QuantityText", __QuantityTextTextMesh);
-  Bind("__HeadGroup", __HeadGroupTransform);
-  Bind("__HeadGroup", __HeadGroupRectTransform);
-  Bind("__HeadGroup/__IconImage", __IconImageTransform_5d0c9a31);
-  Bind("__HeadGroup/__IconImage", __IconImageRectTransform_5d0c9a31);
-  Bind("__HeadGroup/__IconImage", __IconImageImage_5d0c9a31);
+  Bind("__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
+  Bind("__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
+  Bind("__HeadGroup", __HeadGroupTransform, __HeadGroupRectTransform);
+  Bind("__HeadGroup/__IconImage", __IconImageTransform_5d0c9a31, __IconImageRectTransform_5d0c9a31,
+       __IconImageImage_5d0c9a31);
 }
 
 bool Halloween2021TipsCellView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -36,9 +36,7 @@ class Halloween2021PopupView : public CodeGenView {
   template <class T>
   void BindText(const std::string& path, engine::Ref<engine::Transform>& transform,
                 engine::Ref<engine::RectTransform>& rect, engine::Ref<T>& text) {
-    Bind(path, transform);
-    Bind(path, rect);
-    Bind(path, text);
+    Bind(path, transform, rect, text);
   }
 };
 

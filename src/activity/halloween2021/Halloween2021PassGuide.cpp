@@ -207,15 +207,9 @@ Halloween2021GuideUIController* Halloween2021GuideUIController::Open(bool isAuto
 }
 
 Halloween2021GuideUIView::Halloween2021GuideUIView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Root/BGGroup/TopGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/BGGroup/TopGroup/CloseButton", CloseButtonButton);
-  Bind("Root/BGGroup/OKButton", OKButtonTransform);
-  Bind("Root/BGGroup/OKButton", OKButtonButton);
+  Bind("", RectTransform, Button, Image, Animator, Canvas);
+  Bind("Root/BGGroup/TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind("Root/BGGroup/OKButton", OKButtonTransform, OKButtonButton);
 }
 
 bool Halloween2021GuideUIView::FindChildren(engine::Transform* root, bool resetPosition) {

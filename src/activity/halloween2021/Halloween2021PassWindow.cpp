@@ -129,34 +129,21 @@ Halloween2021BattlePassMainUIController* Halloween2021BattlePassMainUIController
 }
 
 Halloween2021BattlePassMainUIView::Halloween2021BattlePassMainUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   const std::string bar = "Root/TopGroup/LevelProgressGroup/ProgressBar";
-  Bind(bar, ProgressBarTransform);
-  Bind(bar, ProgressBarSlider);
-  Bind("Root/TopGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/TopGroup/CloseButton", CloseButtonButton);
-  Bind(kTimer, __TimerTextTransform);
-  Bind(kTimer, __TimerTextRectTransform);
-  Bind(kTimer, __TimerTextTextMesh);
+  Bind(bar, ProgressBarTransform, ProgressBarSlider);
+  Bind("Root/TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind(kTimer, __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
   const std::string cards = "Root/MiddleGroup/CardsGroup";
-  Bind(cards, CardsGroupTransform);
-  Bind(cards, CardsGroupScrollRect);
+  Bind(cards, CardsGroupTransform, CardsGroupScrollRect);
   Bind(cards + "/Viewport", CardsGroupScrollRectViewport);
   Bind(cards + "/Viewport/Content", CardsGroupScrollRectContent);
-  Bind(kBuyButton, BuyButtonTransform);
-  Bind(kBuyButton, BuyButtonButton);
+  Bind(kBuyButton, BuyButtonTransform, BuyButtonButton);
   const std::string purchased = "Root/PassBuyAreaGroup/ButtonGroup/PurchasedButton/PurchasedButton";
-  Bind(purchased, PurchasedButtonTransform);
-  Bind(purchased, PurchasedButtonButton);
-  Bind(purchased + "/AlreadyActivatedButton", AlreadyActivatedButtonTransform);
-  Bind(purchased + "/AlreadyActivatedButton", AlreadyActivatedButtonButton);
-  Bind(std::string(kFrontCell) + "/GoldPassGroup", GoldPassGroupTransform);
-  Bind(std::string(kFrontCell) + "/GoldPassGroup", GoldPassGroupButton);
-  Bind(std::string(kFrontCell) + "/FreePassGroup", FreePassGroupTransform);
-  Bind(std::string(kFrontCell) + "/FreePassGroup", FreePassGroupButton);
+  Bind(purchased, PurchasedButtonTransform, PurchasedButtonButton);
+  Bind(purchased + "/AlreadyActivatedButton", AlreadyActivatedButtonTransform, AlreadyActivatedButtonButton);
+  Bind(std::string(kFrontCell) + "/GoldPassGroup", GoldPassGroupTransform, GoldPassGroupButton);
+  Bind(std::string(kFrontCell) + "/FreePassGroup", FreePassGroupTransform, FreePassGroupButton);
 }
 
 bool Halloween2021BattlePassMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -592,35 +579,24 @@ Halloween2021DiamondKeyController* Halloween2021DiamondKeyController::Open(bool 
 }
 
 Halloween2021DiamondKeyView::Halloween2021DiamondKeyView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   const std::string cells = "Root/MiddleGroup/DiamondKeyCell";
   auto number = [this, &cells](int cell, engine::Ref<engine::Transform>& t, engine::Ref<engine::RectTransform>& r,
                                engine::Ref<engine::Text>& text) {
     const std::string path = cells + std::to_string(cell) + "/BGImage/__NumText";
-    Bind(path, t);
-    Bind(path, r);
-    Bind(path, text);
+    Bind(path, t, r, text);
   };
   number(1, __NumTextTransform, __NumTextRectTransform, __NumTextTextMesh);
   number(2, __NumTextTransform_3fbe5657, __NumTextRectTransform_3fbe5657, __NumTextTextMesh_3fbe5657);
   number(3, __NumTextTransform_d1351423, __NumTextRectTransform_d1351423, __NumTextTextMesh_d1351423);
   number(4, __NumTextTransform_22cc49c7, __NumTextRectTransform_22cc49c7, __NumTextTextMesh_22cc49c7);
   const std::string small = cells + "5/SmallGroup/__ImageSmall";
-  Bind(small, __ImageSmallTransform);
-  Bind(small, __ImageSmallRectTransform);
-  Bind(small, __ImageSmallImage);
+  Bind(small, __ImageSmallTransform, __ImageSmallRectTransform, __ImageSmallImage);
   number(5, __NumTextTransform_5d8d1374, __NumTextRectTransform_5d8d1374, __NumTextTextMesh_5d8d1374);
-  Bind("Root/BottomGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/BottomGroup/CloseButton", CloseButtonButton);
-  Bind("Root/BottomGroup/OkButton", OkButtonTransform);
-  Bind("Root/BottomGroup/OkButton", OkButtonButton);
+  Bind("Root/BottomGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind("Root/BottomGroup/OkButton", OkButtonTransform, OkButtonButton);
   const std::string price = "Root/BottomGroup/OkButton/__PriceText";
-  Bind(price, __PriceTextTransform);
-  Bind(price, __PriceTextRectTransform);
-  Bind(price, __PriceTextText);
+  Bind(price, __PriceTextTransform, __PriceTextRectTransform, __PriceTextText);
 }
 
 bool Halloween2021DiamondKeyView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -63,21 +63,17 @@ Halloween2021SaleView::Halloween2021SaleView() {
   const std::string c1 = Commodity(0), c2 = Commodity(1);
   BindText(c1 + "/SaleBG/__NumberText", __NumberTextTransform, __NumberTextRectTransform, __NumberTextTextMesh);
   BindText(c1 + "/__CountText", __CountTextTransform, __CountTextRectTransform, __CountTextTextMesh);
-  Bind(c1 + "/BuyButton", BuyButtonTransform);
-  Bind(c1 + "/BuyButton", BuyButtonButton);
+  Bind(c1 + "/BuyButton", BuyButtonTransform, BuyButtonButton);
   BindText(c1 + "/BuyButton/__PriceText", __PriceTextTransform, __PriceTextRectTransform, __PriceTextText);
-  Bind(c1 + "/CanNotBuyButton", CanNotBuyButtonTransform);
-  Bind(c1 + "/CanNotBuyButton", CanNotBuyButtonButton);
+  Bind(c1 + "/CanNotBuyButton", CanNotBuyButtonTransform, CanNotBuyButtonButton);
   BindText(c2 + "/SaleBG/__NumberText", __NumberTextTransform_ad2fd30e, __NumberTextRectTransform_ad2fd30e,
            __NumberTextTextMesh_ad2fd30e);
   BindText(c2 + "/__CountText", __CountTextTransform_03746a14, __CountTextRectTransform_03746a14,
            __CountTextTextMesh_03746a14);
-  Bind(c2 + "/BuyButton", BuyButtonTransform_8982ac98);
-  Bind(c2 + "/BuyButton", BuyButtonButton_8982ac98);
+  Bind(c2 + "/BuyButton", BuyButtonTransform_8982ac98, BuyButtonButton_8982ac98);
   BindText(c2 + "/BuyButton/__PriceText", __PriceTextTransform_b9dcdd31, __PriceTextRectTransform_b9dcdd31,
            __PriceTextText_b9dcdd31);
-  Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonTransform_35323b4f);
-  Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonButton_35323b4f);
+  Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonTransform_35323b4f, CanNotBuyButtonButton_35323b4f);
   for (size_t i = 0; i < CommodityTransform.size(); ++i) {
     const std::string c = "Root/CommodityGroup/Commodity" + std::to_string(i + 1);
     Bind(c, CommodityTransform[i]);
@@ -88,12 +84,8 @@ Halloween2021SaleView::Halloween2021SaleView() {
 
 Halloween2021SaleCellView::Halloween2021SaleCellView() {
   Bind("", RectTransform);
-  Bind("__IconImage", __IconImageTransform);
-  Bind("__IconImage", __IconImageRectTransform);
-  Bind("__IconImage", __IconImageImage);
-  Bind("__NumText", __NumTextTransform);
-  Bind("__NumText", __NumTextRectTransform);
-  Bind("__NumText", __NumTextTextMesh);
+  Bind("__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
+  Bind("__NumText", __NumTextTransform, __NumTextRectTransform, __NumTextTextMesh);
 }
 
 bool Halloween2021SaleCellView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -11,18 +11,13 @@
 namespace Corvane {
 
 Halloween2021SceneView::Halloween2021SceneView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ScrollView", ScrollViewTransform);
-  Bind("ScrollView", ScrollViewScrollRect);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("ScrollView", ScrollViewTransform, ScrollViewScrollRect);
   Bind("ScrollView/Viewport", ScrollViewScrollRectViewport);
   Bind("ScrollView/Viewport/Content", ScrollViewScrollRectContent);
   const std::string step1 = "ScrollView/Viewport/Content/Bubbles/2/__step1";
-  Bind(step1, __step1Transform);
-  Bind(step1, __step1RectTransform);
-  Bind(step1 + "/__Npc1", __Npc1Transform);
-  Bind(step1 + "/__Npc1", __Npc1RectTransform);
+  Bind(step1, __step1Transform, __step1RectTransform);
+  Bind(step1 + "/__Npc1", __Npc1Transform, __Npc1RectTransform);
 }
 
 bool Halloween2021SceneView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -31,14 +26,9 @@ bool Halloween2021SceneView::FindChildren(engine::Transform* root, bool resetPos
 
 Halloween2021SceneBuildingBubbleView::Halloween2021SceneBuildingBubbleView() {
   Bind("", RectTransform);
-  Bind("Button", ButtonTransform);
-  Bind("Button", ButtonButton);
-  Bind("Button/__BubbleBG", __BubbleBGTransform);
-  Bind("Button/__BubbleBG", __BubbleBGRectTransform);
-  Bind("Button/__BubbleBG", __BubbleBGImage);
-  Bind("Button/__IconImage", __IconImageTransform);
-  Bind("Button/__IconImage", __IconImageRectTransform);
-  Bind("Button/__IconImage", __IconImageImage);
+  Bind("Button", ButtonTransform, ButtonButton);
+  Bind("Button/__BubbleBG", __BubbleBGTransform, __BubbleBGRectTransform, __BubbleBGImage);
+  Bind("Button/__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
 }
 
 bool Halloween2021SceneBuildingBubbleView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -47,11 +37,8 @@ bool Halloween2021SceneBuildingBubbleView::FindChildren(engine::Transform* root,
 
 Halloween2021SceneBuildingBubbleControllerView::Halloween2021SceneBuildingBubbleControllerView() {
   Bind("", RectTransform);
-  Bind("Root/TouchGroup/IconButton/__Image", __ImageTransform);
-  Bind("Root/TouchGroup/IconButton/__Image", __ImageRectTransform);
-  Bind("Root/TouchGroup/IconButton/__Image", __ImageImage);
-  Bind("Root/__TipsGroup", __TipsGroupTransform);
-  Bind("Root/__TipsGroup", __TipsGroupRectTransform);
+  Bind("Root/TouchGroup/IconButton/__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
+  Bind("Root/__TipsGroup", __TipsGroupTransform, __TipsGroupRectTransform);
 }
 
 bool Halloween2021SceneBuildingBubbleControllerView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -66,8 +53,7 @@ bool Halloween2021SceneBuildingBubbleDirectView::FindChildren(engine::Transform*
 
 Halloween2021SceneBuildingBubbleTargetPointView::Halloween2021SceneBuildingBubbleTargetPointView() {
   Bind("", RectTransform);
-  Bind("Root/__Particle003", __Particle003Transform);
-  Bind("Root/__Particle003", __Particle003RectTransform);
+  Bind("Root/__Particle003", __Particle003Transform, __Particle003RectTransform);
 }
 
 bool Halloween2021SceneBuildingBubbleTargetPointView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -76,12 +62,8 @@ bool Halloween2021SceneBuildingBubbleTargetPointView::FindChildren(engine::Trans
 
 Halloween2021SceneBuildingBubbleTipsView::Halloween2021SceneBuildingBubbleTipsView() {
   Bind("", RectTransform);
-  Bind("Root/__TopText", __TopTextTransform);
-  Bind("Root/__TopText", __TopTextRectTransform);
-  Bind("Root/__TopText", __TopTextTextMesh);
-  Bind("Root/ValueGroup/__ValueText", __ValueTextTransform);
-  Bind("Root/ValueGroup/__ValueText", __ValueTextRectTransform);
-  Bind("Root/ValueGroup/__ValueText", __ValueTextTextMesh);
+  Bind("Root/__TopText", __TopTextTransform, __TopTextRectTransform, __TopTextTextMesh);
+  Bind("Root/ValueGroup/__ValueText", __ValueTextTransform, __ValueTextRectTransform, __ValueTextTextMesh);
 }
 
 bool Halloween2021SceneBuildingBubbleTipsView::FindChildren(engine::Transform* root, bool resetPosition) {

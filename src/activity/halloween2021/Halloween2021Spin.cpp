@@ -254,12 +254,8 @@ bool Halloween2021SpinTipBoxController::IsRaycastLocationValid(engine::Vector2 s
 
 Halloween2021SpinCellView::Halloween2021SpinCellView() {
   Bind("", RectTransform);
-  Bind("__QuantityText", __QuantityTextTransform);
-  Bind("__QuantityText", __QuantityTextRectTransform);
-  Bind("__QuantityText", __QuantityTextTextMesh);
-  Bind("__IconImage", __IconImageTransform);
-  Bind("__IconImage", __IconImageRectTransform);
-  Bind("__IconImage", __IconImageImage);
+  Bind("__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
+  Bind("__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
 }
 
 bool Halloween2021SpinCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -267,47 +263,27 @@ bool Halloween2021SpinCellView::FindChildren(engine::Transform* root, bool reset
 }
 
 Halloween2021SpinView::Halloween2021SpinView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   const std::string main = "Root/__MainGroup";
-  Bind(main, __MainGroupTransform);
-  Bind(main, __MainGroupRectTransform);
-  Bind(main, __MainGroupAnimator);
+  Bind(main, __MainGroupTransform, __MainGroupRectTransform, __MainGroupAnimator);
   for (int n = 1; n <= kCells; ++n)
     Bind(main + "/CellGroup/**Cell" + std::to_string(n), xxCellTransform[static_cast<size_t>(n - 1)]);
-  Bind("Root/ButtonGroup/SpinButton", SpinButtonTransform);
-  Bind("Root/ButtonGroup/SpinButton", SpinButtonButton);
-  Bind("Root/ButtonGroup/SpinButtonGray", SpinButtonGrayTransform);
-  Bind("Root/ButtonGroup/SpinButtonGray", SpinButtonGrayButton);
-  Bind("Root/ButtonGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/ButtonGroup/CloseButton", CloseButtonButton);
+  Bind("Root/ButtonGroup/SpinButton", SpinButtonTransform, SpinButtonButton);
+  Bind("Root/ButtonGroup/SpinButtonGray", SpinButtonGrayTransform, SpinButtonGrayButton);
+  Bind("Root/ButtonGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
   const std::string progress = "Root/TopGroup/LevelProgressGroup/";
-  Bind(progress + "ProgressBar", ProgressBarTransform);
-  Bind(progress + "ProgressBar", ProgressBarSlider);
-  Bind(progress + "__ProgressText", __ProgressTextTransform);
-  Bind(progress + "__ProgressText", __ProgressTextRectTransform);
-  Bind(progress + "__ProgressText", __ProgressTextTextMesh);
-  Bind(progress + "CurrencyIcon/__DoubleImage", __DoubleImageTransform);
-  Bind(progress + "CurrencyIcon/__DoubleImage", __DoubleImageRectTransform);
-  Bind(progress + "CurrencyIcon/__DoubleImage", __DoubleImageImage);
-  Bind(progress + "CurrencyIcon/__DoubleImage", __DoubleImageAnimator);
-  Bind(progress + "LevelGroup/LevelBG/__LevelDisable", __LevelDisableTransform);
-  Bind(progress + "LevelGroup/LevelBG/__LevelDisable", __LevelDisableRectTransform);
-  Bind(progress + "LevelGroup/LevelBG/__LevelDisable", __LevelDisableImage);
-  Bind(progress + "LevelGroup/LevelBG/__LevelText", __LevelTextTransform);
-  Bind(progress + "LevelGroup/LevelBG/__LevelText", __LevelTextRectTransform);
-  Bind(progress + "LevelGroup/LevelBG/__LevelText", __LevelTextTextMesh);
-  Bind(progress + "LevelGroup/__LevelMax", __LevelMaxTransform);
-  Bind(progress + "LevelGroup/__LevelMax", __LevelMaxRectTransform);
-  Bind(progress + "LevelGroup/__LevelMax", __LevelMaxAnimation);
-  Bind("Root/TopGroup/__FlyEnergyPoint", __FlyEnergyPointTransform);
-  Bind("Root/TopGroup/__FlyEnergyPoint", __FlyEnergyPointRectTransform);
-  Bind("Root/TopGroup/__FlyDiamondPoint", __FlyDiamondPointTransform);
-  Bind("Root/TopGroup/__FlyDiamondPoint", __FlyDiamondPointRectTransform);
-  Bind("__FlyItemPoint", __FlyItemPointTransform);
-  Bind("__FlyItemPoint", __FlyItemPointRectTransform);
+  Bind(progress + "ProgressBar", ProgressBarTransform, ProgressBarSlider);
+  Bind(progress + "__ProgressText", __ProgressTextTransform, __ProgressTextRectTransform, __ProgressTextTextMesh);
+  Bind(progress + "CurrencyIcon/__DoubleImage", __DoubleImageTransform, __DoubleImageRectTransform, __DoubleImageImage,
+       __DoubleImageAnimator);
+  Bind(progress + "LevelGroup/LevelBG/__LevelDisable", __LevelDisableTransform, __LevelDisableRectTransform,
+       __LevelDisableImage);
+  Bind(progress + "LevelGroup/LevelBG/__LevelText", __LevelTextTransform, __LevelTextRectTransform,
+       __LevelTextTextMesh);
+  Bind(progress + "LevelGroup/__LevelMax", __LevelMaxTransform, __LevelMaxRectTransform, __LevelMaxAnimation);
+  Bind("Root/TopGroup/__FlyEnergyPoint", __FlyEnergyPointTransform, __FlyEnergyPointRectTransform);
+  Bind("Root/TopGroup/__FlyDiamondPoint", __FlyDiamondPointTransform, __FlyDiamondPointRectTransform);
+  Bind("__FlyItemPoint", __FlyItemPointTransform, __FlyItemPointRectTransform);
 }
 
 bool Halloween2021SpinView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -11,8 +11,7 @@ HalloweenCandyStageBoxView::HalloweenCandyStageBoxView() {
   Bind(down + "UseCandyDisabledState", Locked);
   Bind(down + "UseCandyDisabledState/QuantityText", LockedQuantityText);
   Bind(down + "UseCandyFinishState", Opened);
-  Bind("StageBackgroundUp/Box", BoxButton);
-  Bind("StageBackgroundUp/Box", BoxAnimator);
+  Bind("StageBackgroundUp/Box", BoxButton, BoxAnimator);
 }
 
 bool HalloweenCandyStageBoxView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -6,8 +6,7 @@
 namespace Corvane {
 
 LeaderboardButtonView::LeaderboardButtonView() {
-  Bind("", RectTransform);
-  Bind("", Button);
+  Bind("", RectTransform, Button);
 }
 
 bool LeaderboardButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -15,20 +14,11 @@ bool LeaderboardButtonView::FindChildren(engine::Transform* root, bool resetPosi
 }
 
 LeaderboardChampionNoticeView::LeaderboardChampionNoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/UI_TEXT/__Text1", Text1Transform);
-  Bind("Root/UI_TEXT/__Text1", Text1RectTransform);
-  Bind("Root/UI_TEXT/__Text1", Text1TextMesh);
-  Bind("Root/__PromotionIcon", PromotionIconTransform);
-  Bind("Root/__PromotionIcon", PromotionIconRectTransform);
-  Bind("Root/__PromotionIcon", PromotionIconImage);
-  Bind("Root/__PromotionText", PromotionTextTransform);
-  Bind("Root/__PromotionText", PromotionTextRectTransform);
-  Bind("Root/__PromotionText", PromotionTextTextMesh);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Root/UI_TEXT/__Text1", Text1Transform, Text1RectTransform, Text1TextMesh);
+  Bind("Root/__PromotionIcon", PromotionIconTransform, PromotionIconRectTransform, PromotionIconImage);
+  Bind("Root/__PromotionText", PromotionTextTransform, PromotionTextRectTransform, PromotionTextTextMesh);
+  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform, PlayButtonButton);
 }
 
 bool LeaderboardChampionNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -36,21 +26,14 @@ bool LeaderboardChampionNoticeView::FindChildren(engine::Transform* root, bool r
 }
 
 LeaderboardDiscontinueWarningView::LeaderboardDiscontinueWarningView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/TopGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/TopGroup/CloseButton", CloseButtonButton);
-  Bind("Root/MainGroup/LeaderboardGuestGroup/__NumberText", NumberTextTransform);
-  Bind("Root/MainGroup/LeaderboardGuestGroup/__NumberText", NumberTextRectTransform);
-  Bind("Root/MainGroup/LeaderboardGuestGroup/__NumberText", NumberTextTextMesh);
-  Bind("Root/MainGroup/__TheRemainingAmountText", TheRemainingAmountTextTransform);
-  Bind("Root/MainGroup/__TheRemainingAmountText", TheRemainingAmountTextRectTransform);
-  Bind("Root/MainGroup/__TheRemainingAmountText", TheRemainingAmountTextTextMesh);
-  Bind("Root/BottomGroup/ExitButton", ExitButtonTransform);
-  Bind("Root/BottomGroup/ExitButton", ExitButtonButton);
-  Bind("Root/BottomGroup/WarningButton", WarningButtonTransform);
-  Bind("Root/BottomGroup/WarningButton", WarningButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Root/TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind("Root/MainGroup/LeaderboardGuestGroup/__NumberText", NumberTextTransform, NumberTextRectTransform,
+       NumberTextTextMesh);
+  Bind("Root/MainGroup/__TheRemainingAmountText", TheRemainingAmountTextTransform, TheRemainingAmountTextRectTransform,
+       TheRemainingAmountTextTextMesh);
+  Bind("Root/BottomGroup/ExitButton", ExitButtonTransform, ExitButtonButton);
+  Bind("Root/BottomGroup/WarningButton", WarningButtonTransform, WarningButtonButton);
 }
 
 bool LeaderboardDiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -59,24 +42,14 @@ bool LeaderboardDiscontinueWarningView::FindChildren(engine::Transform* root, bo
 
 LeaderboardFloatingObjectView::LeaderboardFloatingObjectView() {
   Bind("", RectTransform);
-  Bind("Root/BgImage/__IconImage", IconImageTransform);
-  Bind("Root/BgImage/__IconImage", IconImageRectTransform);
-  Bind("Root/BgImage/__IconImage", IconImageImage);
-  Bind("Root/BgImage/__IconImage/__ShowTipNode", ShowTipNodeTransform);
-  Bind("Root/BgImage/__IconImage/__ShowTipNode", ShowTipNodeRectTransform);
-  Bind("Root/BgImage/RankingGrouop/__RankingNumberImage", RankingNumberImageTransform);
-  Bind("Root/BgImage/RankingGrouop/__RankingNumberImage", RankingNumberImageRectTransform);
-  Bind("Root/BgImage/RankingGrouop/__RankingNumberImage", RankingNumberImageImage);
-  Bind("Root/BgImage/RankingGrouop/__RankingText", RankingTextTransform);
-  Bind("Root/BgImage/RankingGrouop/__RankingText", RankingTextRectTransform);
-  Bind("Root/BgImage/RankingGrouop/__RankingText", RankingTextTextMesh);
-  Bind("Root/BgImage/RankingGrouop/__LockState", LockStateTransform);
-  Bind("Root/BgImage/RankingGrouop/__LockState", LockStateRectTransform);
-  Bind("Root/ProgressGroup", ProgressGroupTransform);
-  Bind("Root/ProgressGroup", ProgressGroupSlider);
-  Bind("Root/ProgressGroup/__ProgressText", ProgressTextTransform);
-  Bind("Root/ProgressGroup/__ProgressText", ProgressTextRectTransform);
-  Bind("Root/ProgressGroup/__ProgressText", ProgressTextTextMesh);
+  Bind("Root/BgImage/__IconImage", IconImageTransform, IconImageRectTransform, IconImageImage);
+  Bind("Root/BgImage/__IconImage/__ShowTipNode", ShowTipNodeTransform, ShowTipNodeRectTransform);
+  Bind("Root/BgImage/RankingGrouop/__RankingNumberImage", RankingNumberImageTransform, RankingNumberImageRectTransform,
+       RankingNumberImageImage);
+  Bind("Root/BgImage/RankingGrouop/__RankingText", RankingTextTransform, RankingTextRectTransform, RankingTextTextMesh);
+  Bind("Root/BgImage/RankingGrouop/__LockState", LockStateTransform, LockStateRectTransform);
+  Bind("Root/ProgressGroup", ProgressGroupTransform, ProgressGroupSlider);
+  Bind("Root/ProgressGroup/__ProgressText", ProgressTextTransform, ProgressTextRectTransform, ProgressTextTextMesh);
 }
 
 bool LeaderboardFloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -85,9 +58,7 @@ bool LeaderboardFloatingObjectView::FindChildren(engine::Transform* root, bool r
 
 LeaderboardGameUIView::LeaderboardGameUIView() {
   Bind("", RectTransform);
-  Bind("__QuantityText", QuantityTextTransform);
-  Bind("__QuantityText", QuantityTextRectTransform);
-  Bind("__QuantityText", QuantityTextTextMesh);
+  Bind("__QuantityText", QuantityTextTransform, QuantityTextRectTransform, QuantityTextTextMesh);
 }
 
 bool LeaderboardGameUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -95,10 +66,7 @@ bool LeaderboardGameUIView::FindChildren(engine::Transform* root, bool resetPosi
 }
 
 LeaderboardHelpView::LeaderboardHelpView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Button, Image, Canvas);
 }
 
 bool LeaderboardHelpView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -106,15 +74,10 @@ bool LeaderboardHelpView::FindChildren(engine::Transform* root, bool resetPositi
 }
 
 LeaderboardNoticeView::LeaderboardNoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/TopGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/TopGroup/CloseButton", CloseButtonButton);
-  Bind("Root/HelpButton", HelpButtonTransform);
-  Bind("Root/HelpButton", HelpButtonButton);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Root/TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind("Root/HelpButton", HelpButtonTransform, HelpButtonButton);
+  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform, PlayButtonButton);
 }
 
 bool LeaderboardNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -122,19 +85,11 @@ bool LeaderboardNoticeView::FindChildren(engine::Transform* root, bool resetPosi
 }
 
 LeaderboardPromotionNoticeView::LeaderboardPromotionNoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/UI_TEXT/__Text1", Text1Transform);
-  Bind("Root/UI_TEXT/__Text1", Text1RectTransform);
-  Bind("Root/UI_TEXT/__Text1", Text1TextMesh);
-  Bind("Root/__PromotionIcon", PromotionIconTransform);
-  Bind("Root/__PromotionIcon", PromotionIconRectTransform);
-  Bind("Root/__PromotionIcon", PromotionIconImage);
-  Bind("Root/__RewardsGroup", RewardsGroupTransform);
-  Bind("Root/__RewardsGroup", RewardsGroupRectTransform);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Root/UI_TEXT/__Text1", Text1Transform, Text1RectTransform, Text1TextMesh);
+  Bind("Root/__PromotionIcon", PromotionIconTransform, PromotionIconRectTransform, PromotionIconImage);
+  Bind("Root/__RewardsGroup", RewardsGroupTransform, RewardsGroupRectTransform);
+  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform, PlayButtonButton);
 }
 
 bool LeaderboardPromotionNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -142,21 +97,12 @@ bool LeaderboardPromotionNoticeView::FindChildren(engine::Transform* root, bool 
 }
 
 LeaderboardRankingIconFlyView::LeaderboardRankingIconFlyView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Root/RankingGrouop/__IconImage", IconImageTransform);
-  Bind("Root/RankingGrouop/__IconImage", IconImageRectTransform);
-  Bind("Root/RankingGrouop/__IconImage", IconImageImage);
-  Bind("Root/RankingGrouop/__IconImage/__ShowTipNode", ShowTipNodeTransform);
-  Bind("Root/RankingGrouop/__IconImage/__ShowTipNode", ShowTipNodeRectTransform);
-  Bind("Root/RankingGrouop/__RankingNumberImage", RankingNumberImageTransform);
-  Bind("Root/RankingGrouop/__RankingNumberImage", RankingNumberImageRectTransform);
-  Bind("Root/RankingGrouop/__RankingNumberImage", RankingNumberImageImage);
-  Bind("Root/RankingGrouop/__RankingText", RankingTextTransform);
-  Bind("Root/RankingGrouop/__RankingText", RankingTextRectTransform);
-  Bind("Root/RankingGrouop/__RankingText", RankingTextTextMesh);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind("Root/RankingGrouop/__IconImage", IconImageTransform, IconImageRectTransform, IconImageImage);
+  Bind("Root/RankingGrouop/__IconImage/__ShowTipNode", ShowTipNodeTransform, ShowTipNodeRectTransform);
+  Bind("Root/RankingGrouop/__RankingNumberImage", RankingNumberImageTransform, RankingNumberImageRectTransform,
+       RankingNumberImageImage);
+  Bind("Root/RankingGrouop/__RankingText", RankingTextTransform, RankingTextRectTransform, RankingTextTextMesh);
 }
 
 bool LeaderboardRankingIconFlyView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -164,23 +110,12 @@ bool LeaderboardRankingIconFlyView::FindChildren(engine::Transform* root, bool r
 }
 
 UILeaderboardPlayerCellView::UILeaderboardPlayerCellView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("Root/__BGSelf", BGSelfTransform);
-  Bind("Root/__BGSelf", BGSelfRectTransform);
-  Bind("Root/__BGSelf", BGSelfImage);
-  Bind("Root/LeaderGroup/__MedaIonImage", MedaIonImageTransform);
-  Bind("Root/LeaderGroup/__MedaIonImage", MedaIonImageRectTransform);
-  Bind("Root/LeaderGroup/__MedaIonImage", MedaIonImageImage);
-  Bind("Root/LeaderGroup/__ListText", ListTextTransform);
-  Bind("Root/LeaderGroup/__ListText", ListTextRectTransform);
-  Bind("Root/LeaderGroup/__ListText", ListTextTextMesh);
-  Bind("Root/__PlayerNameText", PlayerNameTextTransform);
-  Bind("Root/__PlayerNameText", PlayerNameTextRectTransform);
-  Bind("Root/__PlayerNameText", PlayerNameTextText);
-  Bind("Root/IntegralGroup/__IntegralText", IntegralTextTransform);
-  Bind("Root/IntegralGroup/__IntegralText", IntegralTextRectTransform);
-  Bind("Root/IntegralGroup/__IntegralText", IntegralTextTextMesh);
+  Bind("", RectTransform, Animator);
+  Bind("Root/__BGSelf", BGSelfTransform, BGSelfRectTransform, BGSelfImage);
+  Bind("Root/LeaderGroup/__MedaIonImage", MedaIonImageTransform, MedaIonImageRectTransform, MedaIonImageImage);
+  Bind("Root/LeaderGroup/__ListText", ListTextTransform, ListTextRectTransform, ListTextTextMesh);
+  Bind("Root/__PlayerNameText", PlayerNameTextTransform, PlayerNameTextRectTransform, PlayerNameTextText);
+  Bind("Root/IntegralGroup/__IntegralText", IntegralTextTransform, IntegralTextRectTransform, IntegralTextTextMesh);
 }
 
 bool UILeaderboardPlayerCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -189,12 +124,8 @@ bool UILeaderboardPlayerCellView::FindChildren(engine::Transform* root, bool res
 
 UILeaderboardRewardCellView::UILeaderboardRewardCellView() {
   Bind("", RectTransform);
-  Bind("__Icon", IconTransform);
-  Bind("__Icon", IconRectTransform);
-  Bind("__Icon", IconImage);
-  Bind("__Text", TextTransform);
-  Bind("__Text", TextRectTransform);
-  Bind("__Text", TextTextMesh);
+  Bind("__Icon", IconTransform, IconRectTransform, IconImage);
+  Bind("__Text", TextTransform, TextRectTransform, TextTextMesh);
 }
 
 bool UILeaderboardRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -202,26 +133,19 @@ bool UILeaderboardRewardCellView::FindChildren(engine::Transform* root, bool res
 }
 
 UILeaderboardTaskLeagueCellView::UILeaderboardTaskLeagueCellView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("Root/StateGroup/__NormalState", NormalStateTransform);
-  Bind("Root/StateGroup/__NormalState", NormalStateRectTransform);
-  Bind("Root/StateGroup/__NormalState/CompleteGroup/RewardGroup/BoxButtonGroup", BoxButtonGroupTransform);
-  Bind("Root/StateGroup/__NormalState/CompleteGroup/RewardGroup/BoxButtonGroup", BoxButtonGroupButton);
-  Bind("Root/StateGroup/__NormalState/TopGroup/TitleGroup/__TitleText", TitleTextTransform);
-  Bind("Root/StateGroup/__NormalState/TopGroup/TitleGroup/__TitleText", TitleTextRectTransform);
-  Bind("Root/StateGroup/__NormalState/TopGroup/TitleGroup/__TitleText", TitleTextTextMesh);
-  Bind("Root/StateGroup/__LockState", LockStateTransform);
-  Bind("Root/StateGroup/__LockState", LockStateRectTransform);
-  Bind("Root/StateGroup/__LockState/CompleteGroup/ProgressGroup/__ProgressBar", ProgressBarTransform);
-  Bind("Root/StateGroup/__LockState/CompleteGroup/ProgressGroup/__ProgressBar", ProgressBarRectTransform);
-  Bind("Root/StateGroup/__LockState/CompleteGroup/ProgressGroup/__ProgressBar", ProgressBarSlider);
-  Bind("Root/StateGroup/__LockState/CompleteGroup/ProgressGroup/__TitleText", TitleTextTransform_0d7ed99d);
-  Bind("Root/StateGroup/__LockState/CompleteGroup/ProgressGroup/__TitleText", TitleTextRectTransform_0d7ed99d);
-  Bind("Root/StateGroup/__LockState/CompleteGroup/ProgressGroup/__TitleText", TitleTextTextMesh_0d7ed99d);
-  Bind("Root/StateGroup/__LockState/TopGroup/TitleGroup/__TitleText", TitleTextTransform_5eff8d57);
-  Bind("Root/StateGroup/__LockState/TopGroup/TitleGroup/__TitleText", TitleTextRectTransform_5eff8d57);
-  Bind("Root/StateGroup/__LockState/TopGroup/TitleGroup/__TitleText", TitleTextTextMesh_5eff8d57);
+  Bind("", RectTransform, Animator);
+  Bind("Root/StateGroup/__NormalState", NormalStateTransform, NormalStateRectTransform);
+  Bind("Root/StateGroup/__NormalState/CompleteGroup/RewardGroup/BoxButtonGroup", BoxButtonGroupTransform,
+       BoxButtonGroupButton);
+  Bind("Root/StateGroup/__NormalState/TopGroup/TitleGroup/__TitleText", TitleTextTransform, TitleTextRectTransform,
+       TitleTextTextMesh);
+  Bind("Root/StateGroup/__LockState", LockStateTransform, LockStateRectTransform);
+  Bind("Root/StateGroup/__LockState/CompleteGroup/ProgressGroup/__ProgressBar", ProgressBarTransform,
+       ProgressBarRectTransform, ProgressBarSlider);
+  Bind("Root/StateGroup/__LockState/CompleteGroup/ProgressGroup/__TitleText", TitleTextTransform_0d7ed99d,
+       TitleTextRectTransform_0d7ed99d, TitleTextTextMesh_0d7ed99d);
+  Bind("Root/StateGroup/__LockState/TopGroup/TitleGroup/__TitleText", TitleTextTransform_5eff8d57,
+       TitleTextRectTransform_5eff8d57, TitleTextTextMesh_5eff8d57);
 }
 
 bool UILeaderboardTaskLeagueCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -229,44 +153,25 @@ bool UILeaderboardTaskLeagueCellView::FindChildren(engine::Transform* root, bool
 }
 
 UILeaderboardTaskPanelView::UILeaderboardTaskPanelView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/ScrollView", ScrollViewTransform);
-  Bind("Root/ScrollView", ScrollViewScrollRect);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Root/ScrollView", ScrollViewTransform, ScrollViewScrollRect);
   Bind("Root/ScrollView/Viewport", ScrollViewScrollRectViewport);
   Bind("Root/ScrollView/Viewport/Content", ScrollViewScrollRectContent);
-  Bind("Root/TopGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/TopGroup/CloseButton", CloseButtonButton);
-  Bind("Root/TopGroup/HelpButton", HelpButtonTransform);
-  Bind("Root/TopGroup/HelpButton", HelpButtonButton);
-  Bind("Root/TopGroup/TimerGroup/__TimerText", TimerTextTransform);
-  Bind("Root/TopGroup/TimerGroup/__TimerText", TimerTextRectTransform);
-  Bind("Root/TopGroup/TimerGroup/__TimerText", TimerTextTextMesh);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform);
-  Bind("Root/BottomGroup/PlayButton", PlayButtonButton);
-  Bind("Root/TaskGroup/TopGroup/Slider", SliderTransform);
-  Bind("Root/TaskGroup/TopGroup/Slider", SliderSlider);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift1", Gift1Transform);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift1", Gift1Button);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift1/__OKMask", OKMaskTransform);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift1/__OKMask", OKMaskRectTransform);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift1/__OKMask", OKMaskImage);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift2", Gift2Transform);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift2", Gift2Button);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift2/__OKMask", OKMaskTransform_4e80afd8);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift2/__OKMask", OKMaskRectTransform_4e80afd8);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift2/__OKMask", OKMaskImage_4e80afd8);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift3", Gift3Transform);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift3", Gift3Button);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift3/__OKMask", OKMaskTransform_c0991c4e);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift3/__OKMask", OKMaskRectTransform_c0991c4e);
-  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift3/__OKMask", OKMaskImage_c0991c4e);
-  Bind("Root/TaskGroup/TopGroup/__TimeText", TimeTextTransform);
-  Bind("Root/TaskGroup/TopGroup/__TimeText", TimeTextRectTransform);
-  Bind("Root/TaskGroup/TopGroup/__TimeText", TimeTextTextMesh);
-  Bind("Root/TaskGroup/ScrollView", ScrollViewTransform_65ebb42a);
-  Bind("Root/TaskGroup/ScrollView", ScrollViewScrollRect_65ebb42a);
+  Bind("Root/TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind("Root/TopGroup/HelpButton", HelpButtonTransform, HelpButtonButton);
+  Bind("Root/TopGroup/TimerGroup/__TimerText", TimerTextTransform, TimerTextRectTransform, TimerTextTextMesh);
+  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform, PlayButtonButton);
+  Bind("Root/TaskGroup/TopGroup/Slider", SliderTransform, SliderSlider);
+  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift1", Gift1Transform, Gift1Button);
+  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift1/__OKMask", OKMaskTransform, OKMaskRectTransform, OKMaskImage);
+  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift2", Gift2Transform, Gift2Button);
+  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift2/__OKMask", OKMaskTransform_4e80afd8, OKMaskRectTransform_4e80afd8,
+       OKMaskImage_4e80afd8);
+  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift3", Gift3Transform, Gift3Button);
+  Bind("Root/TaskGroup/TopGroup/GiftBagGroup/Gift3/__OKMask", OKMaskTransform_c0991c4e, OKMaskRectTransform_c0991c4e,
+       OKMaskImage_c0991c4e);
+  Bind("Root/TaskGroup/TopGroup/__TimeText", TimeTextTransform, TimeTextRectTransform, TimeTextTextMesh);
+  Bind("Root/TaskGroup/ScrollView", ScrollViewTransform_65ebb42a, ScrollViewScrollRect_65ebb42a);
   Bind("Root/TaskGroup/ScrollView/Viewport", ScrollViewScrollRect_65ebb42aViewport);
   Bind("Root/TaskGroup/ScrollView/Viewport/Content", ScrollViewScrollRect_65ebb42aContent);
 }
@@ -277,12 +182,8 @@ bool UILeaderboardTaskPanelView::FindChildren(engine::Transform* root, bool rese
 
 UILeaderboardTipRewardCellView::UILeaderboardTipRewardCellView() {
   Bind("", RectTransform);
-  Bind("__Icon", IconTransform);
-  Bind("__Icon", IconRectTransform);
-  Bind("__Icon", IconImage);
-  Bind("__Text", TextTransform);
-  Bind("__Text", TextRectTransform);
-  Bind("__Text", TextTextMesh);
+  Bind("__Icon", IconTransform, IconRectTransform, IconImage);
+  Bind("__Text", TextTransform, TextRectTransform, TextTextMesh);
 }
 
 bool UILeaderboardTipRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -291,8 +192,7 @@ bool UILeaderboardTipRewardCellView::FindChildren(engine::Transform* root, bool 
 
 UILeaderboardTipRewardView::UILeaderboardTipRewardView() {
   Bind("", RectTransform);
-  Bind("__RewardGroup", RewardGroupTransform);
-  Bind("__RewardGroup", RewardGroupRectTransform);
+  Bind("__RewardGroup", RewardGroupTransform, RewardGroupRectTransform);
 }
 
 bool UILeaderboardTipRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -300,10 +200,7 @@ bool UILeaderboardTipRewardView::FindChildren(engine::Transform* root, bool rese
 }
 
 UILeaderboardMainView::UILeaderboardMainView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Root/ScrollView", ScrollViewScrollRect);
   Bind("Root/ScrollView/Viewport", ScrollViewScrollRectViewport);
   Bind("Root/ScrollView/Viewport/Content", ScrollViewScrollRectContent);
@@ -313,8 +210,7 @@ UILeaderboardMainView::UILeaderboardMainView() {
   Bind("Root/TaskGroup/TopGroup/Slider", SliderSlider);
   Bind("Root/TopGroup/CloseButton", CloseButtonButton);
   Bind("Root/TopGroup/HelpButton", HelpButtonButton);
-  Bind("Root/TopGroup/TimerGroup/__TimerText", TimerTextRectTransform);
-  Bind("Root/TopGroup/TimerGroup/__TimerText", TimerTextTextMesh);
+  Bind("Root/TopGroup/TimerGroup/__TimerText", TimerTextRectTransform, TimerTextTextMesh);
   Bind("Root/BottomGroup/PlayButton", PlayButtonButton);
   Bind("Root/GiftBagGroup", GiftBagGroup);
   for (int i = 0; i < kGifts; ++i) {

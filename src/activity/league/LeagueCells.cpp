@@ -57,26 +57,18 @@ void DetachAndDestroy(engine::GameObject* go) {
 
 UILeaderboardLeagueCellView::UILeaderboardLeagueCellView() {
   const std::string lock = kLock, normal = kNormal;
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind(lock, LockStateTransform);
-  Bind(lock, LockStateRectTransform);
-  Bind(lock + "/CompleteGroup/ProgressGroup/__ProgressBar", ProgressBarTransform);
-  Bind(lock + "/CompleteGroup/ProgressGroup/__ProgressBar", ProgressBarRectTransform);
-  Bind(lock + "/CompleteGroup/ProgressGroup/__ProgressBar", ProgressBarSlider);
-  Bind(lock + "/CompleteGroup/ProgressGroup/__TitleText", ProgressTitleTextTransform);
-  Bind(lock + "/CompleteGroup/ProgressGroup/__TitleText", ProgressTitleTextRectTransform);
-  Bind(lock + "/CompleteGroup/ProgressGroup/__TitleText", ProgressTitleTextTextMesh);
-  Bind(lock + "/TopGroup/TitleGroup/__TitleText", LockTitleTextTransform);
-  Bind(lock + "/TopGroup/TitleGroup/__TitleText", LockTitleTextRectTransform);
-  Bind(lock + "/TopGroup/TitleGroup/__TitleText", LockTitleTextTextMesh);
-  Bind(normal, NormalStateTransform);
-  Bind(normal, NormalStateRectTransform);
-  Bind(normal + "/CompleteGroup/RewardGroup/BoxButtonGroup", BoxButtonGroupTransform);
-  Bind(normal + "/CompleteGroup/RewardGroup/BoxButtonGroup", BoxButtonGroupButton);
-  Bind(normal + "/TopGroup/TitleGroup/__TitleText", NormalTitleTextTransform);
-  Bind(normal + "/TopGroup/TitleGroup/__TitleText", NormalTitleTextRectTransform);
-  Bind(normal + "/TopGroup/TitleGroup/__TitleText", NormalTitleTextTextMesh);
+  Bind("", RectTransform, Animator);
+  Bind(lock, LockStateTransform, LockStateRectTransform);
+  Bind(lock + "/CompleteGroup/ProgressGroup/__ProgressBar", ProgressBarTransform, ProgressBarRectTransform,
+       ProgressBarSlider);
+  Bind(lock + "/CompleteGroup/ProgressGroup/__TitleText", ProgressTitleTextTransform, ProgressTitleTextRectTransform,
+       ProgressTitleTextTextMesh);
+  Bind(lock + "/TopGroup/TitleGroup/__TitleText", LockTitleTextTransform, LockTitleTextRectTransform,
+       LockTitleTextTextMesh);
+  Bind(normal, NormalStateTransform, NormalStateRectTransform);
+  Bind(normal + "/CompleteGroup/RewardGroup/BoxButtonGroup", BoxButtonGroupTransform, BoxButtonGroupButton);
+  Bind(normal + "/TopGroup/TitleGroup/__TitleText", NormalTitleTextTransform, NormalTitleTextRectTransform,
+       NormalTitleTextTextMesh);
 }
 
 bool UILeaderboardLeagueCellView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -53,36 +53,18 @@ engine::Vector2 WorldPoint(const engine::Transform* t) {
 // ---- bindings -----------------------------------------------------------------------------
 
 UILeaderboardTaskCellView::UILeaderboardTaskCellView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("Root/Slider", SliderObject);
-  Bind("Root/Slider", SliderSlider);
-  Bind("Root/Slider/__SliderText", SliderTextObject);
-  Bind("Root/Slider/__SliderText", SliderTextRectTransform);
-  Bind("Root/Slider/__SliderText", SliderTextTextMesh);
-  Bind("Root/__TaskText", TaskTextObject);
-  Bind("Root/__TaskText", TaskTextRectTransform);
-  Bind("Root/__TaskText", TaskTextTextMesh);
-  Bind("Root/__GiftButton", GiftButtonObject);
-  Bind("Root/__GiftButton", GiftButtonRectTransform);
-  Bind("Root/__GiftButton/__Icon", IconObject);
-  Bind("Root/__GiftButton/__Icon", IconRectTransform);
-  Bind("Root/__GiftButton/__Icon", IconImage);
-  Bind("Root/__GiftButton/__NumberText", NumberTextObject);
-  Bind("Root/__GiftButton/__NumberText", NumberTextRectTransform);
-  Bind("Root/__GiftButton/__NumberText", NumberTextTextMesh);
-  Bind("Root/ButtonGroup/ReceiveButton", ReceiveButtonObject);
-  Bind("Root/ButtonGroup/ReceiveButton", ReceiveButtonButton);
-  Bind("Root/ButtonGroup/ReceiveButton/__Label", ReceiveLabelObject);
-  Bind("Root/ButtonGroup/ReceiveButton/__Label", ReceiveLabelRectTransform);
-  Bind("Root/ButtonGroup/ReceiveButton/__Label", ReceiveLabelTextMesh);
-  Bind("Root/ButtonGroup/GoToButton", GoToButtonObject);
-  Bind("Root/ButtonGroup/GoToButton", GoToButtonButton);
-  Bind("Root/ButtonGroup/GoToButton/__Label", GoToLabelObject);
-  Bind("Root/ButtonGroup/GoToButton/__Label", GoToLabelRectTransform);
-  Bind("Root/ButtonGroup/GoToButton/__Label", GoToLabelTextMesh);
-  Bind("Root/__OKGroup", OKGroupObject);
-  Bind("Root/__OKGroup", OKGroupRectTransform);
+  Bind("", RectTransform, Animator);
+  Bind("Root/Slider", SliderObject, SliderSlider);
+  Bind("Root/Slider/__SliderText", SliderTextObject, SliderTextRectTransform, SliderTextTextMesh);
+  Bind("Root/__TaskText", TaskTextObject, TaskTextRectTransform, TaskTextTextMesh);
+  Bind("Root/__GiftButton", GiftButtonObject, GiftButtonRectTransform);
+  Bind("Root/__GiftButton/__Icon", IconObject, IconRectTransform, IconImage);
+  Bind("Root/__GiftButton/__NumberText", NumberTextObject, NumberTextRectTransform, NumberTextTextMesh);
+  Bind("Root/ButtonGroup/ReceiveButton", ReceiveButtonObject, ReceiveButtonButton);
+  Bind("Root/ButtonGroup/ReceiveButton/__Label", ReceiveLabelObject, ReceiveLabelRectTransform, ReceiveLabelTextMesh);
+  Bind("Root/ButtonGroup/GoToButton", GoToButtonObject, GoToButtonButton);
+  Bind("Root/ButtonGroup/GoToButton/__Label", GoToLabelObject, GoToLabelRectTransform, GoToLabelTextMesh);
+  Bind("Root/__OKGroup", OKGroupObject, OKGroupRectTransform);
 }
 
 bool UILeaderboardTaskCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -90,8 +72,7 @@ bool UILeaderboardTaskCellView::FindChildren(engine::Transform* root, bool reset
 }
 
 UILeaderboardTaskPlayerCellView::UILeaderboardTaskPlayerCellView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
   Bind("Root/__BGSelf", BGSelfImage);
   Bind("Root/LeaderGroup/__MedaIonImage", MedaIonImageImage);
   Bind("Root/LeaderGroup/__ListText", ListTextTextMesh);

@@ -677,13 +677,9 @@ MonthCardBuyButtonController* MonthCardBuyButtonController::Create(engine::Trans
 std::string MonthCardBuyButtonController::Key() { return Model().ActivityId + "MonthCardBuyButton"; }
 
 MonthCardBuyButtonController::View::View() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("Root", RootTransform);
-  Bind("Root", RootButton);
-  Bind("Root/TimerGroup/__TimerText ", __TimerTextTransform);
-  Bind("Root/TimerGroup/__TimerText ", __TimerTextRectTransform);
-  Bind("Root/TimerGroup/__TimerText ", __TimerTextTextMesh);
+  Bind("", RectTransform, Animator);
+  Bind("Root", RootTransform, RootButton);
+  Bind("Root/TimerGroup/__TimerText ", __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
   Bind("Reminder", Reminder);
 }
 
@@ -744,8 +740,7 @@ bool MonthCardSignInButtonController::IsTop() {
 
 MonthCardSignInButtonController::View::View() {
   Bind("", RectTransform);
-  Bind("Root", RootTransform);
-  Bind("Root", RootButton);
+  Bind("Root", RootTransform, RootButton);
   Bind("Reminder", Reminder);
 }
 

@@ -27,9 +27,7 @@ bool BindCells(const Objects& objects, Views& views) {
 }  // namespace
 
 OfferTimerButtonView::OfferTimerButtonView(const char* timerPath) {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
+  Bind("", RectTransform, Button, Image);
   Bind(timerPath, __TimerTextTextMesh);
 }
 
@@ -42,9 +40,7 @@ FiveOffersMainUIFiveOffersItemCellView::FiveOffersMainUIFiveOffersItemCellView()
 }
 
 FiveOffersMainUIView::FiveOffersMainUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   for (int i = 0; i < kCells; ++i)
     Bind("Root/BGGroup/FiveOffersGiftGroup/**FiveOffersItemCell" + std::to_string(i + 1),
          CellObjects[static_cast<std::size_t>(i)]);
@@ -59,8 +55,7 @@ bool FiveOffersMainUIView::FindChildren(engine::Transform* root, bool resetPosit
 // ---- five offers 2022 ----
 
 FiveOffers2022MainUIFiveOffersItemCellView::FiveOffers2022MainUIFiveOffersItemCellView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
   Bind("Root/LeftGroup/BoxGroup/OffLabel/__DiscountText", __DiscountTextTextMesh);
   Bind("Root/LeftGroup/Button", ButtonButton);
   Bind("Root/LeftGroup/__FinishGroup", __FinishGroupRectTransform);
@@ -70,10 +65,7 @@ FiveOffers2022MainUIFiveOffersItemCellView::FiveOffers2022MainUIFiveOffersItemCe
 }
 
 FiveOffers2022MainUIView::FiveOffers2022MainUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   for (int i = 0; i < kCells; ++i)
     Bind("Root/FiveOffersGiftGroup/**FiveOffersItemCell" + std::to_string(i + 1),
          CellObjects[static_cast<std::size_t>(i)]);
@@ -88,9 +80,7 @@ bool FiveOffers2022MainUIView::FindChildren(engine::Transform* root, bool resetP
 // ---- limited offers ----
 
 LimitOfferMainUIView::LimitOfferMainUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("Root/BGGroup/TitleGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
   Bind("Root/BGGroup/ScrollView", ScrollViewScrollRect);
   Bind("Root/BGGroup/ScrollView/Viewport", ViewportRectTransform);
@@ -121,9 +111,7 @@ LimitOfferItemCellView::LimitOfferItemCellView() { Bind("", RectTransform); }
 // ---- magic box ----
 
 MagicalSaleView::MagicalSaleView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", RectTransform, Image, Animator);
   Bind("Root/__TitleText", __TitleTextTextMesh);
   Bind("Root/CloseButton", CloseButtonButton);
   Bind("Root/MiddleGroup/leftGroup/Slider", SliderSlider);
@@ -150,8 +138,7 @@ MagicalSaleButtonView::MagicalSaleButtonView() : OfferTimerButtonView("Root/Time
 }
 
 BottomRewardCellView::BottomRewardCellView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
 }
 
 FoodFestivalButtonView::FoodFestivalButtonView() {

@@ -114,16 +114,13 @@ bool LegendRaidEndingSoon(int64_t leftMs) { return leftMs <= LegendPiggyBankActi
 // ---- lobby button ----
 
 LegendPiggyBankButtonController::Bindings::Bindings() {
-  Bind("", RectTransform);
-  Bind("", Animation);
+  Bind("", RectTransform, Animation);
   Bind("PiggyBankButton", PiggyBankButtonTransform);
   Bind("PiggyBankButton/CharacterRoot/__NormalState", __NormalStateRectTransform);
   Bind("PiggyBankButton/CharacterRoot/__ExtraState", __ExtraStateRectTransform);
   Bind("PiggyBankButton/Slider", SliderTransform);
-  Bind("PiggyBankButton/__TimerText", __TimerTextTransform);
-  Bind("PiggyBankButton/__TimerText", __TimerTextRectTransform);
-  Bind("PiggyBankButton/__TimerTextEnd", __TimerTextEndTransform);
-  Bind("PiggyBankButton/__TimerTextEnd", __TimerTextEndRectTransform);
+  Bind("PiggyBankButton/__TimerText", __TimerTextTransform, __TimerTextRectTransform);
+  Bind("PiggyBankButton/__TimerTextEnd", __TimerTextEndTransform, __TimerTextEndRectTransform);
   Bind("PiggyBankButton", PiggyBankButtonButton);
   Bind("PiggyBankButton/CharacterRoot/__NormalState", __NormalStateTransform);
   Bind("PiggyBankButton/CharacterRoot/__ExtraState", __ExtraStateTransform);
@@ -215,34 +212,24 @@ LegendPiggyBankMainUIExtraGiftGroupView::LegendPiggyBankMainUIExtraGiftGroupView
   Bind("__IconImage", __IconImageImage);
   Bind("__NumText", __NumTextTextMesh);
   Bind("LabelImage/__MoreText", __MoreTextTextMesh);
-  Bind("__IconImage", __IconImageTransform);
-  Bind("__IconImage", __IconImageRectTransform);
-  Bind("__NumText", __NumTextTransform);
-  Bind("__NumText", __NumTextRectTransform);
-  Bind("LabelImage/__MoreText", __MoreTextTransform);
-  Bind("LabelImage/__MoreText", __MoreTextRectTransform);
+  Bind("__IconImage", __IconImageTransform, __IconImageRectTransform);
+  Bind("__NumText", __NumTextTransform, __NumTextRectTransform);
+  Bind("LabelImage/__MoreText", __MoreTextTransform, __MoreTextRectTransform);
 }
 
 LegendPiggyBankMainUIController::Bindings::Bindings() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("PiggyBankMainUI/CloseButton", CloseButtonTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/__TimerText", __TimerTextTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__NumberText", __NumberTextTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__NumberText", __NumberTextRectTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__MoreText", __MoreTextTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__MoreText", __MoreTextRectTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/__TimerText", __TimerTextTransform, __TimerTextRectTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__NumberText", __NumberTextTransform,
+       __NumberTextRectTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__MoreText", __MoreTextTransform, __MoreTextRectTransform);
   Bind("PiggyBankMainUI/MiddleGroup/PromptButton", PromptButtonTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__IconImage", __IconImageTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__IconImage", __IconImageRectTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__NumText", __NumTextTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__NumText", __NumTextRectTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__IconImage", __IconImageTransform,
+       __IconImageRectTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__NumText", __NumTextTransform, __NumTextRectTransform);
   Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButtonTransform);
-  Bind("PiggyBankMainUI/BottomGroup/BuyButton/__BuyText", __BuyTextTransform);
-  Bind("PiggyBankMainUI/BottomGroup/BuyButton/__BuyText", __BuyTextRectTransform);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton/__BuyText", __BuyTextTransform, __BuyTextRectTransform);
   Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButtonTransform);
   Bind("PiggyBankMainUI/CloseButton", CloseButtonButton);
   Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
@@ -336,13 +323,9 @@ void LegendPiggyBankMainUIController::Update() {
 // ---- help ----
 
 LegendPiggyBankHelpController::Bindings::Bindings() {
-  Bind("", Button);
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", __TimerTextTransform);
-  Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("", Button, RectTransform, Image, Canvas);
+  Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", __TimerTextTransform, __TimerTextRectTransform,
+       __TimerTextTextMesh);
 }
 
 LegendPiggyBankHelpController* LegendPiggyBankHelpController::Open() {
@@ -366,8 +349,7 @@ void LegendPiggyBankHelpController::Update() {
 // ---- dialog and last call ----
 
 LegendPiggyBankLeadController::Bindings::Bindings() {
-  Bind("", Button);
-  Bind("", Animator);
+  Bind("", Button, Animator);
 }
 
 LegendPiggyBankLeadController* LegendPiggyBankLeadController::Open() {
@@ -412,14 +394,9 @@ void LegendPiggyBankWarningController::OnCancel() {
 // ---- raid-start animation ----
 
 LegendPiggyBankRewardAniController::Bindings::Bindings() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Button, Image, Animator, Canvas);
   Bind("__ExtraState", __ExtraStateRectTransform);
-  Bind("__ProgressBar", __ProgressBarTransform);
-  Bind("__ProgressBar", __ProgressBarRectTransform);
+  Bind("__ProgressBar", __ProgressBarTransform, __ProgressBarRectTransform);
   Bind("__ExtraState", __ExtraStateTransform);
   Bind("__ProgressBar", __ProgressBarSlider);
 }
@@ -506,9 +483,7 @@ void LegendPiggyBankRewardAniEventController::OnAnimationCollectionFinish() {
 // ---- purchase reward ----
 
 LegendPiggyBankRewardController::Bindings::Bindings() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("PiggyBankReward/RewardButton", RewardButtonTransform);
   Bind("PiggyBankReward/__RewardContent", __RewardContentRectTransform);
   Bind("PiggyBankReward/RewardButton", RewardButtonButton);
@@ -550,10 +525,8 @@ void LegendPiggyBankRewardController::OnClose() {
 
 LegendPiggyBankRewardCellController::Bindings::Bindings() {
   Bind("", RectTransform);
-  Bind("__IconImage", __IconImageTransform);
-  Bind("__IconImage", __IconImageRectTransform);
-  Bind("__QuantityText", __QuantityTextTransform);
-  Bind("__QuantityText", __QuantityTextRectTransform);
+  Bind("__IconImage", __IconImageTransform, __IconImageRectTransform);
+  Bind("__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform);
   Bind("__IconImage", __IconImageImage);
   Bind("__QuantityText", __QuantityTextTextMesh);
 }

@@ -139,22 +139,13 @@ float PiggyButtonValue(float shown, int rewardUp) {
 // ---- main window ----
 
 PiggyBankMainUIView::PiggyBankMainUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("PiggyBankMainUI/CloseButton", CloseButtonTransform);
-  Bind("PiggyBankMainUI/CloseButton", CloseButtonButton);
-  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButtonTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButtonButton);
-  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", PromptButtonTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", PromptButtonButton);
-  Bind("PiggyBankMainUI/MiddleGroup/Slider", SliderTransform);
-  Bind("PiggyBankMainUI/MiddleGroup/Slider", SliderSlider);
-  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButtonTransform);
-  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButtonButton);
-  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButtonTransform);
-  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButtonButton);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind("PiggyBankMainUI/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButtonTransform, PiggyBankButtonButton);
+  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", PromptButtonTransform, PromptButtonButton);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider", SliderTransform, SliderSlider);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButtonTransform, BuyButtonButton);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButtonTransform, CanNotBuyButtonButton);
 }
 
 PiggyBankMainUIController* PiggyBankMainUIController::Open(bool isAuto, std::function<void()> next) {

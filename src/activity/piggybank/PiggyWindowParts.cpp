@@ -52,8 +52,7 @@ MainBindings::MainBindings() {
   Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButton);
   Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton/CanNotBuyText", MoneyText2);
   Bind("PiggyBankMainUI/MiddleGroup/PromptButton", HelpButton);
-  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButton);
-  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PigAnim);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButton, PigAnim);
   Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/DialogGroup/NumText", HasDiamondText);
   Bind("PiggyBankMainUI/MiddleGroup/Slider", ProgresBar);
   Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/NumText", RewardDownText);

@@ -36,8 +36,7 @@ ReuseItemPlayerView::ReuseItemPlayerView() {
   Bind("Text", rankText);
   Bind("Name", nameText);
   Bind("Text2", pointText);
-  Bind("Box", boxImage);
-  Bind("Box", boxButton);
+  Bind("Box", boxImage, boxButton);
   Bind("Medal", medalImage);
   Bind("Line4", bgImage);
   Bind("Image", avatarImage);

@@ -12,9 +12,7 @@
 namespace Corvane {
 
 RogueLikeGameUIView::RogueLikeGameUIView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Animator, Canvas);
   Bind("TopGameUI/Image/Time", TimeButton);
   Bind("TopGameUI/Image/Slider", SliderSlider);
   Bind("TopGameUI/Image/Slider/TargetButton", TargetButtonButton);
@@ -27,8 +25,7 @@ RogueLikeGameUIView::RogueLikeGameUIView() {
   Bind("TopGameUI/Image/SliderDoubleGroup/SliderTwo/__MainGroup", __MainGroupRectTransform2);
   Bind("TopGameUI/Image/SliderDoubleGroup/SliderTwo/__MainGroup/Bg/__YellowProgressImage", __YellowProgressImageImage2);
   Bind("TopGameUI/Image/Limit", LimitButton);
-  Bind("TopGameUI/Image/Limit/__Mask", MaskTransform);
-  Bind("TopGameUI/Image/Limit/__Mask", MaskImage);
+  Bind("TopGameUI/Image/Limit/__Mask", MaskTransform, MaskImage);
   Bind("TopGameUI/Image/Limit/__Mask/__NumText", NumTextTextMesh);
   Bind("TopGameUI/Image/Combo/ComboSlider_1", ComboSlider_1Slider);
   Bind("TopGameUI/Image/Combo/ComboSlider_2", ComboSlider_2Slider);
@@ -36,14 +33,12 @@ RogueLikeGameUIView::RogueLikeGameUIView() {
   Bind("TopGameUI/Image/Combo/ComboSlider_4", ComboSlider_4Slider);
   Bind("TopGameUI/Image/Combo/ComboSlider_5", ComboSlider_5Slider);
   Bind("TopGameUI/Image/Combo/ComboSlider_light", ComboSlider_lightSlider);
-  Bind("TopGameUI/Image/__DoubleGroup", DoubleGroupTransform);
-  Bind("TopGameUI/Image/__DoubleGroup", DoubleGroupAnimator);
+  Bind("TopGameUI/Image/__DoubleGroup", DoubleGroupTransform, DoubleGroupAnimator);
   Bind("TopGameUI/Image/__DoubleGroup/__NumText", DoubleNumTextTextMesh);
   Bind("TopGameUI/Image/__MainGroup", __MainGroupRectTransform);
   Bind("TopGameUI/Image/__MainGroup/Bg/__YellowProgressImage", __YellowProgressImageImage);
   Bind("TopGameUI/Image/__SecondaryGroup", __SecondaryGroupRectTransform);
-  Bind("TopGameUI/Image/__SecondaryGroup/__SecondaryGroup", __SecondaryGroupRectTransform1);
-  Bind("TopGameUI/Image/__SecondaryGroup/__SecondaryGroup", __SecondaryGroupImage1);
+  Bind("TopGameUI/Image/__SecondaryGroup/__SecondaryGroup", __SecondaryGroupRectTransform1, __SecondaryGroupImage1);
   Bind("TopGameUI/Image/__SecondaryGroup/__SecondaryGroup/__YellowProgressImage", __YellowProgressImageImage3);
   Bind("TopGameUI/Image/__SecondaryGroup/ProgressBar", ProgressBarSlider);
   Bind("TopGameUI/Image/__SecondaryGroup/__IconImage", __IconImageImage);
@@ -64,8 +59,7 @@ bool RogueLikeGameUIView::FindChildren(engine::Transform* root, bool resetPositi
 
 RogueLikePauseBuffLevel1CellView::RogueLikePauseBuffLevel1CellView() {
   Bind("", RectTransform);
-  Bind("Image/__IconImage", __IconImageRectTransform);
-  Bind("Image/__IconImage", __IconImageImage);
+  Bind("Image/__IconImage", __IconImageRectTransform, __IconImageImage);
   Bind("Image", ImageImage);
 }
 
@@ -80,9 +74,7 @@ bool RogueLikePauseBuffCell2View::FindChildren(engine::Transform* root, bool res
 }
 
 RogueLikePauseView::RogueLikePauseView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("Pause/MidUI/BG/__Title", __TitleTextMesh);
   Bind("Pause/MidUI/BG/DialogImage/__Text", __TextTextMesh);
   Bind("Pause/MidUI/CloseButton", CloseButtonButton);
@@ -98,13 +90,10 @@ bool RogueLikePauseView::FindChildren(engine::Transform* root, bool resetPositio
 }
 
 RogueLikeStartView::RogueLikeStartView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("Start", StartTransform);
   Bind("Start/MiddleBG/Targets", TargetsTransform);
-  Bind("Start/Title/__TitleText", __TitleTextRectTransform);
-  Bind("Start/Title/__TitleText", __TitleTextTextMesh);
+  Bind("Start/Title/__TitleText", __TitleTextRectTransform, __TitleTextTextMesh);
   Bind("Start/MiddleBG/Targets/Target1", Target1Button);
   Bind("Start/MiddleBG/Targets/Target2", Target2Button);
   Bind("Start/MiddleBG/Targets/Target3", Target3Button);
@@ -119,8 +108,7 @@ bool RogueLikeStartView::FindChildren(engine::Transform* root, bool resetPositio
 }
 
 RogueLikeLoadingView::RogueLikeLoadingView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
 }
 
 bool RogueLikeLoadingView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -129,13 +117,10 @@ bool RogueLikeLoadingView::FindChildren(engine::Transform* root, bool resetPosit
 
 RogueLikeCompletedView::RogueLikeCompletedView() {
   const std::string target = "Completed/MiddleBG/Target/";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("Completed", Completed);
   Bind("Completed/Title/CloseButton", CloseButton);
-  Bind(target + "TargetNormal/__Text", NormalTextRectTransform);
-  Bind(target + "TargetNormal/__Text", NormalText);
+  Bind(target + "TargetNormal/__Text", NormalTextRectTransform, NormalText);
   Bind(target + "TargetNormal/Image", NormalImage);
   Bind(target + "TargetCombo/__Text", ComboText);
   Bind(target + "TargetCombo/__ComboImage", ComboImage);
@@ -151,11 +136,8 @@ bool RogueLikeCompletedView::FindChildren(engine::Transform* root, bool resetPos
 }
 
 RogueLikeFailedView::RogueLikeFailedView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Failed/MidUI/BG/Title/__Title", TitleRectTransform);
-  Bind("Failed/MidUI/BG/Title/__Title", Title);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Failed/MidUI/BG/Title/__Title", TitleRectTransform, Title);
   Bind("Failed/MiddleBG/Targets", Targets);
   Bind("Failed/MiddleBG/Targets/Target1", Target1Button);
   Bind("Failed/MiddleBG/Targets/Target2", Target2Button);
@@ -172,17 +154,12 @@ bool RogueLikeFailedView::FindChildren(engine::Transform* root, bool resetPositi
 RogueLikeSignOutView::RogueLikeSignOutView() {
   const std::string middle = "ROOT/BGGroup/__MiddleGroup";
   const std::string scroll = middle + "/__DisplayGroup/ScrollViewBuff";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("ROOT", ROOTRectTransform);
   Bind(middle, __MiddleGroupRectTransform);
-  Bind(middle + "/__DescribeText", __DescribeTextRectTransform);
-  Bind(middle + "/__DescribeText", __DescribeTextTextMesh);
+  Bind(middle + "/__DescribeText", __DescribeTextRectTransform, __DescribeTextTextMesh);
   Bind(middle + "/__DisplayGroup", __DisplayGroupRectTransform);
-  Bind(scroll, ScrollViewBuffScrollRect);
-  Bind(scroll, ScrollViewBuff);
+  Bind(scroll, ScrollViewBuffScrollRect, ScrollViewBuff);
   Bind(scroll + "/Viewport", ViewportRectTransform);
   Bind(scroll + "/Viewport/Content", ContentRectTransform);
   Bind("ROOT/BGGroup/BottomGroup/ExitButton", ExitButton);
@@ -195,13 +172,10 @@ bool RogueLikeSignOutView::FindChildren(engine::Transform* root, bool resetPosit
 }
 
 RoguLikeExitView::RoguLikeExitView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("ExitGroup/TitleGroup/CloseButton", CloseButton);
   Bind("ExitGroup/YseButton", YseButton);
-  Bind("ExitGroup/__DescribeText", __DescribeTextRectTransform);
-  Bind("ExitGroup/__DescribeText", __DescribeTextTextMesh);
+  Bind("ExitGroup/__DescribeText", __DescribeTextRectTransform, __DescribeTextTextMesh);
   Bind("ExitGroup/ExitButton", ExitButton);
 }
 
@@ -216,10 +190,7 @@ bool BG_ParticleView::FindChildren(engine::Transform* root, bool resetPosition) 
 }
 
 RogueLikeBuff_AppearView::RogueLikeBuff_AppearView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Root", Root);
   Bind("Root/Icon", IconImage);
   Bind("Root/BG_Particle", BG_ParticleTransform);

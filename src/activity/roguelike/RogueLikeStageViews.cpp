@@ -67,8 +67,7 @@ bool RogueLikeStageRewardItemView::FindChildren(engine::Transform* root, bool re
 }
 
 RogueLikeMainUIRearCellView::RogueLikeMainUIRearCellView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
   Bind("BoxRewardGroup/RewardButton", RewardButtonButton);
   Bind("__ConfirmGroup", __ConfirmGroupRectTransform);
   Bind("__ConfirmGroup/ConfirmButton", ConfirmButtonButton);
@@ -84,10 +83,8 @@ RogueLikeStageRewardDiamondKeyBoardView::RogueLikeStageRewardDiamondKeyBoardView
   Bind("", RectTransform);
   Bind("IconImage/__Text", __TextTextMesh);
   Bind("__DexcribeText ", __DexcribeTextTextMesh);
-  Bind("__LockMaskGroup", __LockMaskGroupRectTransform);
-  Bind("__LockMaskGroup", __LockMaskGroupButton);
-  Bind("__LockMaskGroup/__LockImage", __LockImageImage);
-  Bind("__LockMaskGroup/__LockImage", __LockImageAnimator);
+  Bind("__LockMaskGroup", __LockMaskGroupRectTransform, __LockMaskGroupButton);
+  Bind("__LockMaskGroup/__LockImage", __LockImageImage, __LockImageAnimator);
 }
 bool RogueLikeStageRewardDiamondKeyBoardView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);

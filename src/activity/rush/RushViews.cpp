@@ -18,161 +18,90 @@ RushTipRewardView::RushTipRewardView(bool closesOnTap) {
 
 ColorRushButtonView::ColorRushButtonView() {
   Bind("", RectTransform);
-  Bind("Root/Button", ButtonTransform);
-  Bind("Root/Button", ButtonButton);
+  Bind("Root/Button", ButtonTransform, ButtonButton);
   const std::string timer = "Root/Button/TimerGroup/__TimerText";
-  Bind(timer, __TimerTextTransform);
-  Bind(timer, __TimerTextRectTransform);
-  Bind(timer, __TimerTextTextMesh);
-  Bind("Root/Button/__ColoringReminder", __ColoringReminderTransform);
-  Bind("Root/Button/__ColoringReminder", __ColoringReminderRectTransform);
+  Bind(timer, __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
+  Bind("Root/Button/__ColoringReminder", __ColoringReminderTransform, __ColoringReminderRectTransform);
 }
 
 DessertRushButtonView::DessertRushButtonView() {
   Bind("", RectTransform);
-  Bind("__HolidaySaleButton", __HolidaySaleButtonTransform);
-  Bind("__HolidaySaleButton", __HolidaySaleButtonButton);
+  Bind("__HolidaySaleButton", __HolidaySaleButtonTransform, __HolidaySaleButtonButton);
   const std::string timer = "__HolidaySaleButton/__TimerText";
-  Bind(timer, __TimerTextTransform);
-  Bind(timer, __TimerTextRectTransform);
-  Bind(timer, __TimerTextTextMesh);
+  Bind(timer, __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
 }
 
 DrawingBoardGroupView::DrawingBoardGroupView() {
   Bind("", RectTransform);
-  Bind("HelpButton", HelpButtonTransform);
-  Bind("HelpButton", HelpButtonButton);
-  Bind("QuitButton", QuitButtonTransform);
-  Bind("QuitButton", QuitButtonButton);
-  Bind("__DescriptionText", __DescriptionTextTransform);
-  Bind("__DescriptionText", __DescriptionTextRectTransform);
-  Bind("__DescriptionText", __DescriptionTextTextMesh);
+  Bind("HelpButton", HelpButtonTransform, HelpButtonButton);
+  Bind("QuitButton", QuitButtonTransform, QuitButtonButton);
+  Bind("__DescriptionText", __DescriptionTextTransform, __DescriptionTextRectTransform, __DescriptionTextTextMesh);
 }
 
 ColorRushMainPanelGiftCellView::ColorRushMainPanelGiftCellView() {
   Bind("", RectTransform);
-  Bind("__Icon", __IconTransform);
-  Bind("__Icon", __IconRectTransform);
-  Bind("__Icon", __IconImage);
-  Bind("__NumText", __NumTextTransform);
-  Bind("__NumText", __NumTextRectTransform);
-  Bind("__NumText", __NumTextTextMesh);
-  Bind("GiftPackButton", GiftPackButtonTransform);
-  Bind("GiftPackButton", GiftPackButtonButton);
+  Bind("__Icon", __IconTransform, __IconRectTransform, __IconImage);
+  Bind("__NumText", __NumTextTransform, __NumTextRectTransform, __NumTextTextMesh);
+  Bind("GiftPackButton", GiftPackButtonTransform, GiftPackButtonButton);
 }
 
 ColorRushFailPanelView::ColorRushFailPanelView() {
-  Bind("", RectTransform);
-  Bind("", Image);
+  Bind("", RectTransform, Image);
   BindNested("Root/DrawingBoardGroup", DrawingBoardGroupTransform, DrawingBoardGroupView);
-  Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarTransform);
-  Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarSlider);
+  Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarTransform, ProgressBarSlider);
   BindNested("Root/ProgressBarGroup/**GiftCell3", xxGiftCell3Transform, xxGiftCell3View);
   BindNested("Root/ProgressBarGroup/**GiftCell2", xxGiftCell2Transform, xxGiftCell2View);
   BindNested("Root/ProgressBarGroup/**GiftCell1", xxGiftCell1Transform, xxGiftCell1View);
-  Bind("Root/ExitButton", ExitButtonTransform);
-  Bind("Root/ExitButton", ExitButtonButton);
-  Bind("Root/PlayButton", PlayButtonTransform);
-  Bind("Root/PlayButton", PlayButtonButton);
-  Bind("Root/PlayButton/__PalyText", __PalyTextTransform);
-  Bind("Root/PlayButton/__PalyText", __PalyTextTextMesh);
+  Bind("Root/ExitButton", ExitButtonTransform, ExitButtonButton);
+  Bind("Root/PlayButton", PlayButtonTransform, PlayButtonButton);
+  Bind("Root/PlayButton/__PalyText", __PalyTextTransform, __PalyTextTextMesh);
 }
 
 ColorRushMainPanelView::ColorRushMainPanelView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   BindNested("Root/DrawingBoardGroup", DrawingBoardGroupTransform, DrawingBoardGroupView);
   const std::string coloring = "Root/ColoringMainGroup/ColoringGroup/";
-  Bind(coloring + "__LeftFoot", __LeftFootTransform);
-  Bind(coloring + "__LeftFoot", __LeftFootRectTransform);
-  Bind(coloring + "__LeftFoot", __LeftFootImage);
-  Bind(coloring + "__LeftFoot", __LeftFootAnimator);
-  Bind(coloring + "__RightFoot", __RightFootTransform);
-  Bind(coloring + "__RightFoot", __RightFootRectTransform);
-  Bind(coloring + "__RightFoot", __RightFootImage);
-  Bind(coloring + "__RightFoot", __RightFootAnimator);
-  Bind(coloring + "__Tail", __TailTransform);
-  Bind(coloring + "__Tail", __TailRectTransform);
-  Bind(coloring + "__Tail", __TailImage);
-  Bind(coloring + "__Tail", __TailAnimator);
-  Bind(coloring + "__LeftHand", __LeftHandTransform);
-  Bind(coloring + "__LeftHand", __LeftHandRectTransform);
-  Bind(coloring + "__LeftHand", __LeftHandImage);
-  Bind(coloring + "__LeftHand", __LeftHandAnimator);
-  Bind(coloring + "__RightHand", __RightHandTransform);
-  Bind(coloring + "__RightHand", __RightHandRectTransform);
-  Bind(coloring + "__RightHand", __RightHandImage);
-  Bind(coloring + "__RightHand", __RightHandAnimator);
-  Bind(coloring + "__Belly", __BellyTransform);
-  Bind(coloring + "__Belly", __BellyRectTransform);
-  Bind(coloring + "__Belly", __BellyImage);
-  Bind(coloring + "__Belly", __BellyAnimator);
-  Bind(coloring + "__LeavesIcon", __LeavesIconTransform);
-  Bind(coloring + "__LeavesIcon", __LeavesIconRectTransform);
-  Bind(coloring + "__LeavesIcon", __LeavesIconImage);
-  Bind(coloring + "__LeavesIcon", __LeavesIconAnimator);
-  Bind(coloring + "__Face", __FaceTransform);
-  Bind(coloring + "__Face", __FaceRectTransform);
-  Bind(coloring + "__Face", __FaceImage);
-  Bind(coloring + "__Face", __FaceAnimator);
-  Bind(coloring + "__BG", __BGTransform);
-  Bind(coloring + "__BG", __BGRectTransform);
-  Bind(coloring + "__BG", __BGImage);
-  Bind(coloring + "__BG", __BGAnimator);
-  Bind("Root/TimerGroup/__TimeText", __TimeTextTransform);
-  Bind("Root/TimerGroup/__TimeText", __TimeTextRectTransform);
-  Bind("Root/TimerGroup/__TimeText", __TimeTextTextMesh);
-  Bind("Root/PlayButton", PlayButtonTransform);
-  Bind("Root/PlayButton", PlayButtonButton);
-  Bind("Root/PlayButton/__PlayText", __PlayTextTransform);
-  Bind("Root/PlayButton/__PlayText", __PlayTextRectTransform);
-  Bind("Root/PlayButton/__PlayText", __PlayTextTextMesh);
-  Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarTransform);
-  Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarSlider);
+  Bind(coloring + "__LeftFoot", __LeftFootTransform, __LeftFootRectTransform, __LeftFootImage, __LeftFootAnimator);
+  Bind(coloring + "__RightFoot", __RightFootTransform, __RightFootRectTransform, __RightFootImage, __RightFootAnimator);
+  Bind(coloring + "__Tail", __TailTransform, __TailRectTransform, __TailImage, __TailAnimator);
+  Bind(coloring + "__LeftHand", __LeftHandTransform, __LeftHandRectTransform, __LeftHandImage, __LeftHandAnimator);
+  Bind(coloring + "__RightHand", __RightHandTransform, __RightHandRectTransform, __RightHandImage, __RightHandAnimator);
+  Bind(coloring + "__Belly", __BellyTransform, __BellyRectTransform, __BellyImage, __BellyAnimator);
+  Bind(coloring + "__LeavesIcon", __LeavesIconTransform, __LeavesIconRectTransform, __LeavesIconImage,
+       __LeavesIconAnimator);
+  Bind(coloring + "__Face", __FaceTransform, __FaceRectTransform, __FaceImage, __FaceAnimator);
+  Bind(coloring + "__BG", __BGTransform, __BGRectTransform, __BGImage, __BGAnimator);
+  Bind("Root/TimerGroup/__TimeText", __TimeTextTransform, __TimeTextRectTransform, __TimeTextTextMesh);
+  Bind("Root/PlayButton", PlayButtonTransform, PlayButtonButton);
+  Bind("Root/PlayButton/__PlayText", __PlayTextTransform, __PlayTextRectTransform, __PlayTextTextMesh);
+  Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarTransform, ProgressBarSlider);
   BindNested("Root/ProgressBarGroup/**GiftCell3", xxGiftCell3Transform, xxGiftCell3View);
   BindNested("Root/ProgressBarGroup/**GiftCell2", xxGiftCell2Transform, xxGiftCell2View);
   BindNested("Root/ProgressBarGroup/**GiftCell1", xxGiftCell1Transform, xxGiftCell1View);
 }
 
 DessertRushMainUIView::DessertRushMainUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/UI_TOP/CloseButton", CloseButtonTransform);
-  Bind("Root/UI_TOP/CloseButton", CloseButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Root/UI_TOP/CloseButton", CloseButtonTransform, CloseButtonButton);
   const std::string group = "Root/ShowGroup/ProgressGroup/ProgressGroup/";
-  Bind(group + "ProgressBar", ProgressBarTransform);
-  Bind(group + "ProgressBar", ProgressBarSlider);
+  Bind(group + "ProgressBar", ProgressBarTransform, ProgressBarSlider);
   const std::string picture = group + "LevelGroup/DessertStateGroup/__DessertStateImage";
-  Bind(picture, __DessertStateImageTransform);
-  Bind(picture, __DessertStateImageRectTransform);
-  Bind(picture, __DessertStateImageImage);
+  Bind(picture, __DessertStateImageTransform, __DessertStateImageRectTransform, __DessertStateImageImage);
   BindNested(group + "LevelGroup/**LevelCell0", xxLevelCell0Transform, xxLevelCell0View);
   BindNested(group + "LevelGroup/**LevelCell1", xxLevelCell1Transform, xxLevelCell1View);
   BindNested(group + "LevelGroup/**LevelCell2", xxLevelCell2Transform, xxLevelCell2View);
-  Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextTransform);
-  Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
-  Bind("Root/ShowGroup/HelpButton", HelpButtonTransform);
-  Bind("Root/ShowGroup/HelpButton", HelpButtonButton);
-  Bind("Root/TextGroup/__DescriptionText", __DescriptionTextTransform);
-  Bind("Root/TextGroup/__DescriptionText", __DescriptionTextRectTransform);
-  Bind("Root/TextGroup/__DescriptionText", __DescriptionTextTextMesh);
-  Bind("Root/ButtonGroup/PlayButton", PlayButtonTransform);
-  Bind("Root/ButtonGroup/PlayButton", PlayButtonButton);
-  Bind("Root/ButtonGroup/PlayButton/__PlayText", __PlayTextTransform);
-  Bind("Root/ButtonGroup/PlayButton/__PlayText", __PlayTextRectTransform);
-  Bind("Root/ButtonGroup/PlayButton/__PlayText", __PlayTextTextMesh);
+  Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
+  Bind("Root/ShowGroup/HelpButton", HelpButtonTransform, HelpButtonButton);
+  Bind("Root/TextGroup/__DescriptionText", __DescriptionTextTransform, __DescriptionTextRectTransform,
+       __DescriptionTextTextMesh);
+  Bind("Root/ButtonGroup/PlayButton", PlayButtonTransform, PlayButtonButton);
+  Bind("Root/ButtonGroup/PlayButton/__PlayText", __PlayTextTransform, __PlayTextRectTransform, __PlayTextTextMesh);
 }
 
 DessertRushMainUILevelCellView::DessertRushMainUILevelCellView() {
   Bind("", RectTransform);
-  Bind("__NumText", __NumTextTransform);
-  Bind("__NumText", __NumTextRectTransform);
-  Bind("__NumText", __NumTextTextMesh);
-  Bind("GiftCell", GiftCellTransform);
-  Bind("GiftCell", GiftCellButton);
+  Bind("__NumText", __NumTextTransform, __NumTextRectTransform, __NumTextTextMesh);
+  Bind("GiftCell", GiftCellTransform, GiftCellButton);
 }
 
 DessertRushFailUIView::DessertRushFailUIView() {
@@ -190,142 +119,81 @@ DessertRushFailUIView::DessertRushFailUIView() {
 }
 
 ColorRushFloatingObjectView::ColorRushFloatingObjectView() {
-  Bind("", RectTransform);
-  Bind("", Canvas);
-  Bind("Root/BgImage/TipButton", TipButtonTransform);
-  Bind("Root/BgImage/TipButton", TipButtonButton);
-  Bind("Root/BgImage/__IconImage", __IconImageTransform);
-  Bind("Root/BgImage/__IconImage", __IconImageRectTransform);
-  Bind("Root/BgImage/__IconImage", __IconImageImage);
-  Bind("Root/ProgressBar", ProgressBarTransform);
-  Bind("Root/ProgressBar", ProgressBarSlider);
-  Bind("Root/ProgressBar/__ProgressText", __ProgressTextTransform);
-  Bind("Root/ProgressBar/__ProgressText", __ProgressTextRectTransform);
-  Bind("Root/ProgressBar/__ProgressText", __ProgressTextTextMesh);
+  Bind("", RectTransform, Canvas);
+  Bind("Root/BgImage/TipButton", TipButtonTransform, TipButtonButton);
+  Bind("Root/BgImage/__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
+  Bind("Root/ProgressBar", ProgressBarTransform, ProgressBarSlider);
+  Bind("Root/ProgressBar/__ProgressText", __ProgressTextTransform, __ProgressTextRectTransform, __ProgressTextTextMesh);
 }
 
 LevelRushMainView::LevelRushMainView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Button, Image, Canvas);
   const std::string main = "Root/Background/MainGroup/";
-  Bind("Root/Background/TopGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/Background/TopGroup/CloseButton", CloseButtonButton);
-  Bind(main + "TimerGroup/__TimerText", __TimerTextTransform);
-  Bind(main + "TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind(main + "TimerGroup/__TimerText", __TimerTextTextMesh);
-  Bind(main + "InformationButton", InformationButtonTransform);
-  Bind(main + "InformationButton", InformationButtonButton);
-  Bind(main + "ProgressGroup/ProgressBar", ProgressBarTransform);
-  Bind(main + "ProgressGroup/ProgressBar", ProgressBarSlider);
-  Bind(main + "ProgressGroup/ProgressBar/__ProgressText", __ProgressTextTransform);
-  Bind(main + "ProgressGroup/ProgressBar/__ProgressText", __ProgressTextRectTransform);
-  Bind(main + "ProgressGroup/ProgressBar/__ProgressText", __ProgressTextTextMesh);
-  Bind(main + "ProgressGroup/GiftGroupButton", GiftGroupButtonTransform);
-  Bind(main + "ProgressGroup/GiftGroupButton", GiftGroupButtonButton);
-  Bind("Root/Background/BottomGroup/PlayButton", PlayButtonTransform);
-  Bind("Root/Background/BottomGroup/PlayButton", PlayButtonButton);
-  Bind("Root/Background/BottomGroup/OKButton", OKButtonTransform);
-  Bind("Root/Background/BottomGroup/OKButton", OKButtonButton);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind(main + "TimerGroup/__TimerText", __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
+  Bind(main + "InformationButton", InformationButtonTransform, InformationButtonButton);
+  Bind(main + "ProgressGroup/ProgressBar", ProgressBarTransform, ProgressBarSlider);
+  Bind(main + "ProgressGroup/ProgressBar/__ProgressText", __ProgressTextTransform, __ProgressTextRectTransform,
+       __ProgressTextTextMesh);
+  Bind(main + "ProgressGroup/GiftGroupButton", GiftGroupButtonTransform, GiftGroupButtonButton);
+  Bind("Root/Background/BottomGroup/PlayButton", PlayButtonTransform, PlayButtonButton);
+  Bind("Root/Background/BottomGroup/OKButton", OKButtonTransform, OKButtonButton);
 }
 
 LevelRushNoticeView::LevelRushNoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   const std::string gift = "Root/Background/MainGroup/Background/GiftGroup/";
   Bind("Root/Background/XmasDecorationGroup", XmasDecorationGroupTransform);
-  Bind("Root/Background/TopGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/Background/TopGroup/CloseButton", CloseButtonButton);
-  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", __TimerTextTransform);
-  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
-  Bind(gift + "Root/ProgressGroup/ProgressBar", ProgressBarTransform);
-  Bind(gift + "Root/ProgressGroup/ProgressBar", ProgressBarSlider);
-  Bind(gift + "Root/GiftBaseGroup", GiftBaseGroupTransform);
-  Bind(gift + "Root/GiftBaseGroup", GiftBaseGroupButton);
-  Bind(gift + "__NumTexT", __NumTexTTransform);
-  Bind(gift + "__NumTexT", __NumTexTRectTransform);
-  Bind(gift + "__NumTexT", __NumTexTTextMesh);
-  Bind("Root/Background/BottomGroup/PlayButton", PlayButtonTransform);
-  Bind("Root/Background/BottomGroup/PlayButton", PlayButtonButton);
-  Bind("Root/Background/BottomGroup/ContinueButton", ContinueButtonTransform);
-  Bind("Root/Background/BottomGroup/ContinueButton", ContinueButtonButton);
-  Bind("Root/__AimGiftGroup", __AimGiftGroupTransform);
-  Bind("Root/__AimGiftGroup", __AimGiftGroupRectTransform);
-  Bind("Root/__AimGiftGroup", __AimGiftGroupImage);
-  Bind("Root/__AimGiftGroup/AimGiftBaseGroup", AimGiftBaseGroupTransform);
-  Bind("Root/__AimGiftGroup/AimGiftBaseGroup", AimGiftBaseGroupButton);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", __TimerTextTransform, __TimerTextRectTransform,
+       __TimerTextTextMesh);
+  Bind(gift + "Root/ProgressGroup/ProgressBar", ProgressBarTransform, ProgressBarSlider);
+  Bind(gift + "Root/GiftBaseGroup", GiftBaseGroupTransform, GiftBaseGroupButton);
+  Bind(gift + "__NumTexT", __NumTexTTransform, __NumTexTRectTransform, __NumTexTTextMesh);
+  Bind("Root/Background/BottomGroup/PlayButton", PlayButtonTransform, PlayButtonButton);
+  Bind("Root/Background/BottomGroup/ContinueButton", ContinueButtonTransform, ContinueButtonButton);
+  Bind("Root/__AimGiftGroup", __AimGiftGroupTransform, __AimGiftGroupRectTransform, __AimGiftGroupImage);
+  Bind("Root/__AimGiftGroup/AimGiftBaseGroup", AimGiftBaseGroupTransform, AimGiftBaseGroupButton);
   Bind("Root/__AimGiftGroup/AimGiftBaseGroup/vfx_effect/vfx_glow", vfx_glowTransform);
   Bind("Root/__AimGiftGroup/AimGiftBaseGroup/vfx_effect/vfx_loop", vfx_loopTransform);
 }
 
 LevelRushFailedView::LevelRushFailedView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Root/Background/TopGroup/CloseButton", CloseButtonTransform);
-  Bind("Root/Background/TopGroup/CloseButton", CloseButtonButton);
-  Bind("Root/Background/BottomGroup/ConfirmButton", ConfirmButtonTransform);
-  Bind("Root/Background/BottomGroup/ConfirmButton", ConfirmButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind("Root/Background/BottomGroup/ConfirmButton", ConfirmButtonTransform, ConfirmButtonButton);
 }
 
 LevelRushFloatingObjectView::LevelRushFloatingObjectView(const std::string& at) {
   Bind("", RectTransform);
   const std::string bg = at + "Root/BgImage/";
-  Bind(bg + "TipButton", TipButtonTransform);
-  Bind(bg + "TipButton", TipButtonButton);
-  Bind(bg + "TimerGroup/__TimerText", __TimerTextTransform);
-  Bind(bg + "TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind(bg + "TimerGroup/__TimerText", __TimerTextTextMesh);
-  Bind(bg + "ProgressBar", ProgressBarTransform);
-  Bind(bg + "ProgressBar", ProgressBarSlider);
-  Bind(bg + "ProgressBar/__ProgressText", __ProgressTextTransform);
-  Bind(bg + "ProgressBar/__ProgressText", __ProgressTextRectTransform);
-  Bind(bg + "ProgressBar/__ProgressText", __ProgressTextTextMesh);
+  Bind(bg + "TipButton", TipButtonTransform, TipButtonButton);
+  Bind(bg + "TimerGroup/__TimerText", __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
+  Bind(bg + "ProgressBar", ProgressBarTransform, ProgressBarSlider);
+  Bind(bg + "ProgressBar/__ProgressText", __ProgressTextTransform, __ProgressTextRectTransform, __ProgressTextTextMesh);
 }
 
 LevelRushHelpView::LevelRushHelpView() : LevelRushFloatingObjectView("Root/MiddleGroup/MGroup/LeverRushFloatingObject/") {
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", Button, Image, Canvas);
 }
 
 LevelRushRewardView::LevelRushRewardView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Button", ButtonTransform);
-  Bind("Button", ButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Button", ButtonTransform, ButtonButton);
 }
 
 LevelRushButtonView::LevelRushButtonView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("Root", RootTransform);
-  Bind("Root", RootButton);
-  Bind("Root/Background/__IconImage", __IconImageTransform);
-  Bind("Root/Background/__IconImage", __IconImageRectTransform);
-  Bind("Root/Background/__IconImage", __IconImageImage);
-  Bind("Root/Background/__ScratchCardIconImage", __ScratchCardIconImageTransform);
-  Bind("Root/Background/__ScratchCardIconImage", __ScratchCardIconImageRectTransform);
-  Bind("Root/Background/__ScratchCardIconImage", __ScratchCardIconImageImage);
-  Bind("Root/__TimerGroup", __TimerGroupTransform);
-  Bind("Root/__TimerGroup", __TimerGroupRectTransform);
-  Bind("Root/__TimerGroup/__TimerText", __TimerTextTransform);
-  Bind("Root/__TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind("Root/__TimerGroup/__TimerText", __TimerTextTextMesh);
-  Bind("Root/__TimerGroup/__TimerTextEnd", __TimerTextEndTransform);
-  Bind("Root/__TimerGroup/__TimerTextEnd", __TimerTextEndRectTransform);
-  Bind("Root/__TimerGroup/__TimerTextEnd", __TimerTextEndTextMesh);
-  Bind("Root/__CardGroup", __CardGroupTransform);
-  Bind("Root/__CardGroup", __CardGroupRectTransform);
-  Bind("Root/__CardGroup/__DescribeText", __DescribeTextTransform);
-  Bind("Root/__CardGroup/__DescribeText", __DescribeTextRectTransform);
-  Bind("Root/__CardGroup/__DescribeText", __DescribeTextTextMesh);
+  Bind("", RectTransform, Button, Image);
+  Bind("Root", RootTransform, RootButton);
+  Bind("Root/Background/__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
+  Bind("Root/Background/__ScratchCardIconImage", __ScratchCardIconImageTransform, __ScratchCardIconImageRectTransform,
+       __ScratchCardIconImageImage);
+  Bind("Root/__TimerGroup", __TimerGroupTransform, __TimerGroupRectTransform);
+  Bind("Root/__TimerGroup/__TimerText", __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
+  Bind("Root/__TimerGroup/__TimerTextEnd", __TimerTextEndTransform, __TimerTextEndRectTransform,
+       __TimerTextEndTextMesh);
+  Bind("Root/__CardGroup", __CardGroupTransform, __CardGroupRectTransform);
+  Bind("Root/__CardGroup/__DescribeText", __DescribeTextTransform, __DescribeTextRectTransform, __DescribeTextTextMesh);
 }
 
 RushCardMainView::RushCardMainView(bool paid) : Legends(paid ? 4 : 5), Bonuses(paid ? 4 : 1) {
@@ -336,8 +204,7 @@ RushCardMainView::RushCardMainView(bool paid) : Legends(paid ? 4 : 5), Bonuses(p
     Bind(cell + "/__NormalImage", c.Normal);
     Bind(cell + "/__SelectImage", c.Select);
     Bind(cell + "/__SelectImage/__IconImage", c.Icon);
-    Bind(cell + "/__SelectImage/__NumberText", c.Number);
-    Bind(cell + "/__SelectImage/__NumberText", c.NumberText);
+    Bind(cell + "/__SelectImage/__NumberText", c.Number, c.NumberText);
   }
   for (size_t i = 0; i < Legends.size(); ++i) {
     const std::string cell = std::string("Root/UI/IllustrateGroup/ExplainGroup/ExplainScratchCard") +
@@ -373,8 +240,7 @@ RushCardMainView::RushCardMainView(bool paid) : Legends(paid ? 4 : 5), Bonuses(p
   Bind("Root/UI/ButtomGroup/HelpButton", HelpButton);
   if (!paid) return;
   Bind("Root/UI/ButtomGroup/CloseButton", CloseButton);
-  Bind("Root/UI/__BuyButton", BuyButtonObject);
-  Bind("Root/UI/__BuyButton", BuyButton);
+  Bind("Root/UI/__BuyButton", BuyButtonObject, BuyButton);
   Bind("Root/UI/__BuyButton/__Label", BuyLabel);
 }
 

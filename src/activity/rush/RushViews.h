@@ -102,8 +102,7 @@ class ColorRushHelpPanelView : public RushRootButtonView {
   engine::Ref<engine::Transform> GiftPackTransform;
   engine::Ref<engine::Button> GiftPackButton;
   ColorRushHelpPanelView() {
-    Bind("Root/CenterGroup/GiftPack", GiftPackTransform);
-    Bind("Root/CenterGroup/GiftPack", GiftPackButton);
+    Bind("Root/CenterGroup/GiftPack", GiftPackTransform, GiftPackButton);
   }
 };
 
@@ -534,8 +533,7 @@ class LevelRushIconView : public RushView {
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   LevelRushIconView() {
-    Bind("", RectTransform);
-    Bind("", Image);
+    Bind("", RectTransform, Image);
   }
 };
 

@@ -13,31 +13,19 @@ namespace Corvane {
 void SeasonalLevelStartPanelsView::BindTargetsAndProps() {
   const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target";
   const std::string props = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
-  Bind(targets + "1", Target1Transform);
-  Bind(targets + "1", Target1Button);
-  Bind(targets + "2", Target2Transform);
-  Bind(targets + "2", Target2Button);
-  Bind(targets + "3", Target3Transform);
-  Bind(targets + "3", Target3Button);
-  Bind(props + "1", Prop1Transform);
-  Bind(props + "1", Prop1Button);
-  Bind(props + "2", Prop2Transform);
-  Bind(props + "2", Prop2Button);
-  Bind(props + "3", Prop3Transform);
-  Bind(props + "3", Prop3Button);
-  Bind(props + "4", Prop4Transform);
-  Bind(props + "4", Prop4Button);
+  Bind(targets + "1", Target1Transform, Target1Button);
+  Bind(targets + "2", Target2Transform, Target2Button);
+  Bind(targets + "3", Target3Transform, Target3Button);
+  Bind(props + "1", Prop1Transform, Prop1Button);
+  Bind(props + "2", Prop2Transform, Prop2Button);
+  Bind(props + "3", Prop3Transform, Prop3Button);
+  Bind(props + "4", Prop4Transform, Prop4Button);
 }
 
 SeasonalMoreguestView::SeasonalMoreguestView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("Moreguest/MinUI/BuyButton", BuyButtonTransform);
-  Bind("Moreguest/MinUI/BuyButton", BuyButtonButton);
-  Bind("Moreguest/MinUI/CloseButton", CloseButtonTransform);
-  Bind("Moreguest/MinUI/CloseButton", CloseButtonButton);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind("Moreguest/MinUI/BuyButton", BuyButtonTransform, BuyButtonButton);
+  Bind("Moreguest/MinUI/CloseButton", CloseButtonTransform, CloseButtonButton);
 }
 
 bool SeasonalMoreguestView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -46,22 +34,13 @@ bool SeasonalMoreguestView::FindChildren(engine::Transform* root, bool resetPosi
 
 SeasonalDiscontinueWarningView::SeasonalDiscontinueWarningView(const std::string& quantityPath) {
   const std::string reward = "ROOT/TextGroup/__GetRewardDescriptionText";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
-  Bind("ROOT", ROOTImage);
-  Bind(quantityPath, __TargetQuantityTextTransform);
-  Bind(quantityPath, __TargetQuantityTextRectTransform);
-  Bind(quantityPath, __TargetQuantityTextTextMesh);
-  Bind(reward, __GetRewardDescriptionTextTransform);
-  Bind(reward, __GetRewardDescriptionTextRectTransform);
-  Bind(reward, __GetRewardDescriptionTextTextMesh);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonButton);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("ROOT", ROOTTransform, ROOTRectTransform, ROOTImage);
+  Bind(quantityPath, __TargetQuantityTextTransform, __TargetQuantityTextRectTransform, __TargetQuantityTextTextMesh);
+  Bind(reward, __GetRewardDescriptionTextTransform, __GetRewardDescriptionTextRectTransform,
+       __GetRewardDescriptionTextTextMesh);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform, ExitButtonButton);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform, WarningButtonButton);
 }
 
 bool SeasonalDiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {

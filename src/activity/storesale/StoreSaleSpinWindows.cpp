@@ -47,8 +47,7 @@ StoreSaleBuyGetSpinSpinCellView::StoreSaleBuyGetSpinSpinCellView() {
 
 StoreSaleBuyGetSpinSpinView::StoreSaleBuyGetSpinSpinView() {
   Bind("Root", Root);
-  Bind("Root/__MainGroup", __MainGroup);
-  Bind("Root/__MainGroup", __MainGroupTransform);
+  Bind("Root/__MainGroup", __MainGroup, __MainGroupTransform);
   for (int i = 0; i < kCells; ++i) Bind("Root/__MainGroup/CellGroup/Cell" + std::to_string(i + 1), CellRoots[i]);
   Bind("Root/__MainGroup/SpinButton", SpinButton);
   Bind("Root/__MainGroup/ClaimButton", ClaimButton);

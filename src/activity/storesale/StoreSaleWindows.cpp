@@ -262,9 +262,7 @@ StarterPackButtonController* StarterPackButtonController::Create(engine::Transfo
 }
 
 StarterPackButtonView::StarterPackButtonView() {
-  Bind("", rootRect);
-  Bind("", rootButton);
-  Bind("", rootImage);
+  Bind("", rootRect, rootButton, rootImage);
   Bind("Text", Text);
 }
 

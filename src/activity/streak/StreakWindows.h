@@ -116,9 +116,7 @@ class WinStreakButtonView : public StreakButtonView {
   static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakButton";
   static constexpr const char* AssetPath = "UI/WinStreak/WinStreakButton";
   WinStreakButtonView() {
-    Bind("__WinStreakButton", ButtonNode);
-    Bind("__WinStreakButton", Button);
-    Bind("__WinStreakButton", ButtonImage);
+    Bind("__WinStreakButton", ButtonNode, Button, ButtonImage);
     Bind("__WinStreakButton/StateGroup/__NormalGroup", NormalGroup);
     Bind("__WinStreakButton/StateGroup/__EnabledGroup", EnabledGroup);
     Bind("__WinStreakButton/TimerGroup/__TimerText ", TimerText);  // the name ends in a blank
@@ -129,8 +127,7 @@ class MysteryBoxButtonView : public StreakButtonView {
   static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxButton";
   static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxButton";
   MysteryBoxButtonView() {
-    Bind("Root", ButtonNode);
-    Bind("Root", Button);
+    Bind("Root", ButtonNode, Button);
     Bind("Root/StateGroup/__NormalGroup", NormalGroup);
     Bind("Root/StateGroup/__EnabledGroup", EnabledGroup);
     Bind("Root/StateGroup/__EnabledGroup/__IconImage", IconImage);
@@ -146,8 +143,7 @@ class StreakLevelHatView : public BoundView {
   StreakLevelHatView() {
     for (size_t i = 0; i < Hats.size(); ++i) {
       const std::string path = "__WinStreakLevelHatLv" + std::to_string(i + 1);
-      Bind(path, Hats[i]);
-      Bind(path, HatImages[i]);
+      Bind(path, Hats[i], HatImages[i]);
     }
   }
 };

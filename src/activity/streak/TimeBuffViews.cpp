@@ -13,8 +13,7 @@ WinStreakTimeBuffMainUIView::WinStreakTimeBuffMainUIView() {
   for (size_t i = 0; i < Tiers.size(); ++i) {
     const std::string tier = "ROOT/ShowGroup/LevelGroup/Level" + std::to_string(i + 1);
     Tier& t = Tiers[i];
-    Bind(tier, t.Node);
-    Bind(tier, t.Button);
+    Bind(tier, t.Node, t.Button);
     Bind(tier + "/__TimeText", t.TimeText);
     for (size_t n = 0; n < t.Icons.size(); ++n)
       Bind(tier + "/RewardIconGroup/__RewardIconImage" + std::to_string(n + 1), t.Icons[n]);

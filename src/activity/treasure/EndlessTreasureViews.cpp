@@ -13,14 +13,10 @@ namespace Corvane {
 
 EndlessTreasureButtonView::EndlessTreasureButtonView() {
   Bind("", RectTransform);
-  Bind("Root", RootTransform);
-  Bind("Root", RootButton);
+  Bind("Root", RootTransform, RootButton);
   const std::string timer = "Root/TimerGroup/__TimerText ";  // the layout's name ends in a blank
-  Bind(timer, __TimerTextTransform);
-  Bind(timer, __TimerTextRectTransform);
-  Bind(timer, __TimerTextTextMesh);
-  Bind("Root/__Reminder", __ReminderTransform);
-  Bind("Root/__Reminder", __ReminderRectTransform);
+  Bind(timer, __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
+  Bind("Root/__Reminder", __ReminderTransform, __ReminderRectTransform);
 }
 
 bool EndlessTreasureButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -28,52 +24,27 @@ bool EndlessTreasureButtonView::FindChildren(engine::Transform* root, bool reset
 }
 
 EndlessTreasureMainView::EndlessTreasureMainView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   const std::string group = "Root/MainGroup/";
   const std::string scroll = group + "SwitchCommoditiesList/MaskArea/Scroll View";
-  Bind(scroll, ScrollViewTransform);
-  Bind(scroll, ScrollViewScrollRect);
+  Bind(scroll, ScrollViewTransform, ScrollViewScrollRect);
   Bind(scroll + "/Viewport", ScrollViewScrollRectViewport);
   Bind(scroll + "/Viewport/Content", ScrollViewScrollRectContent);
-  Bind(group + "__RewardGroup", __RewardGroupTransform);
-  Bind(group + "__RewardGroup", __RewardGroupRectTransform);
+  Bind(group + "__RewardGroup", __RewardGroupTransform, __RewardGroupRectTransform);
   const std::string timer = group + "TopGroup/TimerGroup/__TimerText";
-  Bind(timer, __TimerTextTransform);
-  Bind(timer, __TimerTextRectTransform);
-  Bind(timer, __TimerTextTextMesh);
+  Bind(timer, __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
   const std::string receive = group + "ButtonGroup/__ReceiveButton";
-  Bind(receive, __ReceiveButtonTransform);
-  Bind(receive, __ReceiveButtonRectTransform);
-  Bind(receive, __ReceiveButtonButton);
-  Bind(receive, __ReceiveButtonImage);
-  Bind(receive + "/__Label", __LabelTransform);
-  Bind(receive + "/__Label", __LabelRectTransform);
-  Bind(receive + "/__Label", __LabelTextMesh);
+  Bind(receive, __ReceiveButtonTransform, __ReceiveButtonRectTransform, __ReceiveButtonButton, __ReceiveButtonImage);
+  Bind(receive + "/__Label", __LabelTransform, __LabelRectTransform, __LabelTextMesh);
   const std::string ads = group + "ButtonGroup/__AdsButton";
-  Bind(ads, __AdsButtonTransform);
-  Bind(ads, __AdsButtonRectTransform);
-  Bind(ads, __AdsButtonButton);
-  Bind(ads, __AdsButtonImage);
-  Bind(ads + "/__Label", __LabelTransform_799dfd20);
-  Bind(ads + "/__Label", __LabelRectTransform_799dfd20);
-  Bind(ads + "/__Label", __LabelTextMesh_799dfd20);
+  Bind(ads, __AdsButtonTransform, __AdsButtonRectTransform, __AdsButtonButton, __AdsButtonImage);
+  Bind(ads + "/__Label", __LabelTransform_799dfd20, __LabelRectTransform_799dfd20, __LabelTextMesh_799dfd20);
   const std::string buy = group + "ButtonGroup/__BuyButton";
-  Bind(buy, __BuyButtonTransform);
-  Bind(buy, __BuyButtonRectTransform);
-  Bind(buy, __BuyButtonButton);
-  Bind(buy, __BuyButtonImage);
-  Bind(buy + "/__Label", __LabelTransform_7603feaf);
-  Bind(buy + "/__Label", __LabelRectTransform_7603feaf);
-  Bind(buy + "/__Label", __LabelText);
+  Bind(buy, __BuyButtonTransform, __BuyButtonRectTransform, __BuyButtonButton, __BuyButtonImage);
+  Bind(buy + "/__Label", __LabelTransform_7603feaf, __LabelRectTransform_7603feaf, __LabelText);
   const std::string tip = group + "__RewardTipText";
-  Bind(tip, __RewardTipTextTransform);
-  Bind(tip, __RewardTipTextRectTransform);
-  Bind(tip, __RewardTipTextTextMesh);
-  Bind(group + "CloseButton", CloseButtonTransform);
-  Bind(group + "CloseButton", CloseButtonButton);
+  Bind(tip, __RewardTipTextTransform, __RewardTipTextRectTransform, __RewardTipTextTextMesh);
+  Bind(group + "CloseButton", CloseButtonTransform, CloseButtonButton);
 }
 
 bool EndlessTreasureMainView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -81,22 +52,14 @@ bool EndlessTreasureMainView::FindChildren(engine::Transform* root, bool resetPo
 }
 
 EndlessTreasureRewardCellView::EndlessTreasureRewardCellView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Animator);
+  Bind("", RectTransform, Button, Animator);
   Bind("RewardState/__EndlessTreasureSingleState", __EndlessTreasureSingleStateTransform);
   Bind("RewardState/__EndlessTreasureBoxState", __EndlessTreasureBoxStateTransform);
-  Bind("TagStateGroup/__LockState", __LockStateTransform);
-  Bind("TagStateGroup/__LockState", __LockStateRectTransform);
-  Bind("TagStateGroup/__FinishState", __FinishStateTransform);
-  Bind("TagStateGroup/__FinishState", __FinishStateRectTransform);
+  Bind("TagStateGroup/__LockState", __LockStateTransform, __LockStateRectTransform);
+  Bind("TagStateGroup/__FinishState", __FinishStateTransform, __FinishStateRectTransform);
   const std::string free = "TagStateGroup/__FreeState";
-  Bind(free, __FreeStateTransform);
-  Bind(free, __FreeStateRectTransform);
-  Bind(free, __FreeStateAnimator);
-  Bind(free + "/__QuantityText", __QuantityTextTransform);
-  Bind(free + "/__QuantityText", __QuantityTextRectTransform);
-  Bind(free + "/__QuantityText", __QuantityTextTextMesh);
+  Bind(free, __FreeStateTransform, __FreeStateRectTransform, __FreeStateAnimator);
+  Bind(free + "/__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
 }
 
 bool EndlessTreasureRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {

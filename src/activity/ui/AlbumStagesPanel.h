@@ -77,18 +77,11 @@ class TipRewardTipView : public CodeGenView {
   engine::Ref<engine::Text> __MultipleTextTextMesh;
   TipRewardTipView() {
     Bind("", RectTransform);
-    Bind("__IconImage", __IconImageTransform);
-    Bind("__IconImage", __IconImageRectTransform);
-    Bind("__IconImage", __IconImageImage);
-    Bind("__QuantityText", __QuantityTextTransform);
-    Bind("__QuantityText", __QuantityTextRectTransform);
-    Bind("__QuantityText", __QuantityTextTextMesh);
-    Bind("__MultipleState", __MultipleStateTransform);
-    Bind("__MultipleState", __MultipleStateRectTransform);
-    Bind("__MultipleState", __MultipleStateGameObject);
-    Bind("__MultipleState/__MultipleText", __MultipleTextTransform);
-    Bind("__MultipleState/__MultipleText", __MultipleTextRectTransform);
-    Bind("__MultipleState/__MultipleText", __MultipleTextTextMesh);
+    Bind("__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
+    Bind("__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
+    Bind("__MultipleState", __MultipleStateTransform, __MultipleStateRectTransform, __MultipleStateGameObject);
+    Bind("__MultipleState/__MultipleText", __MultipleTextTransform, __MultipleTextRectTransform,
+         __MultipleTextTextMesh);
   }
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
     return BindAll(root, resetPosition);
@@ -106,8 +99,7 @@ class TipRewardView : public CodeGenView {
   engine::Ref<engine::Transform> xxTip1Transform, xxTip2Transform, xxTip3Transform;
   TipView xxTip1View, xxTip2View, xxTip3View;
   TipRewardView() {
-    Bind("", RectTransform);
-    Bind("", Animator);
+    Bind("", RectTransform, Animator);
     Bind("Root/RewardsContent/**Tip1", xxTip1Transform);
     Bind("Root/RewardsContent/**Tip2", xxTip2Transform);
     Bind("Root/RewardsContent/**Tip3", xxTip3Transform);

@@ -242,24 +242,16 @@ void PlayClip(const char* clip) { AudioManager::PlaySound(clip); }
 // ---- currency layouts ----
 
 EventCurrencyView::EventCurrencyView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("__QuantityText", QuantityTextTransform);
-  Bind("__QuantityText", QuantityTextRectTransform);
-  Bind("__QuantityText", QuantityTextTextMesh);
-  Bind("__DoubleGroup", DoubleGroupTransform);
-  Bind("__DoubleGroup", DoubleGroupRectTransform);
-  Bind("__DoubleGroup", DoubleGroupImage);
-  Bind("__DoubleGroup/__DoubleText", DoubleTextTransform);
-  Bind("__DoubleGroup/__DoubleText", DoubleTextRectTransform);
-  Bind("__DoubleGroup/__DoubleText", DoubleTextTextMesh);
+  Bind("", RectTransform, Animator);
+  Bind("__QuantityText", QuantityTextTransform, QuantityTextRectTransform, QuantityTextTextMesh);
+  Bind("__DoubleGroup", DoubleGroupTransform, DoubleGroupRectTransform, DoubleGroupImage);
+  Bind("__DoubleGroup/__DoubleText", DoubleTextTransform, DoubleTextRectTransform, DoubleTextTextMesh);
 }
 
 bool EventCurrencyView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
 EventFlyCurrencyView::EventFlyCurrencyView() {
-  Bind("", RectTransform);
-  Bind("", Image);
+  Bind("", RectTransform, Image);
 }
 
 bool EventFlyCurrencyView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -65,8 +65,7 @@ XmasSceneController* XmasSceneController::GetXmasBellSceneUI() {
 
 XmasSceneController::XmasDecorationElement::XmasDecorationElement(bool isGuideBuilding)
     : IsGuideBuilding(isGuideBuilding) {
-  Bind("BuildGroup", BuildGroup);
-  Bind("BuildGroup", BuildingAnimator);
+  Bind("BuildGroup", BuildGroup, BuildingAnimator);
   Bind("BuildPointButton", BuildPointButtonGroup);
   Bind("BuildGroup/BuildImage", BuildingImage);
   if (!isGuideBuilding) return;

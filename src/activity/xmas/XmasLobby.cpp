@@ -79,19 +79,11 @@ void WireButton(engine::GameObject* go, std::function<void()> fn) {
 
 XmasButtonView::XmasButtonView() {
   Bind("", RectTransform);
-  Bind("XmasButton", XmasButtonTransform);
-  Bind("XmasButton", XmasButtonButton);
-  Bind("XmasButton/__Image1", __Image1Transform);
-  Bind("XmasButton/__Image1", __Image1RectTransform);
-  Bind("XmasButton/__Image1", __Image1Image);
-  Bind("XmasButton/__Image2", __Image2Transform);
-  Bind("XmasButton/__Image2", __Image2RectTransform);
-  Bind("XmasButton/__Image2", __Image2Image);
-  Bind("XmasButton/TimerGroup/__TimerText ", __TimerTextTransform);
-  Bind("XmasButton/TimerGroup/__TimerText ", __TimerTextRectTransform);
-  Bind("XmasButton/TimerGroup/__TimerText ", __TimerTextTextMesh);
-  Bind("XmasButton/__Reminder", __ReminderTransform);
-  Bind("XmasButton/__Reminder", __ReminderRectTransform);
+  Bind("XmasButton", XmasButtonTransform, XmasButtonButton);
+  Bind("XmasButton/__Image1", __Image1Transform, __Image1RectTransform, __Image1Image);
+  Bind("XmasButton/__Image2", __Image2Transform, __Image2RectTransform, __Image2Image);
+  Bind("XmasButton/TimerGroup/__TimerText ", __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
+  Bind("XmasButton/__Reminder", __ReminderTransform, __ReminderRectTransform);
 }
 
 XmasButtonController* XmasButtonController::CreateButton(engine::Transform* parent) {
@@ -456,22 +448,13 @@ void XmasMainUIController::OnCardClick(int cardId) {
 // ---- card cell -------------------------------------------------------------------------------
 
 XmasMainUICellView::XmasMainUICellView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("__CardNameText", __CardNameTextTransform);
-  Bind("__CardNameText", __CardNameTextRectTransform);
-  Bind("__CardNameText", __CardNameTextTextMesh);
-  Bind("__IconImage", __IconImageTransform);
-  Bind("__IconImage", __IconImageRectTransform);
-  Bind("__IconImage", __IconImageImage);
-  Bind("StateGroup/__NormalState", __NormalStateTransform);
-  Bind("StateGroup/__NormalState", __NormalStateRectTransform);
-  Bind("StateGroup/__NormalState/__QuantityText", __QuantityTextTransform);
-  Bind("StateGroup/__NormalState/__QuantityText", __QuantityTextRectTransform);
-  Bind("StateGroup/__NormalState/__QuantityText", __QuantityTextTextMesh);
-  Bind("StateGroup/__FinishState", __FinishStateTransform);
-  Bind("StateGroup/__FinishState", __FinishStateRectTransform);
+  Bind("", RectTransform, Button, Image);
+  Bind("__CardNameText", __CardNameTextTransform, __CardNameTextRectTransform, __CardNameTextTextMesh);
+  Bind("__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
+  Bind("StateGroup/__NormalState", __NormalStateTransform, __NormalStateRectTransform);
+  Bind("StateGroup/__NormalState/__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform,
+       __QuantityTextTextMesh);
+  Bind("StateGroup/__FinishState", __FinishStateTransform, __FinishStateRectTransform);
 }
 
 XmasMainUICellController* XmasMainUICellController::Create(engine::GameObject* parent, int cardId) {

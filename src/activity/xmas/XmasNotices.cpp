@@ -40,27 +40,19 @@ std::string Localized(const char* key) { return LocalizationManager::Instance().
 
 XmasNoticeStageView::XmasNoticeStageView() {
   Bind("", RectTransform);
-  Bind("__NormalState", __NormalStateTransform);
-  Bind("__NormalState", __NormalStateRectTransform);
-  Bind("__EnabledState", __EnabledStateTransform);
-  Bind("__EnabledState", __EnabledStateRectTransform);
-  Bind("__EnabledState", __EnabledStateAnimator);
-  Bind("__DisabledState", __DisabledStateTransform);
-  Bind("__DisabledState", __DisabledStateRectTransform);
+  Bind("__NormalState", __NormalStateTransform, __NormalStateRectTransform);
+  Bind("__EnabledState", __EnabledStateTransform, __EnabledStateRectTransform, __EnabledStateAnimator);
+  Bind("__DisabledState", __DisabledStateTransform, __DisabledStateRectTransform);
 }
 
 XmasNoticeView::XmasNoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", Panel);
-  Bind("ROOT", PanelImage);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("ROOT", Panel, PanelImage);
   Bind("ROOT/UI_TOP/CloseButton", CloseButton);
   Bind("ROOT/TimerGroup/__TimerText", TimerText);
   BindNested("ROOT/BG/Image/**Stage1", StageTransform[0], Stage[0]);
   BindNested("ROOT/BG/Image/**Stage2", StageTransform[1], Stage[1]);
-  Bind("ROOT/BG/Image/__ToLine", ToLine);
-  Bind("ROOT/BG/Image/__ToLine", ToLineAnimator);
+  Bind("ROOT/BG/Image/__ToLine", ToLine, ToLineAnimator);
   Bind("ROOT/BG/Image/__TimerTip", TimerTip);
   Bind("ROOT/BG/Image/__TimerTip/ContentGroup/__DescriptionText", TimerTipDescription);
   Bind("ROOT/BG/Image/__TimerTip/ContentGroup/__Text", TimerTipText);
@@ -71,11 +63,8 @@ XmasNoticeView::XmasNoticeView() {
 }
 
 XmasDoubleRewardNoticeView::XmasDoubleRewardNoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", Panel);
-  Bind("ROOT", PanelImage);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("ROOT", Panel, PanelImage);
   Bind("ROOT/UI_BOTTOM/PlayButton", PlayButton);
 }
 

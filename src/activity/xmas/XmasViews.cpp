@@ -12,8 +12,7 @@ XmasPuzzleBuyView::XmasPuzzleBuyView() {
     Bind("ROOT/__PuzzleContentGroup1" + piece + "/__NormalState", BaseNormal[n - 1]);
     Bind("ROOT/__PuzzleContentGroup1" + piece + "/__DisabledState", BaseDisabled[n - 1]);
   }
-  Bind("ROOT/__PuzzleMaskObject", Mask);
-  Bind("ROOT/__PuzzleMaskObject", MaskAnimator);
+  Bind("ROOT/__PuzzleMaskObject", Mask, MaskAnimator);
   for (int n = 1; n <= kPieces; ++n) Bind("ROOT/__PuzzleContentGroup2/__PuzzleCell" + std::to_string(n), Overlays[n - 1]);
   Bind("ROOT/BottomGroup/CostButton", CostButton);
   Bind("ROOT/BottomGroup/CostButton/__NumberText", PriceText);
@@ -31,15 +30,12 @@ XmasPuzzleCompleteShowView::XmasPuzzleCompleteShowView() {
 }
 
 XmasSceneCompleteShow2View::XmasSceneCompleteShow2View() {
-  Bind("", RectTransform);
-  Bind("", Canvas);
-  Bind("CloseButton", CloseButtonTransform);
-  Bind("CloseButton", CloseButtonButton);
+  Bind("", RectTransform, Canvas);
+  Bind("CloseButton", CloseButtonTransform, CloseButtonButton);
 }
 
 XmasHelpView::XmasHelpView() {
-  Bind("", Anywhere);
-  Bind("", Animator);
+  Bind("", Anywhere, Animator);
   Bind("ROOT", Panel);
 }
 
@@ -47,20 +43,14 @@ XmasLackOfResourcesView::XmasLackOfResourcesView() {
   // Node, rectangle and a component of one child (an empty path: the root).
   const auto three = [this](const std::string& path, engine::Ref<engine::Transform>& node,
                             engine::Ref<engine::RectTransform>& rect, auto& component) {
-    Bind(path, node);
-    Bind(path, rect);
-    Bind(path, component);
+    Bind(path, node, rect, component);
   };
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   three("ROOT", ROOTTransform, ROOTRectTransform, ROOTImage);
-  Bind("ROOT/TitleGroup/CloseButton", CloseButtonTransform);
-  Bind("ROOT/TitleGroup/CloseButton", CloseButtonButton);
+  Bind("ROOT/TitleGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
   three("ROOT/TitleGroup/__TitleText", __TitleTextTransform, __TitleTextRectTransform, __TitleTextTextMesh);
   const std::string shop = "ROOT/MiddleGroup/ToShop/";
-  Bind(shop + "ButtonBuy", ButtonBuyTransform);
-  Bind(shop + "ButtonBuy", ButtonBuyButton);
+  Bind(shop + "ButtonBuy", ButtonBuyTransform, ButtonBuyButton);
   three(shop + "BgImage/__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
   const std::string content = shop + "ContentGroup/";
   three(content + "__QuantityText1", __QuantityText1Transform, __QuantityText1RectTransform, __QuantityText1TextMesh);
@@ -72,34 +62,24 @@ XmasLackOfResourcesView::XmasLackOfResourcesView() {
   three(content + "__QuantityText3", __QuantityText3Transform, __QuantityText3RectTransform, __QuantityText3TextMesh);
   three(content + "__LackOfQuantityText3", __LackOfQuantityText3Transform, __LackOfQuantityText3RectTransform,
         __LackOfQuantityText3TextMesh);
-  Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelTransform);
-  Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelRectTransform);
-  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelTransform);
-  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelButton);
+  Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelTransform, __ToLevelRectTransform);
+  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelTransform, ButtonLevelButton);
 }
 
 XmasDiscontinueWarningView::XmasDiscontinueWarningView() {
   const auto text = [this](const std::string& path, engine::Ref<engine::Transform>& node,
                            engine::Ref<engine::RectTransform>& rect, engine::Ref<engine::Text>& mesh) {
-    Bind(path, node);
-    Bind(path, rect);
-    Bind(path, mesh);
+    Bind(path, node, rect, mesh);
   };
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
-  Bind("ROOT", ROOTImage);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("ROOT", ROOTTransform, ROOTRectTransform, ROOTImage);
   text("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", __TargetQuantityTextTransform,
        __TargetQuantityTextRectTransform, __TargetQuantityTextTextMesh);
   text("ROOT/TextGroup/__DescriptionText", __DescriptionTextTransform, __DescriptionTextRectTransform,
        __DescriptionTextTextMesh);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButtonButton);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform, ExitButtonButton);
   text("ROOT/BottomGroup/ExitButton/__ExitText", __ExitTextTransform, __ExitTextRectTransform, __ExitTextTextMesh);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButtonButton);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform, WarningButtonButton);
   text("ROOT/BottomGroup/WarningButton/__WarningText", __WarningTextTransform, __WarningTextRectTransform,
        __WarningTextTextMesh);
 }
@@ -128,8 +108,7 @@ XmasLevelStart2View::XmasLevelStart2View() {
   for (size_t i = 0; i < Boosts.size(); ++i) {
     const std::string prop = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(i + 1);
     XmasLevelBoostRefs& b = Boosts[i];
-    Bind(prop, b.Node);
-    Bind(prop, b.Button);
+    Bind(prop, b.Node, b.Button);
     Bind(prop + "/Boost", b.Boost);
     Bind(prop + "/BoostLock", b.BoostLock);
     Bind(prop + "/Number/Image", b.NumberImage);
@@ -142,38 +121,23 @@ XmasLevelStart2View::XmasLevelStart2View() {
 }
 
 XmasLevelCompletedUI2View::XmasLevelCompletedUI2View() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
-  Bind("ROOT/UI/close", closeTransform);
-  Bind("ROOT/UI/close", closeButton);
-  Bind("ROOT/Button/NextButton", NextButtonTransform);
-  Bind("ROOT/Button/NextButton", NextButtonButton);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind("ROOT", ROOTTransform, ROOTRectTransform);
+  Bind("ROOT/UI/close", closeTransform, closeButton);
+  Bind("ROOT/Button/NextButton", NextButtonTransform, NextButtonButton);
   Bind("ROOT/UI/Title", Title);
   Bind("ActivityGroup", ActivityGroup);
 }
 
 XmasImageTextSlotView::XmasImageTextSlotView() {
   Bind("", RectTransform);
-  Bind("__Image", __ImageTransform);
-  Bind("__Image", __ImageRectTransform);
-  Bind("__Image", __ImageImage);
-  Bind("__Text", __TextTransform);
-  Bind("__Text", __TextRectTransform);
-  Bind("__Text", __TextTextMesh);
+  Bind("__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
+  Bind("__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
 }
 
 XmasRewardView::XmasRewardView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
+  Bind("", RectTransform, Button, Image, Animator, Canvas);
+  Bind("ROOT", ROOTTransform, ROOTRectTransform);
   const std::string rewards = "ROOT/MiddleGroup/RewardGroup/**Reward";
   BindNested(rewards + "1", xxReward1Transform, xxReward1View);
   BindNested(rewards + "2", xxReward2Transform, xxReward2View);
@@ -182,19 +146,14 @@ XmasRewardView::XmasRewardView() {
   BindNested(rewards + "5", xxReward5Transform, xxReward5View);
   BindNested(rewards + "6", xxReward6Transform, xxReward6View);
   const std::string gifts = "ROOT/MiddleGroup/__GiftGroup";
-  Bind(gifts, __GiftGroupTransform);
-  Bind(gifts, __GiftGroupRectTransform);
+  Bind(gifts, __GiftGroupTransform, __GiftGroupRectTransform);
   GiftBox* boxes[] = {&__GiftRewardCell1, &__GiftRewardCell2, &__GiftRewardCell3, &__GiftRewardCell4};
   for (int n = 1; n <= kGifts; ++n) {
     const std::string box = gifts + "/__GiftRewardCell" + std::to_string(n);
     GiftBox& b = *boxes[n - 1];
-    Bind(box, b.Transform);
-    Bind(box, b.RectTransform);
-    Bind(box, b.Button);
-    Bind(box, b.Image);
+    Bind(box, b.Transform, b.RectTransform, b.Button, b.Image);
   }
-  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButtonTransform);
-  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButtonButton);
+  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButtonTransform, ConfirmButtonButton);
 }
 
 XmasPauseView::XmasPauseView() {
@@ -203,8 +162,7 @@ XmasPauseView::XmasPauseView() {
   for (int n = 1; n <= kSlots; ++n) {
     Slot& slot = Slots[n - 1];
     const std::string node = "Pause/Boost/Boost" + std::to_string(n);
-    Bind(node, slot.Node);
-    Bind(node, slot.Button);
+    Bind(node, slot.Node, slot.Button);
     Bind(node + "/boostLock", slot.BoostLock);
     Bind(node + "/number", slot.Number);
     Bind(node + "/number/Text", slot.NumberText);
@@ -233,119 +191,69 @@ XmasMainUITipRewardView::XmasMainUITipRewardView() {
 }
 
 XmasMainUIGiftCellView::XmasMainUIGiftCellView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", RectTransform, Button, Image, Animator);
   BindNested("XmasMainUITipReward", XmasMainUITipRewardTransform, XmasMainUITipRewardView);
 }
 
 XmasMainUIView::XmasMainUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("TipRewardCloseButton", TipRewardCloseButtonTransform);
-  Bind("TipRewardCloseButton", TipRewardCloseButtonButton);
-  Bind("ROOT", ROOTTransform);
-  Bind("ROOT", ROOTRectTransform);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("TipRewardCloseButton", TipRewardCloseButtonTransform, TipRewardCloseButtonButton);
+  Bind("ROOT", ROOTTransform, ROOTRectTransform);
   const std::string bg = "ROOT/BackgroundImage/";
-  Bind(bg + "TopGroup/CloseButton", CloseButtonTransform);
-  Bind(bg + "TopGroup/CloseButton", CloseButtonButton);
-  Bind(bg + "TextureGroup/InformationButton", InformationButtonTransform);
-  Bind(bg + "TextureGroup/InformationButton", InformationButtonButton);
-  Bind(bg + "TextureGroup/ReadingGlassButton", ReadingGlassButtonTransform);
-  Bind(bg + "TextureGroup/ReadingGlassButton", ReadingGlassButtonButton);
-  Bind(bg + "ScheduleGroup/ProgressSlider", ProgressSliderTransform);
-  Bind(bg + "ScheduleGroup/ProgressSlider", ProgressSliderSlider);
-  Bind(bg + "ScheduleGroup/__GiftGroup", __GiftGroupTransform);
-  Bind(bg + "ScheduleGroup/__GiftGroup", __GiftGroupRectTransform);
+  Bind(bg + "TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
+  Bind(bg + "TextureGroup/InformationButton", InformationButtonTransform, InformationButtonButton);
+  Bind(bg + "TextureGroup/ReadingGlassButton", ReadingGlassButtonTransform, ReadingGlassButtonButton);
+  Bind(bg + "ScheduleGroup/ProgressSlider", ProgressSliderTransform, ProgressSliderSlider);
+  Bind(bg + "ScheduleGroup/__GiftGroup", __GiftGroupTransform, __GiftGroupRectTransform);
   BindGiftCells(bg + "ScheduleGroup/__GiftGroup");
-  Bind(bg + "CardsGroup", CardsGroupTransform);
-  Bind(bg + "CardsGroup", CardsGroupScrollRect);
+  Bind(bg + "CardsGroup", CardsGroupTransform, CardsGroupScrollRect);
   Bind(bg + "CardsGroup/Viewport", CardsGroupScrollRectViewport);
   Bind(bg + "CardsGroup/Viewport/Content", CardsGroupScrollRectContent);
   const std::string play = bg + "BottomGroup/__PlayButton";
-  Bind(play, __PlayButtonTransform);
-  Bind(play, __PlayButtonRectTransform);
-  Bind(play, __PlayButtonButton);
-  Bind(play + "/__PlayText", __PlayTextTransform);
-  Bind(play + "/__PlayText", __PlayTextRectTransform);
-  Bind(play + "/__PlayText", __PlayTextTextMesh);
+  Bind(play, __PlayButtonTransform, __PlayButtonRectTransform, __PlayButtonButton);
+  Bind(play + "/__PlayText", __PlayTextTransform, __PlayTextRectTransform, __PlayTextTextMesh);
   const std::string timer = bg + "TimerGroup/UIBG/__TimerText";
-  Bind(timer, __TimerTextTransform);
-  Bind(timer, __TimerTextRectTransform);
-  Bind(timer, __TimerTextTextMesh);
+  Bind(timer, __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
   BindNested("Snowflake", SnowflakeTransform, SnowflakeView);
 }
 
 XmasMainUI2View::XmasMainUI2View() {
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Animator, Canvas);
   const std::string top = "TopUI/TopUILayout/";
-  Bind(top + "__TopBellUI", __TopBellUITransform);
-  Bind(top + "__TopBellUI", __TopBellUIRectTransform);
-  Bind(top + "__TopBellUI", __TopBellUIButton);
-  Bind(top + "__TopBellUI", __TopBellUIAnimator);
-  Bind(top + "__TopEnergyUI", __TopEnergyUITransform);
-  Bind(top + "__TopEnergyUI", __TopEnergyUIRectTransform);
-  Bind(top + "__TopEnergyUI", __TopEnergyUIAnimator);
-  Bind(top + "__TopEnergyUI/TopEnergyBT", TopEnergyBTTransform);
-  Bind(top + "__TopEnergyUI/TopEnergyBT", TopEnergyBTButton);
-  Bind(top + "__TopCoinUI", __TopCoinUITransform);
-  Bind(top + "__TopCoinUI", __TopCoinUIRectTransform);
-  Bind(top + "__TopCoinUI", __TopCoinUIButton);
-  Bind(top + "__TopCoinUI", __TopCoinUIAnimator);
-  Bind(top + "__TopDiamondsUI", __TopDiamondsUITransform);
-  Bind(top + "__TopDiamondsUI", __TopDiamondsUIRectTransform);
-  Bind(top + "__TopDiamondsUI", __TopDiamondsUIAnimator);
-  Bind(top + "__TopDiamondsUI/TopDiamondsBT", TopDiamondsBTTransform);
-  Bind(top + "__TopDiamondsUI/TopDiamondsBT", TopDiamondsBTButton);
-  Bind("ShopButton", ShopButtonTransform);
-  Bind("ShopButton", ShopButtonButton);
-  Bind("HourlyBonus/CakeBg", CakeBgTransform);
-  Bind("HourlyBonus/CakeBg", CakeBgButton);
-  Bind("__BuildGroup", __BuildGroupTransform);
-  Bind("__BuildGroup", __BuildGroupRectTransform);
-  Bind("__BuildGroup/CancelButton", CancelButtonTransform);
-  Bind("__BuildGroup/CancelButton", CancelButtonButton);
-  Bind("__BuildGroup/ConfirmButton", ConfirmButtonTransform);
-  Bind("__BuildGroup/ConfirmButton", ConfirmButtonButton);
+  Bind(top + "__TopBellUI", __TopBellUITransform, __TopBellUIRectTransform, __TopBellUIButton, __TopBellUIAnimator);
+  Bind(top + "__TopEnergyUI", __TopEnergyUITransform, __TopEnergyUIRectTransform, __TopEnergyUIAnimator);
+  Bind(top + "__TopEnergyUI/TopEnergyBT", TopEnergyBTTransform, TopEnergyBTButton);
+  Bind(top + "__TopCoinUI", __TopCoinUITransform, __TopCoinUIRectTransform, __TopCoinUIButton, __TopCoinUIAnimator);
+  Bind(top + "__TopDiamondsUI", __TopDiamondsUITransform, __TopDiamondsUIRectTransform, __TopDiamondsUIAnimator);
+  Bind(top + "__TopDiamondsUI/TopDiamondsBT", TopDiamondsBTTransform, TopDiamondsBTButton);
+  Bind("ShopButton", ShopButtonTransform, ShopButtonButton);
+  Bind("HourlyBonus/CakeBg", CakeBgTransform, CakeBgButton);
+  Bind("__BuildGroup", __BuildGroupTransform, __BuildGroupRectTransform);
+  Bind("__BuildGroup/CancelButton", CancelButtonTransform, CancelButtonButton);
+  Bind("__BuildGroup/ConfirmButton", ConfirmButtonTransform, ConfirmButtonButton);
   const std::string info = "__BuildGroup/InformationGroup/BgImage/";
-  Bind(info + "__NameText", __NameTextTransform);
-  Bind(info + "__NameText", __NameTextRectTransform);
-  Bind(info + "__NameText", __NameTextTextMesh);
-  Bind(info + "BellUI/__BellText", __BellTextTransform);
-  Bind(info + "BellUI/__BellText", __BellTextRectTransform);
-  Bind(info + "BellUI/__BellText", __BellTextTextMesh);
-  Bind("__LevelGroup", __LevelGroupTransform);
-  Bind("__LevelGroup", __LevelGroupRectTransform);
-  Bind("__LevelGroup/BackButton", BackButtonTransform);
-  Bind("__LevelGroup/BackButton", BackButtonButton);
-  Bind("__LevelGroup/PlayButton", PlayButtonTransform);
-  Bind("__LevelGroup/PlayButton", PlayButtonButton);
-  Bind("__LevelGroup/ScheduleGroup/BgImage/ProgressSlider", ProgressSliderTransform);
-  Bind("__LevelGroup/ScheduleGroup/BgImage/ProgressSlider", ProgressSliderSlider);
+  Bind(info + "__NameText", __NameTextTransform, __NameTextRectTransform, __NameTextTextMesh);
+  Bind(info + "BellUI/__BellText", __BellTextTransform, __BellTextRectTransform, __BellTextTextMesh);
+  Bind("__LevelGroup", __LevelGroupTransform, __LevelGroupRectTransform);
+  Bind("__LevelGroup/BackButton", BackButtonTransform, BackButtonButton);
+  Bind("__LevelGroup/PlayButton", PlayButtonTransform, PlayButtonButton);
+  Bind("__LevelGroup/ScheduleGroup/BgImage/ProgressSlider", ProgressSliderTransform, ProgressSliderSlider);
   BindGiftCells("__LevelGroup/ScheduleGroup/BgImage/GiftGroup");
 }
 
 XmasSceneView::XmasSceneView() {
   const std::string scene = std::string(kScene) + "/";
   Bind("", RectTransform);
-  Bind("ScrollView", ScrollViewTransform);
-  Bind("ScrollView", ScrollViewRMScrollView);
+  Bind("ScrollView", ScrollViewTransform, ScrollViewRMScrollView);
   Bind("ScrollView/Viewport", ScrollViewRMScrollViewViewport);
   Bind("ScrollView/Viewport/Content", ScrollViewRMScrollViewContent);
-  Bind(scene + "Background", BackgroundTransform);
-  Bind(scene + "Background", BackgroundButton);
+  Bind(scene + "Background", BackgroundTransform, BackgroundButton);
   const auto point = [&](const char* decoration, engine::Ref<engine::Transform>& node, engine::Ref<engine::Button>& button) {
-    Bind(scene + decoration + "/BuildPointButton", node);
-    Bind(scene + decoration + "/BuildPointButton", button);
+    Bind(scene + decoration + "/BuildPointButton", node, button);
   };
   point("Bridge", BuildPointButtonTransform, BuildPointButtonButton);
   point("GuideTree", BuildPointButtonTransform_1747093c, BuildPointButtonButton_1747093c);
-  Bind(scene + "GuideTree/ReadglassButton", ReadglassButtonTransform);
-  Bind(scene + "GuideTree/ReadglassButton", ReadglassButtonButton);
+  Bind(scene + "GuideTree/ReadglassButton", ReadglassButtonTransform, ReadglassButtonButton);
   point("Streetsign", BuildPointButtonTransform_4289b2bc, BuildPointButtonButton_4289b2bc);
   point("Gingerbreadhouse", BuildPointButtonTransform_85daa3c7, BuildPointButtonButton_85daa3c7);
   point("Gingerbread", BuildPointButtonTransform_2e0e9b17, BuildPointButtonButton_2e0e9b17);

@@ -520,8 +520,7 @@ class XmasFlyBellView : public BoundPartView {
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   XmasFlyBellView() {
-    Bind("", RectTransform);
-    Bind("", Image);
+    Bind("", RectTransform, Image);
   }
 };
 
@@ -538,13 +537,8 @@ class XmasHelp2View : public BoundView {
   engine::Ref<engine::Transform> ROOTTransform;
   engine::Ref<engine::RectTransform> ROOTRectTransform;
   XmasHelp2View() {
-    Bind("", RectTransform);
-    Bind("", Button);
-    Bind("", Image);
-    Bind("", Animator);
-    Bind("", Canvas);
-    Bind("ROOT", ROOTTransform);
-    Bind("ROOT", ROOTRectTransform);
+    Bind("", RectTransform, Button, Image, Animator, Canvas);
+    Bind("ROOT", ROOTTransform, ROOTRectTransform);
   }
 };
 
@@ -574,8 +568,7 @@ class XmasGameUIView : public BoundPartView {
 
  protected:
   explicit XmasGameUIView(const char* target) {
-    Bind("", RectTransform);
-    Bind("", Animator);
+    Bind("", RectTransform, Animator);
     Bind(target, TargetImage);
     Bind("__QuantityText", __QuantityTextTextMesh);
   }

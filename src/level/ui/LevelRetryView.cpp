@@ -23,13 +23,10 @@ const std::string kAds = "ROOT/BgImage/__ADSButtonGroup";
 }  // namespace
 
 LevelRetryView::LevelRetryView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("ROOT", ROOT);
   Bind(kTitle + "__TitleText", TitleText);
-  Bind(kTitle + "__CloseButton", CloseButton);
-  Bind(kTitle + "__CloseButton", CloseButtonImage);
+  Bind(kTitle + "__CloseButton", CloseButton, CloseButtonImage);
   Bind(kInfo + "__LevelStarStates", LevelStarStates);
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
@@ -46,31 +43,23 @@ LevelRetryView::LevelRetryView() {
   Bind(kTargets, Targets);
   for (int i = 0; i < 3; ++i) {
     const std::string path = kTargets + "/Target" + std::to_string(i + 1);
-    Bind(path, Target[i]);
-    Bind(path, TargetButton[i]);
+    Bind(path, Target[i], TargetButton[i]);
   }
-  Bind(kProps + "GroupBg/HelpButton", HelpButtonObject);
-  Bind(kProps + "GroupBg/HelpButton", HelpButton);
+  Bind(kProps + "GroupBg/HelpButton", HelpButtonObject, HelpButton);
   for (int i = 0; i < 4; ++i) {
     const std::string path = kProps + "PropsGroup/__Prop" + std::to_string(i + 1);
-    Bind(path, Prop[i]);
-    Bind(path, PropButton[i]);
+    Bind(path, Prop[i], PropButton[i]);
   }
   Bind(kBottom, BottomGroup);
-  Bind(kBottom + "/__RetryButton", BottomRetryButton);
-  Bind(kBottom + "/__RetryButton", BottomRetryButtonImage);
+  Bind(kBottom + "/__RetryButton", BottomRetryButton, BottomRetryButtonImage);
   Bind(kBottom + "/__RetryButton/__RedPoint", RedPoint);
   Bind(kBottom + "/__RetryButton/__UpgradeNotice", UpgradeNotice);
-  Bind(kBottom + "/__RetryButton/__UpgradeNotice/__UpgradeNoticeCooker", UpgradeNoticeCookerImage);
-  Bind(kBottom + "/__RetryButton/__UpgradeNotice/__UpgradeNoticeCooker", UpgradeNoticeCookerAnimator);
-  Bind(kBottom + "/__PlayButton", BottomPlayButton);
-  Bind(kBottom + "/__PlayButton", BottomPlayButtonImage);
+  Bind(kBottom + "/__RetryButton/__UpgradeNotice/__UpgradeNoticeCooker", UpgradeNoticeCookerImage,
+       UpgradeNoticeCookerAnimator);
+  Bind(kBottom + "/__PlayButton", BottomPlayButton, BottomPlayButtonImage);
   Bind(kAds, ADSButtonGroup);
-  Bind(kAds + "/__PlayButton", AdsPlayButton);
-  Bind(kAds + "/__PlayButton", AdsPlayButtonImage);
-  Bind(kAds + "/__RetryButton", AdsRetryButton);
-  Bind(kAds + "/__RetryButton", AdsRetryButtonImage);
-  Bind(kAds + "/__RetryButton", AdsRetryButtonAnimator);
+  Bind(kAds + "/__PlayButton", AdsPlayButton, AdsPlayButtonImage);
+  Bind(kAds + "/__RetryButton", AdsRetryButton, AdsRetryButtonImage, AdsRetryButtonAnimator);
   Bind(kAds + "/__RetryButton/ItemGroup/__ItemIcon", ItemIcon);
   Bind(kAds + "/__RetryButton/ItemGroup/__RewardIcon", RewardIcon);
 }

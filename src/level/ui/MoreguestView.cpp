@@ -10,10 +10,7 @@
 namespace Corvane {
 
 MoreguestView::MoreguestView(const std::string& propsGroup) {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Moreguest/Title/close", closeButton);
   Bind("Moreguest/MinUI/BuyAndOk/ButtonOK", ButtonOKButton);
   Bind("Moreguest/MinUI/BuyAndOk/ButtonBuy", ButtonBuyButton);

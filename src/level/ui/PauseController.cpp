@@ -101,14 +101,10 @@ PauseController::~PauseController() = default;
 PauseController::View::View(bool commonExtras) {
   Bind("Pause", Pause);
   Bind("Pause/Title/Title", Title);
-  Bind("Pause/Boost/Boost1", Boost1);
-  Bind("Pause/Boost/Boost1", Boost1Button);
-  Bind("Pause/Boost/Boost2", Boost2);
-  Bind("Pause/Boost/Boost2", Boost2Button);
-  Bind("Pause/Boost/Boost3", Boost3);
-  Bind("Pause/Boost/Boost3", Boost3Button);
-  Bind("Pause/Boost/Boost4", Boost4);
-  Bind("Pause/Boost/Boost4", Boost4Button);
+  Bind("Pause/Boost/Boost1", Boost1, Boost1Button);
+  Bind("Pause/Boost/Boost2", Boost2, Boost2Button);
+  Bind("Pause/Boost/Boost3", Boost3, Boost3Button);
+  Bind("Pause/Boost/Boost4", Boost4, Boost4Button);
   Bind("Pause/UsePropGroup", UsePropGroup);
   Bind("Pause/Button/ContinueButton", ContinueButton);
   Bind("Pause/Button/ExitButton", ExitButton);

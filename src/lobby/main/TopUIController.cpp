@@ -83,17 +83,14 @@ class WorldTopUIController::Bindings : public CodeGenView {
   engine::Ref<engine::Button> EnergyButton;
 
   Bindings() {
-    Bind("TopUILayout/TopCoinUI", CoinUIObj);
-    Bind("TopUILayout/TopCoinUI", CoinButton);
-    Bind("TopUILayout/TopCoinUI", AnimatorCoin);
+    Bind("TopUILayout/TopCoinUI", CoinUIObj, CoinButton, AnimatorCoin);
     Bind("TopUILayout/TopCoinUI/CoinIcon", CoinImage);
     Bind("TopUILayout/TopCoinUI/CoinText", CoinText);
     Bind("TopUILayout/TopDiamondsUI", AnimatorDiamond);
     Bind("TopUILayout/TopDiamondsUI/DiamondsText", DiamondText);
     Bind("TopUILayout/TopDiamondsUI/DiamondsIcon", DiamondIcon);
     Bind("TopUILayout/TopDiamondsUI/TopDiamondsBT", DiamondButton);
-    Bind("TopUILayout/TopEnergyUI", TopEnergyUIObj);
-    Bind("TopUILayout/TopEnergyUI", AnimatorEnergy);
+    Bind("TopUILayout/TopEnergyUI", TopEnergyUIObj, AnimatorEnergy);
     Bind("TopUILayout/TopEnergyUI/__EnergyText", EnergyNumText);
     Bind("TopUILayout/TopEnergyUI/Infinite", ImageEnergyUnlimitedMark);
     Bind("TopUILayout/TopEnergyUI/TopEnergyBT", EnergyButton);

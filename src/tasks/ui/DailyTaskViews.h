@@ -30,8 +30,7 @@ class DailyTaskItemView : public CodeGenView {
   engine::Ref<engine::Transform> Viewport, Content;
   DailyTaskItemView() {
     Bind("", Rect);
-    Bind("BG/TimeGroup/__TimeText", TimeTextRect);
-    Bind("BG/TimeGroup/__TimeText", TimeText);
+    Bind("BG/TimeGroup/__TimeText", TimeTextRect, TimeText);
     Bind("BG/ScrollView", ScrollView);
     Bind("BG/ScrollView/Viewport", Viewport);
     Bind("BG/ScrollView/Viewport/Content", Content);
@@ -85,11 +84,7 @@ class DailyTaskHelpView : public CodeGenView {
   engine::Ref<engine::GameObject> DailyTaskItem;
   DailyTaskItemView Item;
   DailyTaskHelpView() {
-    Bind("", Rect);
-    Bind("", Button);
-    Bind("", Image);
-    Bind("", Animator);
-    Bind("", Canvas);
+    Bind("", Rect, Button, Image, Animator, Canvas);
     Bind("__ROOT", ROOT);
     Bind(kItemPath, DailyTaskItem);
   }

@@ -10,10 +10,7 @@
 namespace Corvane {
 
 BuyEnergyView::BuyEnergyView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("BuyEnergy/UI/Title/close", closeButton);
   Bind("BuyEnergy/UI/MidImage2/Btn2Button", Btn2Button);
   Bind("BuyEnergy/UI/MidImage2/Btn1Button", Btn1Button);

@@ -7,11 +7,8 @@
 namespace Corvane {
 
 CommonContentTipView::CommonContentTipView() {
-  Bind("", RectTransform);
-  Bind("", Canvas);
-  Bind("Root/ContentGroup/__Text", TextTransform);
-  Bind("Root/ContentGroup/__Text", TextRectTransform);
-  Bind("Root/ContentGroup/__Text", TextTextMesh);
+  Bind("", RectTransform, Canvas);
+  Bind("Root/ContentGroup/__Text", TextTransform, TextRectTransform, TextTextMesh);
 }
 
 bool CommonContentTipView::FindChildren(engine::Transform* root, bool resetPosition) {

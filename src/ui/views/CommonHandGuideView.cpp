@@ -6,8 +6,7 @@
 namespace Corvane {
 
 CommonHandGuideView::CommonHandGuideView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
 }
 
 bool CommonHandGuideView::FindChildren(engine::Transform* root, bool resetPosition) {

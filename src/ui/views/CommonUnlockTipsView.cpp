@@ -9,28 +9,16 @@
 namespace Corvane {
 
 CommonUnlockTipsView::CommonUnlockTipsView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   const std::string title = "Root/BGUI/TitleGroup/__TitleText";
-  Bind(title, TitleTextTransform);
-  Bind(title, TitleTextRectTransform);
-  Bind(title, TitleTextTextMesh);
+  Bind(title, TitleTextTransform, TitleTextRectTransform, TitleTextTextMesh);
   const std::string close = "Root/BGUI/TitleGroup/__CloseButton";
-  Bind(close, CloseButtonTransform);
-  Bind(close, CloseButtonRectTransform);
-  Bind(close, CloseButtonButton);
+  Bind(close, CloseButtonTransform, CloseButtonRectTransform, CloseButtonButton);
   const std::string describe = "Root/BGUI/ShowGroup/DescribeGroup/__DescribeText";
-  Bind(describe, DescribeTextTransform);
-  Bind(describe, DescribeTextRectTransform);
-  Bind(describe, DescribeTextTextMesh);
-  Bind("Root/BGUI/BuyButton", BuyButtonTransform);
-  Bind("Root/BGUI/BuyButton", BuyButtonButton);
+  Bind(describe, DescribeTextTransform, DescribeTextRectTransform, DescribeTextTextMesh);
+  Bind("Root/BGUI/BuyButton", BuyButtonTransform, BuyButtonButton);
   const std::string price = "Root/BGUI/BuyButton/__PriceText";
-  Bind(price, PriceTextTransform);
-  Bind(price, PriceTextRectTransform);
-  Bind(price, PriceTextTextMesh);
+  Bind(price, PriceTextTransform, PriceTextRectTransform, PriceTextTextMesh);
 }
 
 bool CommonUnlockTipsView::FindChildren(engine::Transform* root, bool resetPosition) {

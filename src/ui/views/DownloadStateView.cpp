@@ -9,10 +9,8 @@ namespace Corvane {
 
 DownloadStateView::DownloadStateView() {
   Bind("", DownloadStateButton);
-  Bind("__ImageProgress", ImageProgressRectTransform);
-  Bind("__ImageProgress", ImageProgressImage);
-  Bind("__TextProgress", TextProgressRectTransform);
-  Bind("__TextProgress", TextProgressTextMesh);
+  Bind("__ImageProgress", ImageProgressRectTransform, ImageProgressImage);
+  Bind("__TextProgress", TextProgressRectTransform, TextProgressTextMesh);
   Bind("__Button", ButtonRectTransform);
 }
 

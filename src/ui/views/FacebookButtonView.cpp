@@ -6,8 +6,7 @@
 namespace Corvane {
 
 FacebookButtonView::FacebookButtonView() {
-  Bind("", RectTransform);
-  Bind("", Button);
+  Bind("", RectTransform, Button);
 }
 
 bool FacebookButtonView::FindChildren(engine::Transform* root, bool resetPosition) {

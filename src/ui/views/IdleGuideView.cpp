@@ -7,13 +7,9 @@
 namespace Corvane {
 
 IdleGuideView::IdleGuideView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("Root", RootTransform);
-  Bind("Root/__IconImage", __IconImageTransform);
-  Bind("Root/__IconImage", __IconImageRectTransform);
-  Bind("Root/__IconImage", __IconImageImage);
+  Bind("Root/__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
 }
 
 bool IdleGuideView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }

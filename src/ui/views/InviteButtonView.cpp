@@ -6,8 +6,7 @@
 namespace Corvane {
 
 InviteButtonView::InviteButtonView() {
-  Bind("", RectTransform);
-  Bind("", Button);
+  Bind("", RectTransform, Button);
 }
 
 bool InviteButtonView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -11,22 +11,13 @@ namespace Corvane {
 LevelTipsCellViewBase::LevelTipsCellViewBase() { Bind("", RectTransform); }
 
 void LevelTipsCellViewBase::BindCell(LevelTipsCellFields& cell, const std::string& at) {
-  Bind(at, cell.CellTransform);
-  Bind(at, cell.CellButton);
+  Bind(at, cell.CellTransform, cell.CellButton);
   const std::string image = at + "/__CookerImage";
-  Bind(image, cell.__CookerImageTransform);
-  Bind(image, cell.__CookerImageRectTransform);
-  Bind(image, cell.__CookerImageImage);
+  Bind(image, cell.__CookerImageTransform, cell.__CookerImageRectTransform, cell.__CookerImageImage);
   const std::string g = at + "/" + kCellPips;
-  Bind(g + "/__Image", cell.__ImageTransform);
-  Bind(g + "/__Image", cell.__ImageRectTransform);
-  Bind(g + "/__Image", cell.__ImageImage);
-  Bind(g + "/__Image1", cell.__Image1Transform);
-  Bind(g + "/__Image1", cell.__Image1RectTransform);
-  Bind(g + "/__Image1", cell.__Image1Image);
-  Bind(g + "/__Image2", cell.__Image2Transform);
-  Bind(g + "/__Image2", cell.__Image2RectTransform);
-  Bind(g + "/__Image2", cell.__Image2Image);
+  Bind(g + "/__Image", cell.__ImageTransform, cell.__ImageRectTransform, cell.__ImageImage);
+  Bind(g + "/__Image1", cell.__Image1Transform, cell.__Image1RectTransform, cell.__Image1Image);
+  Bind(g + "/__Image2", cell.__Image2Transform, cell.__Image2RectTransform, cell.__Image2Image);
 }
 
 bool LevelTipsCellViewBase::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -35,8 +26,7 @@ bool LevelTipsCellViewBase::FindChildren(engine::Transform* root, bool resetPosi
 
 LevelTipsCookerCellView::LevelTipsCookerCellView() {
   BindCell(*this, "Cell");
-  Bind("Cell/Slider", SliderTransform);
-  Bind("Cell/Slider", SliderSlider);
+  Bind("Cell/Slider", SliderTransform, SliderSlider);
 }
 
 }  // namespace Corvane

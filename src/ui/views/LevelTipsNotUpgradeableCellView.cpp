@@ -7,9 +7,7 @@ namespace Corvane {
 
 LevelTipsNotUpgradeableCellView::LevelTipsNotUpgradeableCellView() {
   BindCell(*this, "OldCookerCell/Cell");
-  Bind("OldCookerCell/Cell/__Slider", __SliderTransform);
-  Bind("OldCookerCell/Cell/__Slider", __SliderRectTransform);
-  Bind("OldCookerCell/Cell/__Slider", __SliderSlider);
+  Bind("OldCookerCell/Cell/__Slider", __SliderTransform, __SliderRectTransform, __SliderSlider);
   BindCell(NewCell, "NewCookerCell/Cell");
 }
 

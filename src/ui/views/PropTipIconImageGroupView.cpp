@@ -7,25 +7,14 @@ namespace Corvane {
 
 PropTipIconImageGroupView::PropTipIconImageGroupView() {
   Bind("", RectTransform);
-  Bind("__TtileText", TtileTextTransform);
-  Bind("__TtileText", TtileTextRectTransform);
-  Bind("__TtileText", TtileTextTextMesh);
-  Bind("__IconImage", IconImageTransform);
-  Bind("__IconImage", IconImageRectTransform);
-  Bind("__IconImage", IconImageImage);
-  Bind("__QuantityText", QuantityTextTransform);
-  Bind("__QuantityText", QuantityTextRectTransform);
-  Bind("__QuantityText", QuantityTextTextMesh);
-  Bind("__LockTextGroup", LockTextGroupTransform);
-  Bind("__LockTextGroup", LockTextGroupRectTransform);
+  Bind("__TtileText", TtileTextTransform, TtileTextRectTransform, TtileTextTextMesh);
+  Bind("__IconImage", IconImageTransform, IconImageRectTransform, IconImageImage);
+  Bind("__QuantityText", QuantityTextTransform, QuantityTextRectTransform, QuantityTextTextMesh);
+  Bind("__LockTextGroup", LockTextGroupTransform, LockTextGroupRectTransform);
   const std::string title = "__LockTextGroup/__TitleText";
-  Bind(title, TitleTextTransform);
-  Bind(title, TitleTextRectTransform);
-  Bind(title, TitleTextTextMesh);
+  Bind(title, TitleTextTransform, TitleTextRectTransform, TitleTextTextMesh);
   const std::string level = "__LockTextGroup/__LockLevelText";
-  Bind(level, LockLevelTextTransform);
-  Bind(level, LockLevelTextRectTransform);
-  Bind(level, LockLevelTextTextMesh);
+  Bind(level, LockLevelTextTransform, LockLevelTextRectTransform, LockLevelTextTextMesh);
 }
 
 bool PropTipIconImageGroupView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -15,13 +15,9 @@ constexpr const char* kGroup = "Image/RewardIconGroup/";
 }
 
 PropTipView::PropTipView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   const std::string title = std::string(kGroup) + "__TtileText";
-  Bind(title, TtileTextTransform);
-  Bind(title, TtileTextRectTransform);
-  Bind(title, TtileTextTextMesh);
+  Bind(title, TtileTextTransform, TtileTextRectTransform, TtileTextTextMesh);
   Bind(std::string(kGroup) + "**IconImageGroup1", xxIconImageGroup1Transform);
   Bind(std::string(kGroup) + "**IconImageGroup2", xxIconImageGroup2Transform);
   Bind(std::string(kGroup) + "**IconImageGroup3", xxIconImageGroup3Transform);

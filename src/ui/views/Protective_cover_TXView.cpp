@@ -35,9 +35,7 @@ std::string Protective_cover_TXView::AssetPath4UIWindow() { return UiFolder() + 
 std::string Protective_cover_TXView::AssetPath4Component() { return "UI/" + UiFolder() + "/Protective_cover_TX"; }
 
 Protective_cover_TXView::Protective_cover_TXView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", RectTransform, Image, Animator);
 }
 
 bool Protective_cover_TXView::FindChildren(engine::Transform* root, bool resetPosition) {

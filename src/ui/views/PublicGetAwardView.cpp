@@ -13,19 +13,13 @@ class PublicGetAwardView::Binder : public CodeGenView {
  public:
   explicit Binder(PublicGetAwardView& v) {
     Bind("", v._img);
-    Bind("__TitleText", v.tf_TitleText);
-    Bind("__TitleText", v._txt_TitleText);
+    Bind("__TitleText", v.tf_TitleText, v._txt_TitleText);
     Bind("__AwardTypeGroup", v.tf_AwardTypeGroup);
     Bind("__AwardTypeGroup/__AchievementCircleGroup", v.tf_AchievementCircleGroup);
-    Bind("__AwardTypeGroup/__GalleryAwardTypeImage", v.tf_GalleryAwardTypeImage);
-    Bind("__AwardTypeGroup/__GalleryAwardTypeImage", v._img_GalleryAwardTypeImage);
-    Bind("__DescriptionText", v.tf_DescriptionText);
-    Bind("__DescriptionText", v._txt_DescriptionText);
-    Bind("goods/__Content", v.tf_Content);
-    Bind("goods/__Content", v._img_Content);
-    Bind("__AcceptButton", v.tf_AcceptButton);
-    Bind("__AcceptButton", v._btn_AcceptButton);
-    Bind("__AcceptButton", v._img_AcceptButton);
+    Bind("__AwardTypeGroup/__GalleryAwardTypeImage", v.tf_GalleryAwardTypeImage, v._img_GalleryAwardTypeImage);
+    Bind("__DescriptionText", v.tf_DescriptionText, v._txt_DescriptionText);
+    Bind("goods/__Content", v.tf_Content, v._img_Content);
+    Bind("__AcceptButton", v.tf_AcceptButton, v._btn_AcceptButton, v._img_AcceptButton);
   }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);

@@ -6,8 +6,7 @@
 namespace Corvane {
 
 RewardVideoButtonView::RewardVideoButtonView() {
-  Bind("", RectTransform);
-  Bind("", Button);
+  Bind("", RectTransform, Button);
 }
 
 bool RewardVideoButtonView::FindChildren(engine::Transform* root, bool resetPosition) {

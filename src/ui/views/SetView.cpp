@@ -8,23 +8,14 @@
 namespace Corvane {
 
 SetView::SetView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind("Set/bt/close", closeTransform);
-  Bind("Set/bt/close", closeButton);
-  Bind("Set/ButtonObject/ButtonMusic", ButtonMusicTransform);
-  Bind("Set/ButtonObject/ButtonMusic", ButtonMusicButton);
-  Bind("Set/ButtonObject/ButtonSound", ButtonSoundTransform);
-  Bind("Set/ButtonObject/ButtonSound", ButtonSoundButton);
-  Bind("Set/ButtonObject/ButtonMultilingual", ButtonMultilingualTransform);
-  Bind("Set/ButtonObject/ButtonMultilingual", ButtonMultilingualButton);
-  Bind("Set/AppleButton", AppleButtonTransform);
-  Bind("Set/AppleButton", AppleButtonButton);
-  Bind("Set/FBButton", FBButtonTransform);
-  Bind("Set/FBButton", FBButtonButton);
-  Bind("Set/ContactButton", ContactButtonTransform);
-  Bind("Set/ContactButton", ContactButtonButton);
+  Bind("", RectTransform, Image, Canvas);
+  Bind("Set/bt/close", closeTransform, closeButton);
+  Bind("Set/ButtonObject/ButtonMusic", ButtonMusicTransform, ButtonMusicButton);
+  Bind("Set/ButtonObject/ButtonSound", ButtonSoundTransform, ButtonSoundButton);
+  Bind("Set/ButtonObject/ButtonMultilingual", ButtonMultilingualTransform, ButtonMultilingualButton);
+  Bind("Set/AppleButton", AppleButtonTransform, AppleButtonButton);
+  Bind("Set/FBButton", FBButtonTransform, FBButtonButton);
+  Bind("Set/ContactButton", ContactButtonTransform, ContactButtonButton);
 }
 
 bool SetView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }

@@ -10,8 +10,7 @@
 namespace Corvane {
 
 StoreBoostItemNewView::StoreBoostItemNewView() {
-  Bind("", Button);
-  Bind("", Animator);
+  Bind("", Button, Animator);
   Bind("__Name", __Name);
   Bind("Button", BuyButton);
   Bind("Button/__BurronTextPrice", __BurronTextPrice);

@@ -10,8 +10,7 @@
 namespace Corvane {
 
 StoreGiftbagItemNewView::StoreGiftbagItemNewView() {
-  Bind("", Button);
-  Bind("", Animator);
+  Bind("", Button, Animator);
   Bind("goods/reward1/diamond/__Text", DiamondText);
   Bind("goods/__Content", __Content);
   Bind("Icon/__icon", __icon);
@@ -24,8 +23,7 @@ StoreGiftbagItemNewView::StoreGiftbagItemNewView() {
   Bind("__MostBest/__TEXT_best", __TEXT_best);
   Bind("__Discount", __Discount);
   Bind("__Discount/__DiscountText", __DiscountText);
-  Bind("__Button", __Button);
-  Bind("__Button", __ButtonImage);
+  Bind("__Button", __Button, __ButtonImage);
   Bind("__Button/__Text", __ButtonText);
   Bind("__Noads", __Noads);
 }

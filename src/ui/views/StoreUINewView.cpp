@@ -11,27 +11,21 @@
 namespace Corvane {
 
 StoreUINewView::StoreUINewView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Store/Mymoney/__MoneyCountText", __MoneyCountText);
   Bind("Store/Mymoney/CurrencyImage", CurrencyImage);
   Bind("Store/__Menu1BreviaryGroup", __Menu1BreviaryGroup);
   Bind("Store/__Menu1BreviaryGroup/__BundleGroup", __BreviaryBundleGroup);
   Bind("Store/__Menu1BreviaryGroup/__CommodityGroup", __BreviaryCommodityGroup);
   Bind("Store/__Menu1CompleteGroup", __Menu1CompleteGroup);
-  Bind("Store/__Menu1CompleteGroup/__BankCompleteScrollView", __BankCompleteScrollView);
-  Bind("Store/__Menu1CompleteGroup/__BankCompleteScrollView", __BankCompleteScrollViewScrollRect);
+  Bind("Store/__Menu1CompleteGroup/__BankCompleteScrollView", __BankCompleteScrollView,
+       __BankCompleteScrollViewScrollRect);
   Bind("Store/__Menu1CompleteGroup/__BankCompleteScrollView/Viewport/__GridLayoutGroupContent", __BankGridContent);
   Bind("Store/__Menu1CompleteGroup/__BankCompleteScrollView/Viewport/__GridLayoutGroupContent/__BundleGroup", __WholeBundleGroup);
   Bind("Store/__Menu1CompleteGroup/__BankCompleteScrollView/Viewport/__GridLayoutGroupContent/__CommodityGroup", __WholeCommodityGroup);
-  Bind("Store/__Menu2ScrollView", __Menu2ScrollView);
-  Bind("Store/__Menu2ScrollView", __Menu2ScrollViewScrollRect);
-  Bind("Store/__Menu2ScrollView/Viewport/__GridLayoutGroupContent", __BoostGridContent);
-  Bind("Store/__Menu2ScrollView/Viewport/__GridLayoutGroupContent", __BoostGridContentImage);
-  Bind("Store/NextButton", NextButtonButton);
-  Bind("Store/NextButton", NextButtonAnimator);
+  Bind("Store/__Menu2ScrollView", __Menu2ScrollView, __Menu2ScrollViewScrollRect);
+  Bind("Store/__Menu2ScrollView/Viewport/__GridLayoutGroupContent", __BoostGridContent, __BoostGridContentImage);
+  Bind("Store/NextButton", NextButtonButton, NextButtonAnimator);
   Bind("Store/**menuButton1", xxmenuButton1);
   Bind("Store/**menuButton2", xxmenuButton2);
   Bind("close", closeButton);

@@ -8,9 +8,7 @@
 namespace Corvane {
 
 StoreUINewmenuButtonView::StoreUINewmenuButtonView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
+  Bind("", RectTransform, Button, Image);
   Bind("__Text1", __Text1);
   Bind("__Text2", __Text2);
 }

@@ -8,10 +8,7 @@
 namespace Corvane {
 
 TipBoxArrowUpperView::TipBoxArrowUpperView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Input", InputTransform);
 }
 

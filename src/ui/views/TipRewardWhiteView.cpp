@@ -7,9 +7,7 @@
 namespace Corvane {
 
 TipRewardWhiteView::TipRewardWhiteView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("TipPrompt", TipPromptTransform);
   Bind("TipPrompt/Input", Input);
   Bind("TipPrompt/Input/BG", BG);

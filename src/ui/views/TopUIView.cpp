@@ -8,8 +8,7 @@ namespace Corvane {
 
 TopUIView::TopUIView() {
   Bind("TopUILayout/TopEnergyUI/TopEnergyBT", TopEnergyBTButton);
-  Bind("TopUILayout/TopEnergyUI/__EnergyText", __EnergyTextRectTransform);
-  Bind("TopUILayout/TopEnergyUI/__EnergyText", __EnergyTextText);
+  Bind("TopUILayout/TopEnergyUI/__EnergyText", __EnergyTextRectTransform, __EnergyTextText);
   Bind("TopUILayout/TopCoinUI", TopCoinUIButton);
   Bind("TopUILayout/TopCoinUI/TopCoinBT", TopCoinBTButton);
   Bind("TopUILayout/TopDiamondsUI/TopDiamondsBT", TopDiamondsBTButton);

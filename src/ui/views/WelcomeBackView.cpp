@@ -21,8 +21,7 @@ bool WelcomeBackRewardCellView::FindChildren(engine::Transform* root, bool reset
 }
 
 WelcomeBackView::WelcomeBackView() {
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", Image, Canvas);
   Bind("Root/TopGroup/CloseButton", CloseButtonButton);
   Bind(std::string(kCellRoot) + "**RewardCell1", xxRewardCell1);
   Bind(std::string(kCellRoot) + "**RewardCell2", xxRewardCell2);

@@ -69,8 +69,7 @@ void FoodCookerCellController::ReleaseTouch() {
 
 FoodCookerCellController::Lookups::Lookups() {
   const std::string pips = kPips;
-  Bind("Cell", Cell);
-  Bind("Cell", Animator);
+  Bind("Cell", Cell, Animator);
   Bind("Cell/SelectedState", SelectedState);
   Bind("Cell/CookerImage", CookerImage);
   Bind("Cell/Cookerbox", Cookerbox);

@@ -74,8 +74,7 @@ ChooseTheWorldItemController::Bindings::Bindings() {
   Bind("BottomGroup/SliderGroup/SliderBG", SliderBG);
   Bind("BottomGroup/SliderGroup/Slider", Slider);
   Bind("BottomGroup/SliderGroup/NumberText", NumberText);
-  Bind("BottomGroup/SliderGroup/PromptImage", PromptButton);
-  Bind("BottomGroup/SliderGroup/PromptImage", PromptAnimator);
+  Bind("BottomGroup/SliderGroup/PromptImage", PromptButton, PromptAnimator);
   Bind("BottomGroup/SliderGroup/PromptImage/Box", Box);
   Bind("BottomGroup/CompleteGroup", CompleteGroup);
   Bind("BottomGroup/CompleteGroup/NewHigh3", CompleteText);

@@ -18,11 +18,9 @@ StorePurchaseItemView::StorePurchaseItemView() {
     } else if (field == &__buyGetFreeRoot) {
       Bind(path, __buyGetFreeRootAnimator);
     } else if (field == &__buyGetSpinButton) {
-      Bind(path, __buyGetSpinButtonImage);
-      Bind(path, __buyGetSpinButtonAnimator);
+      Bind(path, __buyGetSpinButtonImage, __buyGetSpinButtonAnimator);
     } else if (field == &__buyGetFreeButton) {
-      Bind(path, __buyGetFreeButtonImage);
-      Bind(path, __buyGetFreeButtonAnimator);
+      Bind(path, __buyGetFreeButtonImage, __buyGetFreeButtonAnimator);
     } else if (field == &__noads) {
       Bind("__moreText", __moreText);
       Bind("__moreText", rects_.emplace_back());

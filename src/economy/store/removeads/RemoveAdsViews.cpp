@@ -12,31 +12,21 @@
 namespace Corvane {
 
 RemoveAdsNoticeView::RemoveAdsNoticeView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Root", Root);
   Bind("Root/TopGroup/CloseButton", CloseButton);
   for (auto [cell, name] : {std::pair{&RemoveAdsCell, "RemoveAdsCell"}, std::pair{&RemoveAdsPackageCell, "RemoveAdsPackageCell"}}) {
     const std::string bottom = std::string("Root/CommodityGroup/") + name + "/BottomGroup/";
     Bind(bottom + "BuyButton", cell->BuyButton);
-    Bind(bottom + "BuyButton/__CurrentPriceText", cell->__CurrentPriceText);
-    Bind(bottom + "BuyButton/__CurrentPriceText", cell->__CurrentPriceTextRectTransform);
-    Bind(bottom + "BuyButton/__OriginalPriceText", cell->__OriginalPriceText);
-    Bind(bottom + "BuyButton/__OriginalPriceText", cell->__OriginalPriceTextRectTransform);
-    Bind(bottom + "SaleTag/__SaleText", cell->__SaleText);
-    Bind(bottom + "SaleTag/__SaleText", cell->__SaleTextRectTransform);
+    Bind(bottom + "BuyButton/__CurrentPriceText", cell->__CurrentPriceText, cell->__CurrentPriceTextRectTransform);
+    Bind(bottom + "BuyButton/__OriginalPriceText", cell->__OriginalPriceText, cell->__OriginalPriceTextRectTransform);
+    Bind(bottom + "SaleTag/__SaleText", cell->__SaleText, cell->__SaleTextRectTransform);
   }
   const std::string package = "Root/CommodityGroup/RemoveAdsPackageCell/";
-  Bind(package + "UpperGroup/RemoveRewardCell/__Icon", __RemoveRewardIcon);
-  Bind(package + "UpperGroup/RemoveRewardCell/__Icon", __RemoveRewardIconRectTransform);
-  Bind(package + "UpperGroup/ExtraRewardCell/__Icon", __ExtraIcon);
-  Bind(package + "UpperGroup/ExtraRewardCell/__Icon", __ExtraIconRectTransform);
-  Bind(package + "UpperGroup/ExtraRewardCell/__QuantityText", __ExtraQuantityText);
-  Bind(package + "UpperGroup/ExtraRewardCell/__QuantityText", __ExtraQuantityTextRectTransform);
-  Bind(package + "__LowerGroup", __LowerGroup);
-  Bind(package + "__LowerGroup", __LowerGroupRectTransform);
+  Bind(package + "UpperGroup/RemoveRewardCell/__Icon", __RemoveRewardIcon, __RemoveRewardIconRectTransform);
+  Bind(package + "UpperGroup/ExtraRewardCell/__Icon", __ExtraIcon, __ExtraIconRectTransform);
+  Bind(package + "UpperGroup/ExtraRewardCell/__QuantityText", __ExtraQuantityText, __ExtraQuantityTextRectTransform);
+  Bind(package + "__LowerGroup", __LowerGroup, __LowerGroupRectTransform);
 }
 
 bool RemoveAdsNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -44,10 +34,8 @@ bool RemoveAdsNoticeView::FindChildren(engine::Transform* root, bool resetPositi
 }
 
 RemoveAdsExtraRewardCellView::RemoveAdsExtraRewardCellView() {
-  Bind("__Icon", __Icon);
-  Bind("__Icon", __IconRectTransform);
-  Bind("__QuantityText", __QuantityText);
-  Bind("__QuantityText", __QuantityTextRectTransform);
+  Bind("__Icon", __Icon, __IconRectTransform);
+  Bind("__QuantityText", __QuantityText, __QuantityTextRectTransform);
 }
 
 bool RemoveAdsExtraRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -55,9 +43,7 @@ bool RemoveAdsExtraRewardCellView::FindChildren(engine::Transform* root, bool re
 }
 
 RemoveAdsButtonView::RemoveAdsButtonView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Animator);
+  Bind("", RectTransform, Button, Animator);
 }
 
 bool RemoveAdsButtonView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -84,8 +84,7 @@ StoreUIController::Bindings::Bindings() {
   const char* names[3] = {"Store/Image/**menuButton1", "Store/Image/**menuButton2", "Store/Image/**menuButton3"};
   for (int i = 0; i < 3; ++i) {
     const std::string at = names[i];
-    Bind(at, menu[i].button);
-    Bind(at, menu[i].image);
+    Bind(at, menu[i].button, menu[i].image);
     Bind(at + "/__Text1", menu[i].text1);
     Bind(at + "/__Text2", menu[i].text2);
   }

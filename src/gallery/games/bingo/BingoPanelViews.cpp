@@ -5,10 +5,7 @@
 namespace Corvane {
 
 GalleryGoldCoinGameCompleteUIView::GalleryGoldCoinGameCompleteUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Animator, Canvas);
 }
 
 bool GalleryGoldCoinGameCompleteUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -18,11 +15,8 @@ bool GalleryGoldCoinGameCompleteUIView::FindChildren(engine::Transform* root, bo
 GalleryGoldCoinGameRewardUIView::GalleryGoldCoinGameRewardUIView() {
   const std::string quantity = "Root/RewardGroup/GalleryGoldCoinGameRewardCell/__QuantityText";
   Bind("", RectTransform);
-  Bind(quantity, __QuantityTextTransform);
-  Bind(quantity, __QuantityTextRectTransform);
-  Bind(quantity, __QuantityTextTextMesh);
-  Bind("Root/CloseButton", CloseButtonTransform);
-  Bind("Root/CloseButton", CloseButtonButton);
+  Bind(quantity, __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
+  Bind("Root/CloseButton", CloseButtonTransform, CloseButtonButton);
 }
 
 bool GalleryGoldCoinGameRewardUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -32,21 +26,11 @@ bool GalleryGoldCoinGameRewardUIView::FindChildren(engine::Transform* root, bool
 GalleryGoldCoinGameUnlockUIView::GalleryGoldCoinGameUnlockUIView() {
   const std::string title = "Root/BGUI/TitleGroup/";
   const std::string buy = "Root/BGUI/BuyButton";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind(title + "__TitleText", __TitleTextTransform);
-  Bind(title + "__TitleText", __TitleTextRectTransform);
-  Bind(title + "__TitleText", __TitleTextTextMesh);
-  Bind(title + "__CloseButton", __CloseButtonTransform);
-  Bind(title + "__CloseButton", __CloseButtonRectTransform);
-  Bind(title + "__CloseButton", __CloseButtonButton);
-  Bind(buy, BuyButtonTransform);
-  Bind(buy, BuyButtonButton);
-  Bind(buy + "/__PriceText", __PriceTextTransform);
-  Bind(buy + "/__PriceText", __PriceTextRectTransform);
-  Bind(buy + "/__PriceText", __PriceTextTextMesh);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind(title + "__TitleText", __TitleTextTransform, __TitleTextRectTransform, __TitleTextTextMesh);
+  Bind(title + "__CloseButton", __CloseButtonTransform, __CloseButtonRectTransform, __CloseButtonButton);
+  Bind(buy, BuyButtonTransform, BuyButtonButton);
+  Bind(buy + "/__PriceText", __PriceTextTransform, __PriceTextRectTransform, __PriceTextTextMesh);
 }
 
 bool GalleryGoldCoinGameUnlockUIView::FindChildren(engine::Transform* root, bool resetPosition) {

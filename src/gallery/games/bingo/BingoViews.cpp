@@ -7,24 +7,18 @@ namespace Corvane {
 // ---- the number cell ----
 
 void GalleryGoldCoinGameUICellView::BindFace(const std::string& path, Face& face) {
-  Bind(path, face.Transform);
-  Bind(path, face.RectTransform);
-  Bind(path + "/__NumberText", face.__NumberText.Transform);
-  Bind(path + "/__NumberText", face.__NumberText.RectTransform);
-  Bind(path + "/__NumberText", face.__NumberText.LocalizeText);
+  Bind(path, face.Transform, face.RectTransform);
+  Bind(path + "/__NumberText", face.__NumberText.Transform, face.__NumberText.RectTransform,
+       face.__NumberText.LocalizeText);
 }
 
 GalleryGoldCoinGameUICellView::GalleryGoldCoinGameUICellView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Animator);
-  Bind("ConfirmButton", ConfirmButtonTransform);
-  Bind("ConfirmButton", ConfirmButtonButton);
+  Bind("", RectTransform, Button, Animator);
+  Bind("ConfirmButton", ConfirmButtonTransform, ConfirmButtonButton);
   BindFace("__Unlit", __Unlit);
   BindFace("__Lit", __Lit);
   BindFace("__Box", __Box);
-  Bind("__LogoHat", __LogoHatTransform);
-  Bind("__LogoHat", __LogoHatRectTransform);
+  Bind("__LogoHat", __LogoHatTransform, __LogoHatRectTransform);
 }
 
 bool GalleryGoldCoinGameUICellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -34,17 +28,13 @@ bool GalleryGoldCoinGameUICellView::FindChildren(engine::Transform* root, bool r
 // ---- the drawn ball ----
 
 void GalleryGoldCoinGameTeeingCellView::BindBall(const std::string& path, Ball& ball) {
-  Bind(path, ball.Transform);
-  Bind(path, ball.RectTransform);
-  Bind(path, ball.Image);
-  Bind(path + "/__NumberText", ball.__NumberText.Transform);
-  Bind(path + "/__NumberText", ball.__NumberText.RectTransform);
-  Bind(path + "/__NumberText", ball.__NumberText.LocalizeText);
+  Bind(path, ball.Transform, ball.RectTransform, ball.Image);
+  Bind(path + "/__NumberText", ball.__NumberText.Transform, ball.__NumberText.RectTransform,
+       ball.__NumberText.LocalizeText);
 }
 
 GalleryGoldCoinGameTeeingCellView::GalleryGoldCoinGameTeeingCellView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
   BindBall("__BallStartImage", __BallStartImage);
   BindBall("__BallAfterImage", __BallAfterImage);
 }
@@ -62,8 +52,7 @@ bool BINGO_completionView::FindChildren(engine::Transform* root, bool resetPosit
 }
 
 BingoLineEffectView::BingoLineEffectView() {
-  Bind("", RectTransform);
-  Bind("", Animator);
+  Bind("", RectTransform, Animator);
 }
 
 bool BingoLineEffectView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -73,21 +62,15 @@ bool BingoLineEffectView::FindChildren(engine::Transform* root, bool resetPositi
 // ---- the window ----
 
 void GalleryGoldCoinGameUIView::BindNode(const std::string& path, Node& node) {
-  Bind(path, node.Transform);
-  Bind(path, node.RectTransform);
+  Bind(path, node.Transform, node.RectTransform);
 }
 
 void GalleryGoldCoinGameUIView::BindImageButton(const std::string& path, ImageButton& button) {
-  Bind(path, button.Transform);
-  Bind(path, button.RectTransform);
-  Bind(path, button.Button);
-  Bind(path, button.Image);
+  Bind(path, button.Transform, button.RectTransform, button.Button, button.Image);
 }
 
 void GalleryGoldCoinGameUIView::BindText(const std::string& path, BingoNumberText& text) {
-  Bind(path, text.Transform);
-  Bind(path, text.RectTransform);
-  Bind(path, text.LocalizeText);
+  Bind(path, text.Transform, text.RectTransform, text.LocalizeText);
 }
 
 GalleryGoldCoinGameUIView::GalleryGoldCoinGameUIView() {
@@ -98,14 +81,9 @@ GalleryGoldCoinGameUIView::GalleryGoldCoinGameUIView() {
   const std::string card = display + "__BallGroup";
   const std::string effects = card + "/EffectAddGroup/";
   const std::string under = "Root/UnderGroup/";
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind(middle + "InfotmationButton", InfotmationButtonTransform);
-  Bind(middle + "InfotmationButton", InfotmationButtonButton);
-  Bind(row, __TeeingScrollViewTransform);
-  Bind(row, __TeeingScrollViewRectTransform);
-  Bind(row, __TeeingScrollViewScrollRect);
+  Bind("", RectTransform, Animator, Canvas);
+  Bind(middle + "InfotmationButton", InfotmationButtonTransform, InfotmationButtonButton);
+  Bind(row, __TeeingScrollViewTransform, __TeeingScrollViewRectTransform, __TeeingScrollViewScrollRect);
   Bind(row + "/Viewport", __TeeingScrollViewScrollRectViewport);
   Bind(row + "/Viewport/__Content", __TeeingScrollViewScrollRectContent);
   BindNode(row + "/Viewport/__Content", __Content);
@@ -126,8 +104,7 @@ GalleryGoldCoinGameUIView::GalleryGoldCoinGameUIView() {
   BindText(under + "BuyGroup/__BuyMoreButton/__PriceText", __PriceText);
   BindImageButton(under + "__BuyMoreDisableButton", __BuyMoreDisableButton);
   BindImageButton(under + "__NewRoundButton", __NewRoundButton);
-  Bind("Root/HelpButton", HelpButtonTransform);
-  Bind("Root/HelpButton", HelpButtonButton);
+  Bind("Root/HelpButton", HelpButtonTransform, HelpButtonButton);
   BindImageButton("Root/__CloseButton", __CloseButton);
 }
 
@@ -140,34 +117,20 @@ bool GalleryGoldCoinGameUIView::FindChildren(engine::Transform* root, bool reset
 GalleryGoldCoinGameBuyBingoCardUIView::GalleryGoldCoinGameBuyBingoCardUIView() {
   const std::string title = "Root/BGUI/TitleGroup/";
   const std::string icons = "Root/BGUI/ShowGroup/DescribeGroup/IconGroup/__Icon";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind(title + "__TitleText", __TitleText.Transform);
-  Bind(title + "__TitleText", __TitleText.RectTransform);
-  Bind(title + "__TitleText", __TitleText.LocalizeText);
-  Bind(title + "__CloseButton", __CloseButtonTransform);
-  Bind(title + "__CloseButton", __CloseButtonRectTransform);
-  Bind(title + "__CloseButton", __CloseButtonButton);
-  Bind("Root/BGUI/ShowGroup/TimerGroup/__TimerText", __TimerText.Transform);
-  Bind("Root/BGUI/ShowGroup/TimerGroup/__TimerText", __TimerText.RectTransform);
-  Bind("Root/BGUI/ShowGroup/TimerGroup/__TimerText", __TimerText.LocalizeText);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind(title + "__TitleText", __TitleText.Transform, __TitleText.RectTransform, __TitleText.LocalizeText);
+  Bind(title + "__CloseButton", __CloseButtonTransform, __CloseButtonRectTransform, __CloseButtonButton);
+  Bind("Root/BGUI/ShowGroup/TimerGroup/__TimerText", __TimerText.Transform, __TimerText.RectTransform,
+       __TimerText.LocalizeText);
   for (int k = 0; k < kIcons; ++k) {
     const std::string icon = icons + std::to_string(k + 1);
     Icon& i = __Icon[static_cast<std::size_t>(k)];
-    Bind(icon, i.Transform);
-    Bind(icon, i.RectTransform);
-    Bind(icon, i.Image);
-    Bind(icon + "/__QuantityText", i.__QuantityText.Transform);
-    Bind(icon + "/__QuantityText", i.__QuantityText.RectTransform);
-    Bind(icon + "/__QuantityText", i.__QuantityText.LocalizeText);
+    Bind(icon, i.Transform, i.RectTransform, i.Image);
+    Bind(icon + "/__QuantityText", i.__QuantityText.Transform, i.__QuantityText.RectTransform,
+         i.__QuantityText.LocalizeText);
   }
-  Bind("Root/BGUI/BuyButton", BuyButtonTransform);
-  Bind("Root/BGUI/BuyButton", BuyButtonButton);
-  Bind("Root/BGUI/BuyButton/__PriceText", __PriceText.Transform);
-  Bind("Root/BGUI/BuyButton/__PriceText", __PriceText.RectTransform);
-  Bind("Root/BGUI/BuyButton/__PriceText", __PriceText.LocalizeText);
+  Bind("Root/BGUI/BuyButton", BuyButtonTransform, BuyButtonButton);
+  Bind("Root/BGUI/BuyButton/__PriceText", __PriceText.Transform, __PriceText.RectTransform, __PriceText.LocalizeText);
 }
 
 bool GalleryGoldCoinGameBuyBingoCardUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -175,11 +138,8 @@ bool GalleryGoldCoinGameBuyBingoCardUIView::FindChildren(engine::Transform* root
 }
 
 GalleryGoldCoinGameTipBoxUIIconImageView::GalleryGoldCoinGameTipBoxUIIconImageView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("__QuantityText", __QuantityText.Transform);
-  Bind("__QuantityText", __QuantityText.RectTransform);
-  Bind("__QuantityText", __QuantityText.LocalizeText);
+  Bind("", RectTransform, Image);
+  Bind("__QuantityText", __QuantityText.Transform, __QuantityText.RectTransform, __QuantityText.LocalizeText);
 }
 
 bool GalleryGoldCoinGameTipBoxUIIconImageView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -187,14 +147,11 @@ bool GalleryGoldCoinGameTipBoxUIIconImageView::FindChildren(engine::Transform* r
 }
 
 GalleryGoldCoinGameTipBoxUIView::GalleryGoldCoinGameTipBoxUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   for (int k = 0; k < kIcons; ++k)
     Bind("Root/BackgroundImage/ShowGroup/PropGroup/**IconImage" + std::to_string(k + 1),
          IconImageTransform[static_cast<std::size_t>(k)]);
-  Bind("Root/CloseButton", CloseButtonTransform);
-  Bind("Root/CloseButton", CloseButtonButton);
+  Bind("Root/CloseButton", CloseButtonTransform, CloseButtonButton);
 }
 
 bool GalleryGoldCoinGameTipBoxUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -209,22 +166,14 @@ bool GalleryGoldCoinGameTipBoxUIView::FindChildren(engine::Transform* root, bool
 GalleryGoldCoinGameHelpUIView::GalleryGoldCoinGameHelpUIView() {
   const std::string snap = "Root/MainGroup/Scroll-Snap/";
   const std::string pager = snap + "MaskArea/Scroll View";
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind(pager, ScrollViewTransform);
-  Bind(pager, ScrollViewScrollRect);
+  Bind("", RectTransform, Button, Image, Canvas);
+  Bind(pager, ScrollViewTransform, ScrollViewScrollRect);
   Bind(pager + "/Viewport", ScrollViewScrollRectViewport);
   Bind(pager + "/Viewport/Content", ScrollViewScrollRectContent);
-  Bind(pager + "/PaginationGroup/PaginationButton1", PaginationButton1Transform);
-  Bind(pager + "/PaginationGroup/PaginationButton1", PaginationButton1Toggle);
-  Bind(pager + "/PaginationGroup/PaginationButton2", PaginationButton2Transform);
-  Bind(pager + "/PaginationGroup/PaginationButton2", PaginationButton2Toggle);
-  Bind(snap + "LeftSwitchButton", LeftSwitchButtonTransform);
-  Bind(snap + "LeftSwitchButton", LeftSwitchButtonButton);
-  Bind(snap + "RightSwitchButton", RightSwitchButtonTransform);
-  Bind(snap + "RightSwitchButton", RightSwitchButtonButton);
+  Bind(pager + "/PaginationGroup/PaginationButton1", PaginationButton1Transform, PaginationButton1Toggle);
+  Bind(pager + "/PaginationGroup/PaginationButton2", PaginationButton2Transform, PaginationButton2Toggle);
+  Bind(snap + "LeftSwitchButton", LeftSwitchButtonTransform, LeftSwitchButtonButton);
+  Bind(snap + "RightSwitchButton", RightSwitchButtonTransform, RightSwitchButtonButton);
 }
 
 bool GalleryGoldCoinGameHelpUIView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -22,10 +22,8 @@ bool BindParts(std::array<Part, N>& parts, const std::array<engine::Ref<engine::
 
 ExcavateMainUIRewardExchangeCellView::ExcavateMainUIRewardExchangeCellView() {
   Bind("", RectTransform);
-  Bind("__RewardIconImage", __RewardIconImageRectTransform);
-  Bind("__RewardIconImage", __RewardIconImageImage);
-  Bind("__IconImage", __IconImageRectTransform);
-  Bind("__IconImage", __IconImageImage);
+  Bind("__RewardIconImage", __RewardIconImageRectTransform, __RewardIconImageImage);
+  Bind("__IconImage", __IconImageRectTransform, __IconImageImage);
 }
 
 bool ExcavateMainUIRewardExchangeCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -35,35 +33,25 @@ bool ExcavateMainUIRewardExchangeCellView::FindChildren(engine::Transform* root,
 ExcavateMainUIView::ExcavateMainUIView() {
   const std::string display = "Root/MiddelGroup/DisplayGroup/";
   const std::string under = "Root/UnderGroup/";
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Animator, Canvas);
   for (int k = 0; k < kRewardCells; ++k) Bind(kCells + std::to_string(k + 1), RewardExchangeCellTransform[k]);
   Bind("Root/MiddelGroup/RewardTipGroup/BG/InfotmationButton", InfotmationButtonButton);
-  Bind(display + "__Content", __ContentTransform);
-  Bind(display + "__Content", __ContentRectTransform);
-  Bind(display + "TimerGroup/__Text", __TextRectTransform);
-  Bind(display + "TimerGroup/__Text", __TextText);
-  Bind(display + "TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind(display + "TimerGroup/__TimerText", __TimerTextText);
+  Bind(display + "__Content", __ContentTransform, __ContentRectTransform);
+  Bind(display + "TimerGroup/__Text", __TextRectTransform, __TextText);
+  Bind(display + "TimerGroup/__TimerText", __TimerTextRectTransform, __TimerTextText);
   Bind(display + "HelpButton", HelpButtonButton);
   Bind(display + "ResetButton", ResetButtonButton);
   Bind(under + "BuyMoreButton", BuyMoreButtonButton);
-  Bind(under + "BuyMoreButton/__PriceText", BuyMoreButton__PriceTextRectTransform);
-  Bind(under + "BuyMoreButton/__PriceText", BuyMoreButton__PriceTextText);
-  Bind(under + "BuyMoreButton/__DisabledText", BuyMoreButton__DisabledTextRectTransform);
-  Bind(under + "BuyMoreButton/__DisabledText", BuyMoreButton__DisabledTextText);
+  Bind(under + "BuyMoreButton/__PriceText", BuyMoreButton__PriceTextRectTransform, BuyMoreButton__PriceTextText);
+  Bind(under + "BuyMoreButton/__DisabledText", BuyMoreButton__DisabledTextRectTransform,
+       BuyMoreButton__DisabledTextText);
   Bind(under + "MoreButton", MoreButtonButton);
-  Bind(under + "MoreButton/__PriceText", MoreButton__PriceTextRectTransform);
-  Bind(under + "MoreButton/__PriceText", MoreButton__PriceTextText);
-  Bind(under + "MoreButton/__DisabledText", MoreButton__DisabledTextRectTransform);
-  Bind(under + "MoreButton/__DisabledText", MoreButton__DisabledTextText);
+  Bind(under + "MoreButton/__PriceText", MoreButton__PriceTextRectTransform, MoreButton__PriceTextText);
+  Bind(under + "MoreButton/__DisabledText", MoreButton__DisabledTextRectTransform, MoreButton__DisabledTextText);
   Bind(under + "DisableButton", DisableButtonButton);
-  Bind(under + "DisableButton/__DisabledText", DisableButton__DisabledTextRectTransform);
-  Bind(under + "DisableButton/__DisabledText", DisableButton__DisabledTextText);
-  Bind("Root/__CloseButton", __CloseButtonRectTransform);
-  Bind("Root/__CloseButton", __CloseButtonButton);
-  Bind("Root/__CloseButton", __CloseButtonImage);
+  Bind(under + "DisableButton/__DisabledText", DisableButton__DisabledTextRectTransform,
+       DisableButton__DisabledTextText);
+  Bind("Root/__CloseButton", __CloseButtonRectTransform, __CloseButtonButton, __CloseButtonImage);
 }
 
 bool ExcavateMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -73,19 +61,11 @@ bool ExcavateMainUIView::FindChildren(engine::Transform* root, bool resetPositio
 
 ExcavateBoxView::ExcavateBoxView() {
   const std::string normal = "Root/__NormalGroup";
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", RectTransform, Button, Image, Animator);
   Bind(normal, __NormalGroupRectTransform);
-  Bind(normal + "/__IconImage", __IconImageRectTransform);
-  Bind(normal + "/__IconImage", __IconImageImage);
-  Bind(normal + "/__BGButton1", __BGButton1RectTransform);
-  Bind(normal + "/__BGButton1", __BGButton1Button);
-  Bind(normal + "/__BGButton1", __BGButton1Image);
-  Bind(normal + "/__BGButton2", __BGButton2RectTransform);
-  Bind(normal + "/__BGButton2", __BGButton2Button);
-  Bind(normal + "/__BGButton2", __BGButton2Image);
+  Bind(normal + "/__IconImage", __IconImageRectTransform, __IconImageImage);
+  Bind(normal + "/__BGButton1", __BGButton1RectTransform, __BGButton1Button, __BGButton1Image);
+  Bind(normal + "/__BGButton2", __BGButton2RectTransform, __BGButton2Button, __BGButton2Image);
   Bind("Root/__SpecialGroup", __SpecialGroupRectTransform);
   Bind("Root/__NullGroup", __NullGroupRectTransform);
   Bind("Root/__Effect", __EffectRectTransform);
@@ -100,10 +80,8 @@ ExcavateCellView::ExcavateCellView() {
 }
 
 ExcavateBuyCardUIIconView::ExcavateBuyCardUIIconView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("__QuantityText", __QuantityTextRectTransform);
-  Bind("__QuantityText", __QuantityTextText);
+  Bind("", RectTransform, Image);
+  Bind("__QuantityText", __QuantityTextRectTransform, __QuantityTextText);
 }
 
 bool ExcavateBuyCardUIIconView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -112,20 +90,13 @@ bool ExcavateBuyCardUIIconView::FindChildren(engine::Transform* root, bool reset
 
 ExcavateBuyCardUIView::ExcavateBuyCardUIView() {
   const std::string title = "Root/BGUI/TitleGroup/";
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind(title + "__TitleText", __TitleTextRectTransform);
-  Bind(title + "__TitleText", __TitleTextText);
-  Bind(title + "__CloseButton", __CloseButtonRectTransform);
-  Bind(title + "__CloseButton", __CloseButtonButton);
-  Bind("Root/BGUI/ShowGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind("Root/BGUI/ShowGroup/TimerGroup/__TimerText", __TimerTextText);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind(title + "__TitleText", __TitleTextRectTransform, __TitleTextText);
+  Bind(title + "__CloseButton", __CloseButtonRectTransform, __CloseButtonButton);
+  Bind("Root/BGUI/ShowGroup/TimerGroup/__TimerText", __TimerTextRectTransform, __TimerTextText);
   for (int k = 0; k < kIcons; ++k) Bind(kIconPath + std::to_string(k + 1), IconTransform[k]);
   Bind("Root/BGUI/BuyButton", BuyButtonButton);
-  Bind("Root/BGUI/BuyButton/__PriceText", BuyButton__PriceTextRectTransform);
-  Bind("Root/BGUI/BuyButton/__PriceText", BuyButton__PriceTextText);
+  Bind("Root/BGUI/BuyButton/__PriceText", BuyButton__PriceTextRectTransform, BuyButton__PriceTextText);
 }
 
 bool ExcavateBuyCardUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -135,10 +106,8 @@ bool ExcavateBuyCardUIView::FindChildren(engine::Transform* root, bool resetPosi
 
 ExcavateTipsUIItemView::ExcavateTipsUIItemView() {
   Bind("", RectTransform);
-  Bind("__IconImage", __IconImageRectTransform);
-  Bind("__IconImage", __IconImageImage);
-  Bind("__QuantityText", __QuantityTextRectTransform);
-  Bind("__QuantityText", __QuantityTextText);
+  Bind("__IconImage", __IconImageRectTransform, __IconImageImage);
+  Bind("__QuantityText", __QuantityTextRectTransform, __QuantityTextText);
 }
 
 bool ExcavateTipsUIItemView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -146,9 +115,7 @@ bool ExcavateTipsUIItemView::FindChildren(engine::Transform* root, bool resetPos
 }
 
 ExcavateTipsUIView::ExcavateTipsUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   for (int k = 0; k < kItems; ++k) Bind(kItemPath + std::to_string(k + 1), ItemTransform[k]);
   Bind("Root/CloseButton", CloseButtonButton);
 }
@@ -159,10 +126,7 @@ bool ExcavateTipsUIView::FindChildren(engine::Transform* root, bool resetPositio
 }
 
 ExcavateHelpUIView::ExcavateHelpUIView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Button, Image, Canvas);
   Bind("GalleryHelp/BottomGroup/__TapToContinueState", __TapToContinueStateRectTransform);
 }
 
@@ -171,14 +135,9 @@ bool ExcavateHelpUIView::FindChildren(engine::Transform* root, bool resetPositio
 }
 
 ExcavateRewardUIView::ExcavateRewardUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("__TitleText", __TitleTextRectTransform);
-  Bind("__TitleText", __TitleTextText);
-  Bind("GiftGroup/BoxImage/__LevelText", __LevelTextRectTransform);
-  Bind("GiftGroup/BoxImage/__LevelText", __LevelTextText);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind("__TitleText", __TitleTextRectTransform, __TitleTextText);
+  Bind("GiftGroup/BoxImage/__LevelText", __LevelTextRectTransform, __LevelTextText);
   Bind("Button", ButtonButton);
 }
 
@@ -194,10 +153,8 @@ bool ExcavateRewardItemUIView::FindChildren(engine::Transform* root, bool resetP
 
 ExcavateTipCellView::ExcavateTipCellView() {
   Bind("", RectTransform);
-  Bind("__IconImage", __IconImageRectTransform);
-  Bind("__IconImage", __IconImageImage);
-  Bind("__QuantityText", __QuantityTextRectTransform);
-  Bind("__QuantityText", __QuantityTextText);
+  Bind("__IconImage", __IconImageRectTransform, __IconImageImage);
+  Bind("__QuantityText", __QuantityTextRectTransform, __QuantityTextText);
 }
 
 bool ExcavateTipCellView::FindChildren(engine::Transform* root, bool resetPosition) {

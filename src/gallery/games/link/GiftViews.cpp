@@ -10,10 +10,7 @@ GiftTipsView::GiftTipsView() {
 bool GiftTipsView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
 GiftCell5View::GiftCell5View() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", RectTransform, Button, Image, Animator);
   Bind("GiftTips", GiftTipsTransform);
 }
 

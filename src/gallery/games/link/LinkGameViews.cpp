@@ -9,40 +9,24 @@ GallerySameConnectionUIView::GallerySameConnectionUIView() {
   const std::string display = middle + "DisplayGroup/";
   const std::string left = display + "CountDownGroup/CountDownBGLeft/";
   const std::string buy = "Root/UnderGroup/BuyGroup/__BuyMoreButton";
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind(middle + "RewardGroup/BG/__LevelText", __LevelTextRectTransform);
-  Bind(middle + "RewardGroup/BG/__LevelText", __LevelTextText);
+  Bind("", RectTransform, Animator, Canvas);
+  Bind(middle + "RewardGroup/BG/__LevelText", __LevelTextRectTransform, __LevelTextText);
   Bind(middle + "InfotmationButton", InfotmationButtonButton);
   Bind(middle + "HelpButton", HelpButtonButton);
-  Bind(display + "TimerGroup/__Text", __TextRectTransform);
-  Bind(display + "TimerGroup/__Text", __TextText);
-  Bind(display + "TimerGroup/__TimerText", __TimerTextRectTransform);
-  Bind(display + "TimerGroup/__TimerText", __TimerTextText);
-  Bind(left + "__CountDownClockImage", __CountDownClockImageRectTransform);
-  Bind(left + "__CountDownClockImage", __CountDownClockImageImage);
-  Bind(left + "__Text", CountDownBGLeft__TextRectTransform);
-  Bind(left + "__Text", CountDownBGLeft__TextText);
-  Bind(left + "__LastText", __LastTextRectTransform);
-  Bind(left + "__LastText", __LastTextText);
-  Bind(display + "CountDownGroup/CountDownBGRight/__CountDownImage", __CountDownImageRectTransform);
-  Bind(display + "CountDownGroup/CountDownBGRight/__CountDownImage", __CountDownImageImage);
+  Bind(display + "TimerGroup/__Text", __TextRectTransform, __TextText);
+  Bind(display + "TimerGroup/__TimerText", __TimerTextRectTransform, __TimerTextText);
+  Bind(left + "__CountDownClockImage", __CountDownClockImageRectTransform, __CountDownClockImageImage);
+  Bind(left + "__Text", CountDownBGLeft__TextRectTransform, CountDownBGLeft__TextText);
+  Bind(left + "__LastText", __LastTextRectTransform, __LastTextText);
+  Bind(display + "CountDownGroup/CountDownBGRight/__CountDownImage", __CountDownImageRectTransform,
+       __CountDownImageImage);
   Bind(display + "__ThreeContent", __ThreeContentRectTransform);
   Bind(display + "__FiveContent", __FiveContentRectTransform);
   Bind(display + "__SevenContent", __SevenContentRectTransform);
-  Bind(buy, __BuyMoreButtonRectTransform);
-  Bind(buy, __BuyMoreButtonButton);
-  Bind(buy, __BuyMoreButtonImage);
-  Bind(buy, __BuyMoreButtonAnimator);
-  Bind(buy + "/__PriceText", __PriceTextRectTransform);
-  Bind(buy + "/__PriceText", __PriceTextText);
-  Bind("Root/__CloseButton", __CloseButtonRectTransform);
-  Bind("Root/__CloseButton", __CloseButtonButton);
-  Bind("Root/__CloseButton", __CloseButtonImage);
-  Bind("Root/__SuspendButton", __SuspendButtonRectTransform);
-  Bind("Root/__SuspendButton", __SuspendButtonButton);
-  Bind("Root/__SuspendButton", __SuspendButtonImage);
+  Bind(buy, __BuyMoreButtonRectTransform, __BuyMoreButtonButton, __BuyMoreButtonImage, __BuyMoreButtonAnimator);
+  Bind(buy + "/__PriceText", __PriceTextRectTransform, __PriceTextText);
+  Bind("Root/__CloseButton", __CloseButtonRectTransform, __CloseButtonButton, __CloseButtonImage);
+  Bind("Root/__SuspendButton", __SuspendButtonRectTransform, __SuspendButtonButton, __SuspendButtonImage);
 }
 
 bool GallerySameConnectionUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -50,18 +34,13 @@ bool GallerySameConnectionUIView::FindChildren(engine::Transform* root, bool res
 }
 
 GallerySameConnectionCellView::GallerySameConnectionCellView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
+  Bind("", RectTransform, Button, Image, Animator);
   Bind("Root/__NormalGroup", __NormalGroupRectTransform);
-  Bind("Root/__NormalGroup/BG/__IconImage", __IconImageRectTransform);
-  Bind("Root/__NormalGroup/BG/__IconImage", __IconImageImage);
+  Bind("Root/__NormalGroup/BG/__IconImage", __IconImageRectTransform, __IconImageImage);
   Bind("Root/__NormalGroup/__LinkGroup", __LinkGroupRectTransform);
   Bind("Root/__NormalGroup/SelectButton", SelectButtonButton);
   Bind("Root/__SpecialGroup", __SpecialGroupRectTransform);
-  Bind("Root/__SpecialGroup/BG/__BoxImage", __BoxImageRectTransform);
-  Bind("Root/__SpecialGroup/BG/__BoxImage", __BoxImageImage);
+  Bind("Root/__SpecialGroup/BG/__BoxImage", __BoxImageRectTransform, __BoxImageImage);
   Bind("Root/__NullGroup", __NullGroupRectTransform);
 }
 
@@ -71,17 +50,13 @@ bool GallerySameConnectionCellView::FindChildren(engine::Transform* root, bool r
 
 GallerySameConnectionContinueUIView::GallerySameConnectionContinueUIView() {
   const std::string buttons = "Root/ButtonGroup/";
-  Bind("", RectTransform);
-  Bind("", Animator);
-  Bind("", Canvas);
+  Bind("", RectTransform, Animator, Canvas);
   Bind(buttons + "HelpButton", HelpButtonButton);
   Bind(buttons + "CloseButton", CloseButtonButton);
   Bind(buttons + "BuyButton", BuyButtonButton);
-  Bind(buttons + "BuyButton/__PriceText", __PriceTextRectTransform);
-  Bind(buttons + "BuyButton/__PriceText", __PriceTextText);
+  Bind(buttons + "BuyButton/__PriceText", __PriceTextRectTransform, __PriceTextText);
   Bind(buttons + "FreeButton", FreeButtonButton);
-  Bind("Root/ShowGroup/__DescribeText", __DescribeTextRectTransform);
-  Bind("Root/ShowGroup/__DescribeText", __DescribeTextText);
+  Bind("Root/ShowGroup/__DescribeText", __DescribeTextRectTransform, __DescribeTextText);
 }
 
 bool GallerySameConnectionContinueUIView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -89,14 +64,9 @@ bool GallerySameConnectionContinueUIView::FindChildren(engine::Transform* root, 
 }
 
 GallerySameConnectionRewardView::GallerySameConnectionRewardView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind("", Canvas);
-  Bind("__TitleText", __TitleTextRectTransform);
-  Bind("__TitleText", __TitleTextText);
-  Bind("GiftGroup/BoxImage/__LevelText", __LevelTextRectTransform);
-  Bind("GiftGroup/BoxImage/__LevelText", __LevelTextText);
+  Bind("", RectTransform, Image, Animator, Canvas);
+  Bind("__TitleText", __TitleTextRectTransform, __TitleTextText);
+  Bind("GiftGroup/BoxImage/__LevelText", __LevelTextRectTransform, __LevelTextText);
   Bind("Button", ButtonButton);
   Bind("Content", ContentTransform);
 }
@@ -116,9 +86,7 @@ bool GallerySameConnectionRewardItemView::FindChildren(engine::Transform* root, 
 }
 
 GallerySameConnectionTipsUIView::GallerySameConnectionTipsUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Image, Canvas);
   Bind("Root/CloseButton", CloseButtonButton);
   Bind("Root/BackgroundImage", BackgroundImageRectTransform);
   Bind("Root/BackgroundImage/ShowGroup/PropGroup", PropGroupTransform);
@@ -130,10 +98,8 @@ bool GallerySameConnectionTipsUIView::FindChildren(engine::Transform* root, bool
 
 GallerySameConnectionTipCellView::GallerySameConnectionTipCellView() {
   Bind("", RectTransform);
-  Bind("__IconImage", __IconImageRectTransform);
-  Bind("__IconImage", __IconImageImage);
-  Bind("__QuantityText", __QuantityTextRectTransform);
-  Bind("__QuantityText", __QuantityTextText);
+  Bind("__IconImage", __IconImageRectTransform, __IconImageImage);
+  Bind("__QuantityText", __QuantityTextRectTransform, __QuantityTextText);
 }
 
 bool GallerySameConnectionTipCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -141,10 +107,7 @@ bool GallerySameConnectionTipCellView::FindChildren(engine::Transform* root, boo
 }
 
 GallerySameConnectionHelpView::GallerySameConnectionHelpView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Canvas);
+  Bind("", RectTransform, Button, Image, Canvas);
   Bind("GalleryHelp/BottomGroup/__TapToContinueState", __TapToContinueStateRectTransform);
 }
 

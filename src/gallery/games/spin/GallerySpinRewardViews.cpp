@@ -6,11 +6,8 @@ namespace Corvane {
 
 GallerySpinRewardView::GallerySpinRewardView() {
   const std::string next = "GallerySpinReward/BottomGroup/Buttons/__NextButton";
-  Bind("", Transform);
-  Bind("", GameObject);
-  Bind("", RectTransform);
-  Bind(next, __NextButtonRectTransform);
-  Bind(next, __NextButtonImage);
+  Bind("", Transform, GameObject, RectTransform);
+  Bind(next, __NextButtonRectTransform, __NextButtonImage);
   Bind("GallerySpinReward/CloseButton", CloseButtonButton);
   Bind("GallerySpinReward/RewardGroup/Viewport/Content", ContentTransform);
 }

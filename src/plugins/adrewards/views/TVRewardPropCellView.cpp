@@ -20,30 +20,15 @@ std::string Quantity(const char* group) { return std::string(group) + "/__Quanti
 
 TVRewardPropCellView::TVRewardPropCellView() {
   Bind("", RectTransform);
-  Bind(kNormal, __NormalTypeTransform);
-  Bind(kNormal, __NormalTypeRectTransform);
-  Bind(Quantity(kNormal), __QuantityTextTransform);
-  Bind(Quantity(kNormal), __QuantityTextRectTransform);
-  Bind(Quantity(kNormal), __QuantityTextTextMesh);
-  Bind(kBetter, __BetterTypeTransform);
-  Bind(kBetter, __BetterTypeRectTransform);
-  Bind(Quantity(kBetter), __QuantityTextTransform_1);
-  Bind(Quantity(kBetter), __QuantityTextRectTransform_1);
-  Bind(Quantity(kBetter), __QuantityTextTextMesh_1);
-  Bind("RewardGroup/__Icon", __IconTransform);
-  Bind("RewardGroup/__Icon", __IconRectTransform);
-  Bind("RewardGroup/__Icon", __IconImage);
-  Bind("RewardGroup/StateGroup/__FinishState", __FinishStateTransform);
-  Bind("RewardGroup/StateGroup/__FinishState", __FinishStateRectTransform);
-  Bind("RewardGroup/StateGroup/__CanGetState", __CanGetStateTransform);
-  Bind("RewardGroup/StateGroup/__CanGetState", __CanGetStateRectTransform);
-  Bind("RewardGroup/StateGroup/__CanGetState", __CanGetStateImage);
-  Bind(kUndoneLevel, __LevelTextTransform);
-  Bind(kUndoneLevel, __LevelTextRectTransform);
-  Bind(kUndoneLevel, __LevelTextTextMesh);
-  Bind(kFinishLevel, __LevelTextTransform_1);
-  Bind(kFinishLevel, __LevelTextRectTransform_1);
-  Bind(kFinishLevel, __LevelTextTextMesh_1);
+  Bind(kNormal, __NormalTypeTransform, __NormalTypeRectTransform);
+  Bind(Quantity(kNormal), __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
+  Bind(kBetter, __BetterTypeTransform, __BetterTypeRectTransform);
+  Bind(Quantity(kBetter), __QuantityTextTransform_1, __QuantityTextRectTransform_1, __QuantityTextTextMesh_1);
+  Bind("RewardGroup/__Icon", __IconTransform, __IconRectTransform, __IconImage);
+  Bind("RewardGroup/StateGroup/__FinishState", __FinishStateTransform, __FinishStateRectTransform);
+  Bind("RewardGroup/StateGroup/__CanGetState", __CanGetStateTransform, __CanGetStateRectTransform, __CanGetStateImage);
+  Bind(kUndoneLevel, __LevelTextTransform, __LevelTextRectTransform, __LevelTextTextMesh);
+  Bind(kFinishLevel, __LevelTextTransform_1, __LevelTextRectTransform_1, __LevelTextTextMesh_1);
 }
 
 bool TVRewardPropCellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -51,9 +36,7 @@ bool TVRewardPropCellView::FindChildren(engine::Transform* root, bool resetPosit
 }
 
 TVRewradButtonView::TVRewradButtonView() {
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Animator);
+  Bind("", RectTransform, Button, Animator);
 }
 
 bool TVRewradButtonView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -16,28 +16,17 @@ std::string Under(const char* base, const char* rest) { return std::string(base)
 }  // namespace
 
 TVRewardUIView::TVRewardUIView() {
-  Bind("", RectTransform);
-  Bind("", Image);
-  Bind("", Canvas);
-  Bind(kScroll, ScrollViewTransform);
-  Bind(kScroll, ScrollViewScrollRect);
+  Bind("", RectTransform, Image, Canvas);
+  Bind(kScroll, ScrollViewTransform, ScrollViewScrollRect);
   Bind(Under(kScroll, "Viewport"), ScrollViewScrollRectViewport);
   Bind(Under(kScroll, "Viewport/Content"), ScrollViewScrollRectContent);
-  Bind(Under(kScroll, "Viewport/Content/ProgressBar"), ProgressBarTransform);
-  Bind(Under(kScroll, "Viewport/Content/ProgressBar"), ProgressBarSlider);
+  Bind(Under(kScroll, "Viewport/Content/ProgressBar"), ProgressBarTransform, ProgressBarSlider);
   Bind(Under(kScroll, "Viewport/Content/TVRewardPropCell"), TVRewardPropCellTransform);
-  Bind("Root/TimeGroup/__TimeText", __TimeTextTransform);
-  Bind("Root/TimeGroup/__TimeText", __TimeTextRectTransform);
-  Bind("Root/TimeGroup/__TimeText", __TimeTextTextMesh);
-  Bind(kWatch, WatchButtonTransform);
-  Bind(kWatch, WatchButtonButton);
-  Bind(Under(kWatch, "__NormalState"), __NormalStateTransform);
-  Bind(Under(kWatch, "__NormalState"), __NormalStateRectTransform);
-  Bind(Under(kWatch, "__DisablelState"), __DisablelStateTransform);
-  Bind(Under(kWatch, "__DisablelState"), __DisablelStateRectTransform);
-  Bind(Under(kWatch, "__DisablelState"), __DisablelStateImage);
-  Bind("Root/CloseButton", CloseButtonTransform);
-  Bind("Root/CloseButton", CloseButtonButton);
+  Bind("Root/TimeGroup/__TimeText", __TimeTextTransform, __TimeTextRectTransform, __TimeTextTextMesh);
+  Bind(kWatch, WatchButtonTransform, WatchButtonButton);
+  Bind(Under(kWatch, "__NormalState"), __NormalStateTransform, __NormalStateRectTransform);
+  Bind(Under(kWatch, "__DisablelState"), __DisablelStateTransform, __DisablelStateRectTransform, __DisablelStateImage);
+  Bind("Root/CloseButton", CloseButtonTransform, CloseButtonButton);
 }
 
 bool TVRewardUIView::FindChildren(engine::Transform* root, bool resetPosition) {
