@@ -24,6 +24,7 @@
 #include "activity/christmas2020/Christmas2020ActivityConfigManager.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
+#include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/seasonal/SeasonalHubModelHelper.h"
 #include "activity/seasonal/SeasonalTrackHubModel.h"
 #include "analytics/RMBI.h"
@@ -97,33 +98,24 @@ struct Christmas2020Windows {
 class Christmas2020ActivityBI;
 class Christmas2020ActivityModelHelper;
 
-// What the shared track rules need to know of this event.
-struct Christmas2020EventTraits {
-  using Windows = Christmas2020Windows;
-  using Bi = Christmas2020ActivityBI;
-  using Helper = Christmas2020ActivityModelHelper;
-  using Bundle = Christmas2020TokenBundleConfig;
-  static constexpr const char* kPendingKey = "Christmas2020PendingPurchases";
-  static constexpr const char* kBellTag = "Easter";
-  static constexpr const char* kWindows = "Christmas2020Windows";
-  static constexpr const char* kWindowNote = "the Christmas window does not open";
-  static constexpr const char* kNoticeNote = "the Christmas notice does not open";
-  static constexpr int kGuideFirst = 70001;
-  static constexpr int kGuideLast = 70007;
-  static constexpr bool kFailLogTransactionOnly = true;
-  using Record = CorvaneKit::Storage::StorageCookChristmas2020Activity;
-  static constexpr const char* kEdition = "Christmas2020";
-  // Any valid mark but 0 lets a record in.
-  static constexpr bool kAnyMarkValid = true;
-  static constexpr bool kLogWonLevel = true;
-  // A negative coin count gives levels back, never below level 0.
-  static constexpr int kLowestTrackLevel = 0;
-  static constexpr bool kPreloadAtEntry = true;
-};
+// What the shared track rules need to know of this event. Any valid mark but
+// 0 lets a record in; a negative coin count gives levels back, never below
+// level 0.
+inline constexpr SeasonalTrackEdition kChristmas2020TrackEdition{
+    .edition = "Christmas2020", .pendingKey = "Christmas2020PendingPurchases", .windows = "Christmas2020Windows",
+    .windowNote = "the Christmas window does not open", .noticeNote = "the Christmas notice does not open",
+    .guideFirst = 70001, .guideLast = 70007, .anyMarkValid = true, .logWonLevel = true, .lowestTrackLevel = 0,
+    .preloadAtEntry = true, .failLogTransactionOnly = true};
+struct Christmas2020EventTraits
+    : SeasonalTrackTraits<Christmas2020Windows, Christmas2020ActivityBI, Christmas2020ActivityModelHelper,
+                          Christmas2020TokenBundleConfig, CorvaneKit::Storage::StorageCookChristmas2020Activity,
+                          kChristmas2020TrackEdition> {};
 
 // The entry, state, record, coin track and shared flags are
 // SeasonalTrackHubModel's; this states the event's own parts.
-class Christmas2020ActivityModel : public SeasonalTrackHubModel<Christmas2020ActivityModel, Christmas2020EventTraits> {
+// The event-bus names and device keys are SeasonalTrackHubNames'.
+class Christmas2020ActivityModel : public SeasonalTrackHubModel<Christmas2020ActivityModel, Christmas2020EventTraits>,
+                                  public SeasonalTrackHubNames<"Christmas2020"> {
   friend class LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
 
  public:
@@ -140,17 +132,6 @@ class Christmas2020ActivityModel : public SeasonalTrackHubModel<Christmas2020Act
   static constexpr int CARD_REWARD_ID = 5001;
   static constexpr int MAIN_UI_CELL_POOL_COUNT = 7;
   static constexpr int MAX_CONSTANT_WINS_IN_ONE_DAY = 5;
-  static constexpr const char* EVENT_STATE_UPDATE = "EventChristmas2020StateUpdate";
-  static constexpr const char* EVENT_LUCKY_DAYS_STATE = "EventChristmas2020LuckyDaysState";
-  static constexpr const char* EVENT_CLAIMED_REWARDS = "EventChristmas2020ClaimedRewards";
-  static constexpr const char* EVENT_CLOSE_REWARD_UI = "EventChristmas2020CloseRewardUI";
-  static constexpr const char* EVENT_BUY_GOLDEN_TICKET = "EventChristmas2020BuyGoldenTicket";
-  static constexpr const char* EVENT_BUY_LEVEL_BUNDLE = "EventChristmas2020BuyLevelBundle";
-  static constexpr const char* CACHE_NOTICE_WINDOW_OPEN_TIME = "Christmas2020LastNoticeWindowOpenTime";
-  static constexpr const char* CACHE_ANIMATION_LEVELUP = "Christmas2020AnimationLevelup";
-  static constexpr const char* CACHE_ANIMATION_UNLOCK = "Christmas2020AnimationUnlock";
-  static constexpr const char* m_unknowConst = "UNKNOW_CONST_";
-  static constexpr const char* m_goldenTicketIcon = "Christmas2020Icon";
 
   Christmas2020ActivityModel();
 

@@ -3,6 +3,7 @@
 // activity/ui/AlbumStagesPanel.h). Main thread only.
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/ui/AlbumStagesPanel.h"
 
 namespace Corvane {
@@ -22,14 +23,9 @@ class Christmas2020MainUITipRewardView final
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020MainUITipReward";
 };
 
-struct Christmas2020StagesTypes {
-  using Model = Christmas2020ActivityModel;
-  using Config = Christmas2020ConfigManager;
-  using TipReward = Christmas2020MainUITipRewardController;
-  using TipRewardView = Christmas2020MainUITipRewardView;
-  static constexpr const char* kTipLayout = "Christmas2020MainUITipReward";
-  static constexpr const char* kPrepared = "EventChristmas2020MainUIPrepared";
-  static constexpr const char* kRefresh = "EventChristmas2020MainUIRefresh";
+struct Christmas2020StagesTypes
+    : SeasonalStagesTypes<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020MainUITipRewardController,
+                          Christmas2020MainUITipRewardView, "Christmas2020"> {
   static void OpenGift(int stageId);
   static void ShowTipAnalytics();
 };

@@ -13,6 +13,7 @@
 
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/ui/RewardClaimBadge.h"
 #include "activity/ui/RewardTrackLevelCell.h"
 #include "activity/ui/RewardTrackList.h"
@@ -28,17 +29,12 @@ class Christmas2020MainUIScrollViewController;
 class Christmas2020MainUIMiddleCellController;
 class Christmas2020TipController;
 
-struct Christmas2020TrackTypes {
-  using Model = Christmas2020ActivityModel;
-  using Config = Christmas2020ConfigManager;
-  using Reward = Christmas2020RewardsConfig;
-  using View = Christmas2020MainUIScrollViewController;
-  using Cell = Christmas2020MainUIMiddleCellController;
-  using Tip = Christmas2020TipController;
-  // Level 0 and 1 keep their golden state while an unlock is pending.
-  static constexpr int kGoldLockFromLevel = 2;
-  // Without its clip the lock line stays as it was.
-  static constexpr bool kShowLockWhenClipMissing = false;
+// Level 0 and 1 keep their golden state while an unlock is pending; without
+// its clip the lock line stays as it was.
+struct Christmas2020TrackTypes
+    : SeasonalTrackRowTypes<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020RewardsConfig,
+                            Christmas2020MainUIScrollViewController, Christmas2020MainUIMiddleCellController,
+                            Christmas2020TipController, 2, false> {
   static void ShowTipAnalytics();
 };
 using IChristmas2020MainUIScrollViewElement = IRewardTrackCell<Christmas2020TrackTypes>;

@@ -23,6 +23,7 @@
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/seasonal/SeasonalHubModelHelper.h"
 #include "activity/seasonal/SeasonalTrackHubModel.h"
 #include "engine/Fwd.h"
@@ -57,33 +58,24 @@ struct Halloween2020Windows {
 class Halloween2020ActivityBI;
 class Halloween2020ActivityModelHelper;
 
-// What the shared track rules need to know of this event.
-struct Halloween2020EventTraits {
-  using Windows = Halloween2020Windows;
-  using Bi = Halloween2020ActivityBI;
-  using Helper = Halloween2020ActivityModelHelper;
-  using Bundle = Halloween2020TokenBundleConfig;
-  static constexpr const char* kPendingKey = "Halloween2020PendingPurchases";
-  // The token's item sub-type in the item-change analytics (the family's shared tag).
-  static constexpr const char* kBellTag = "Easter";
-  static constexpr const char* kWindows = "Halloween2020Windows";
-  static constexpr const char* kWindowNote = "the Halloween window does not open";
-  static constexpr const char* kNoticeNote = "the Halloween notice does not open";
-  static constexpr int kGuideFirst = 60001;
-  static constexpr int kGuideLast = 60006;
-  using Record = CorvaneKit::Storage::StorageCookHalloween2020Activity;
-  static constexpr const char* kEdition = "Halloween2020";
-  // Only a record marked 1 counts as entered.
-  static constexpr bool kAnyMarkValid = false;
-  static constexpr bool kLogWonLevel = false;
-  // A negative coin count gives levels back, never below level 1.
-  static constexpr int kLowestTrackLevel = 1;
-  static constexpr bool kPreloadAtEntry = false;
-};
+// What the shared track rules need to know of this event. Only a record
+// marked 1 counts as entered; a negative coin count gives levels back, never
+// below level 1.
+inline constexpr SeasonalTrackEdition kHalloween2020TrackEdition{
+    .edition = "Halloween2020", .pendingKey = "Halloween2020PendingPurchases", .windows = "Halloween2020Windows",
+    .windowNote = "the Halloween window does not open", .noticeNote = "the Halloween notice does not open",
+    .guideFirst = 60001, .guideLast = 60006, .anyMarkValid = false, .logWonLevel = false, .lowestTrackLevel = 1,
+    .preloadAtEntry = false};
+struct Halloween2020EventTraits
+    : SeasonalTrackTraits<Halloween2020Windows, Halloween2020ActivityBI, Halloween2020ActivityModelHelper,
+                          Halloween2020TokenBundleConfig, CorvaneKit::Storage::StorageCookHalloween2020Activity,
+                          kHalloween2020TrackEdition> {};
 
 // The entry, state, record, coin track and shared flags are
 // SeasonalTrackHubModel's; this states the event's own parts.
-class Halloween2020ActivityModel : public SeasonalTrackHubModel<Halloween2020ActivityModel, Halloween2020EventTraits> {
+// The event-bus names and device keys are SeasonalTrackHubNames'.
+class Halloween2020ActivityModel : public SeasonalTrackHubModel<Halloween2020ActivityModel, Halloween2020EventTraits>,
+                                  public SeasonalTrackHubNames<"Halloween2020"> {
   friend class LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
 
  public:
@@ -96,20 +88,8 @@ class Halloween2020ActivityModel : public SeasonalTrackHubModel<Halloween2020Act
   static constexpr int kMapId = 97;
   static constexpr int kCardRewardId = 5001;
 
-  static constexpr const char* EVENT_BUY_GOLDEN_TICKET = "EventHalloween2020BuyGoldenTicket";
-  static constexpr const char* EVENT_BUY_LEVEL_BUNDLE = "EventHalloween2020BuyLevelBundle";
-  static constexpr const char* EVENT_CLAIMED_REWARDS = "EventHalloween2020ClaimedRewards";
   // Heard by the main window; the model never sends it.
   static constexpr const char* EVENT_CLAIMED_GOLDEN_CHEST = "EventHalloween2020ClaimedGoldenChest";
-  static constexpr const char* EVENT_CLOSE_REWARD_UI = "EventHalloween2020CloseRewardUI";
-  static constexpr const char* EVENT_STATE_UPDATE = "EventHalloween2020StateUpdate";
-  static constexpr const char* EVENT_LUCKY_DAYS_STATE = "EventHalloween2020LuckyDaysState";
-  static constexpr const char* CACHE_NOTICE_WINDOW_OPEN_TIME = "Halloween2020LastNoticeWindowOpenTime";
-  static constexpr const char* CACHE_ANIMATION_LEVELUP = "Halloween2020AnimationLevelup";
-  static constexpr const char* CACHE_ANIMATION_UNLOCK = "Halloween2020AnimationUnlock";
-  // The text of a constant id the sheet lacks starts with this.
-  static constexpr const char* m_unknowConst = "UNKNOW_CONST_";
-  static constexpr const char* m_goldenTicketIcon = "Halloween2020Icon";
   // Main-window middle cells made ahead by PreloadResources.
   static constexpr int MAIN_UI_CELL_POOL_COUNT = 5;
   // The track cell pool of the main window: its layout and size.

@@ -428,15 +428,6 @@ void Halloween2020LevelRetryController::OnOpenWindow(const Args& args) {
   Listen(true);
 }
 
-void Halloween2020LevelRetryController::OnCloseWindow(bool destroy) {
-  Listen(false);
-  UIWindow::OnCloseWindow(destroy);
-}
-
-void Halloween2020LevelRetryController::OnDestroy() { Listen(false); }
-
-void Halloween2020LevelRetryController::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
-
 void Halloween2020LevelRetryController::Init(LevelCollection* lc) {
   level_ = lc;
   // The same level number with the same row as the failed level.
@@ -447,14 +438,6 @@ void Halloween2020LevelRetryController::Init(LevelCollection* lc) {
   SetText(_view.TitleText.Get(), LevelTitle(lc));
   if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
   if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
-}
-
-void Halloween2020LevelRetryController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
-  if (_xmasLevelBoosts && _levelStartModel) _xmasLevelBoosts->Refresh(*_levelStartModel);
-}
-
-std::vector<BoostTypeEnum> Halloween2020LevelRetryController::RetryBoosts() const {
-  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
 }
 
 void Halloween2020LevelRetryController::OnCloseClick() {

@@ -22,6 +22,7 @@
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityGameUITop.h"
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "activity/seasonal/SeasonalLevelWarningWindow.h"
 #include "engine/Component.h"
 #include "engine/Fwd.h"
@@ -156,7 +157,10 @@ class Halloween2020LevelFailedUIController : public EventLevelFailedController {
 // The failed level again, on the start window's layout: its targets and
 // boosts (the same level number and row), the event's badge and the
 // lucky-days mark; play restarts the level in place, close leaves for the lobby.
-class Halloween2020LevelRetryController : public UIWindow {
+// The panels, the start model and the boost store's refresh are the start
+// window's (SeasonalHubStartWindow).
+class Halloween2020LevelRetryController
+    : public SeasonalHubStartWindow<Halloween2020LevelTargets, Halloween2020LevelBoosts> {
  public:
   static constexpr const char* kLayout = "Halloween2020/Halloween2020StartUI";
   static constexpr const char* kPlateDefault = "Halloween2020_levelStart_icon_boost_plate_1";
@@ -170,33 +174,23 @@ class Halloween2020LevelRetryController : public UIWindow {
   ~Halloween2020LevelRetryController() override;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void OnDestroy() override;
   void Init(LevelCollection* lc);
   // Leaves for the lobby (not back to the failed window).
   void OnCloseClick();
   void OnPlayClick();
-  void OnRefreshBoostStoreEvent(BaseEvent& e);
   // The boosts of the retry: the selected ones, then every active buff of
   // the win streak (a boost in both is listed twice; the level only asks
   // whether a boost is on).
-  std::vector<BoostTypeEnum> RetryBoosts() const;
-  Halloween2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
+  std::vector<BoostTypeEnum> RetryBoosts() const { return PlayBoosts(); }
   Halloween2020LuckyDaysIconController* LuckyDaysIcon() const { return _luckyDaysIcon.Get(); }
-  Halloween2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return _levelConfig; }
 
  private:
-  void Listen(bool on);
   View _view;
   LevelCollection* level_ = nullptr;
   std::shared_ptr<ActivityLevelConfig> _levelConfig;
   std::shared_ptr<ActivityLevelModel> _levelModel;
-  std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
-  std::unique_ptr<Halloween2020LevelTargets> _xmasLevelTargets;
-  std::unique_ptr<Halloween2020LevelBoosts> _xmasLevelBoosts;
   engine::Ref<Halloween2020LuckyDaysIconController> _luckyDaysIcon;
-  bool listening_ = false;
 };
 
 // The event's badge in a window: the event icon and the time left in the

@@ -12,6 +12,7 @@
 
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/ui/AlbumStagesPanel.h"
 #include "activity/ui/RewardClaimBadge.h"
 #include "activity/ui/RewardTrackTip.h"
@@ -44,14 +45,9 @@ class Halloween2020MainUITipRewardView final : public albumstages::TipRewardView
   static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020MainUITipReward";
 };
 
-struct Halloween2020StagesTypes {
-  using Model = Halloween2020ActivityModel;
-  using Config = Halloween2020ConfigManager;
-  using TipReward = Halloween2020MainUITipRewardController;
-  using TipRewardView = Halloween2020MainUITipRewardView;
-  static constexpr const char* kTipLayout = "Halloween2020MainUITipReward";
-  static constexpr const char* kPrepared = "EventHalloween2020MainUIPrepared";
-  static constexpr const char* kRefresh = "EventHalloween2020MainUIRefresh";
+struct Halloween2020StagesTypes
+    : SeasonalStagesTypes<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020MainUITipRewardController,
+                          Halloween2020MainUITipRewardView, "Halloween2020"> {
   static void OpenGift(int stageId);
   static void ShowTipAnalytics();
 };

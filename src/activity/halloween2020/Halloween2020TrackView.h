@@ -10,6 +10,7 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/halloween2020/Halloween2020Stages.h"
+#include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/ui/RewardTrackLevelCell.h"
 #include "activity/ui/RewardTrackList.h"
 #include "activity/ui/UIActivityComponent.h"
@@ -23,16 +24,11 @@ namespace Corvane {
 class Halloween2020MainUIScrollViewController;
 class Halloween2020MainUIMiddleCellController;
 
-struct Halloween2020TrackTypes {
-  using Model = Halloween2020ActivityModel;
-  using Config = Halloween2020ConfigManager;
-  using Reward = Halloween2020RewardsConfig;
-  using View = Halloween2020MainUIScrollViewController;
-  using Cell = Halloween2020MainUIMiddleCellController;
-  using Tip = Halloween2020TipController;
-  static constexpr int kGoldLockFromLevel = 0;
-  // Without its clip the lock line still ends as the clip would leave it.
-  static constexpr bool kShowLockWhenClipMissing = true;
+// Without its clip the lock line still ends as the clip would leave it.
+struct Halloween2020TrackTypes
+    : SeasonalTrackRowTypes<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020RewardsConfig,
+                            Halloween2020MainUIScrollViewController, Halloween2020MainUIMiddleCellController,
+                            Halloween2020TipController, 0, true> {
   static void ShowTipAnalytics();
 };
 using IHalloween2020MainUIScrollViewElement = IRewardTrackCell<Halloween2020TrackTypes>;

@@ -66,27 +66,13 @@ bool Halloween2021DoubleCatchUpTagView::FindChildren(engine::Transform* root, bo
 Halloween2021CakesPackView::Halloween2021CakesPackView() {
   BindTimer("Root/ControlGroup/TimerGroup/__TimerText");
   BindClose("Root/ControlGroup/CloseButton");
-  BindCommodity("Root/Commodity1/",
-                {Halloween2021_vfx_Background_002Transform_10f16886, __NumberTextTransform_27b6acd0,
+  BindCommodity("Root/Commodity1/", "SalePanel/__CountText",
+                {&Halloween2021_vfx_Background_002Transform_10f16886, __NumberTextTransform_27b6acd0,
                  __NumberTextRectTransform_27b6acd0, __NumberTextTextMesh_27b6acd0, __CountTextTransform_3fd5ae86,
                  __CountTextRectTransform_3fd5ae86, __CountTextTextMesh_3fd5ae86, BuyButtonTransform_bc7a8e3a,
                  BuyButtonButton_bc7a8e3a, __PriceTextTransform_3e992376, __PriceTextRectTransform_3e992376,
                  __PriceTextText_3e992376, CanNotBuyButtonTransform_dd684d88, CanNotBuyButtonButton_dd684d88});
-  BindCommodity("Root/Commodity2/",
-                {Halloween2021_vfx_Background_002Transform, __NumberTextTransform, __NumberTextRectTransform,
-                 __NumberTextTextMesh, __CountTextTransform, __CountTextRectTransform, __CountTextTextMesh,
-                 BuyButtonTransform, BuyButtonButton, __PriceTextTransform, __PriceTextRectTransform, __PriceTextText,
-                 CanNotBuyButtonTransform, CanNotBuyButtonButton});
-}
-
-void Halloween2021CakesPackView::BindCommodity(const char* path, const Commodity& f) {
-  const std::string at = path;
-  Bind(at + "Halloween2021_vfx_Background_002", f.vfx);
-  BindText(at + "SaleBG/__NumberText", f.numberTransform, f.numberRect, f.number);
-  BindText(at + "SalePanel/__CountText", f.countTransform, f.countRect, f.count);
-  Bind(at + "BuyButton", f.buyTransform, f.buy);
-  BindText(at + "BuyButton/__PriceText", f.priceTransform, f.priceRect, f.price);
-  Bind(at + "CanNotBuyButton", f.canNotBuyTransform, f.canNotBuy);
+  BindCommodity("Root/Commodity2/", "SalePanel/__CountText", Unsuffixed(&Halloween2021_vfx_Background_002Transform));
 }
 
 Halloween2021DoubleTokenBuyView::Halloween2021DoubleTokenBuyView() {

@@ -6,6 +6,7 @@
 // reward window. Each names its bound children after the child and the
 // component kept; a path the layout lacks is logged and its field stays empty.
 #include "activity/halloween2021/Halloween2021NoticeViews.h"
+#include "activity/halloween2021/Halloween2021Sale.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
@@ -103,7 +104,7 @@ class Halloween2021DoubleCatchUpTagView : public CodeGenView {
 
 // The second sale design: two commodities, the first one's fields suffixed
 // (the same child names under both).
-class Halloween2021CakesPackView : public Halloween2021TimedPopupView {
+class Halloween2021CakesPackView : public Halloween2021SaleDesignView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021CakesPack";
   static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021CakesPack";
@@ -122,42 +123,9 @@ class Halloween2021CakesPackView : public Halloween2021TimedPopupView {
   engine::Ref<engine::Text> __PriceTextText_3e992376;
   engine::Ref<engine::Transform> CanNotBuyButtonTransform_dd684d88;
   engine::Ref<engine::Button> CanNotBuyButtonButton_dd684d88;
-  // "Root/Commodity2"
+  // "Root/Commodity2": the unsuffixed commodity and its background effect
   engine::Ref<engine::Transform> Halloween2021_vfx_Background_002Transform;
-  engine::Ref<engine::Transform> __NumberTextTransform;
-  engine::Ref<engine::RectTransform> __NumberTextRectTransform;
-  engine::Ref<engine::Text> __NumberTextTextMesh;
-  engine::Ref<engine::Transform> __CountTextTransform;
-  engine::Ref<engine::RectTransform> __CountTextRectTransform;
-  engine::Ref<engine::Text> __CountTextTextMesh;
-  engine::Ref<engine::Transform> BuyButtonTransform;
-  engine::Ref<engine::Button> BuyButtonButton;
-  engine::Ref<engine::Transform> __PriceTextTransform;
-  engine::Ref<engine::RectTransform> __PriceTextRectTransform;
-  engine::Ref<engine::Text> __PriceTextText;
-  engine::Ref<engine::Transform> CanNotBuyButtonTransform;
-  engine::Ref<engine::Button> CanNotBuyButtonButton;
   Halloween2021CakesPackView();
-
- private:
-  // One commodity's children, in the order above.
-  struct Commodity {
-    engine::Ref<engine::Transform>& vfx;
-    engine::Ref<engine::Transform>& numberTransform;
-    engine::Ref<engine::RectTransform>& numberRect;
-    engine::Ref<engine::Text>& number;
-    engine::Ref<engine::Transform>& countTransform;
-    engine::Ref<engine::RectTransform>& countRect;
-    engine::Ref<engine::Text>& count;
-    engine::Ref<engine::Transform>& buyTransform;
-    engine::Ref<engine::Button>& buy;
-    engine::Ref<engine::Transform>& priceTransform;
-    engine::Ref<engine::RectTransform>& priceRect;
-    engine::Ref<engine::Text>& price;
-    engine::Ref<engine::Transform>& canNotBuyTransform;
-    engine::Ref<engine::Button>& canNotBuy;
-  };
-  void BindCommodity(const char* path, const Commodity& fields);
 };
 
 class Halloween2021CakesPackButtonView : public Halloween2021TimerButtonView {

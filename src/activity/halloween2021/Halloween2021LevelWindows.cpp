@@ -17,6 +17,7 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalHubStartWindowSteps.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "analytics/GameBIManager.h"
@@ -224,6 +225,8 @@ void Halloween2021LevelWindows::Uninstall() {
 
 // ---- what the start and retry windows share ----------------------------------------------------
 
+template class SeasonalHubStartWindow<Halloween2021LevelTargets, Halloween2021LevelBoosts>;
+
 Halloween2021LevelStartWindow::Halloween2021LevelStartWindow() = default;
 Halloween2021LevelStartWindow::~Halloween2021LevelStartWindow() = default;
 
@@ -257,19 +260,6 @@ void Halloween2021LevelStartWindow::ShowLevel(std::shared_ptr<ActivityLevelConfi
     engine::Debug::LogWarning("Halloween2021StartUI: no event level to show; the panels stay empty");
   }
   Write(_view.__TitleTextTextMesh, LevelTitle(activityLevelId));
-}
-
-void Halloween2021LevelStartWindow::OnCloseWindow(bool destroy) {
-  Listen(false);
-  UIWindow::OnCloseWindow(destroy);
-}
-
-void Halloween2021LevelStartWindow::OnDestroy() { Listen(false); }
-
-void Halloween2021LevelStartWindow::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
-
-void Halloween2021LevelStartWindow::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
-  if (_xmasLevelBoosts && _levelStartModel) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
 void Halloween2021LevelStartWindow::Update() {

@@ -22,6 +22,7 @@
 #include "activity/halloween2021/Halloween2021LevelViews.h"
 #include "activity/halloween2021/Halloween2021LevelWidgets.h"
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "app/TaskManager.h"
 #include "economy/LevelEnums.h"
 #include "engine/Component.h"
@@ -76,20 +77,17 @@ class TaskAutoOpenHalloweenScene final : public TaskBaseActoin {
 // What the start and retry windows share: the panels over the layout, the
 // start model of the level shown, the store listeners, the lucky-days badge
 // (hidden for good once the lucky days it showed end), the countdown tag and
-// the per-frame time left of the boosts on a timed pass.
-class Halloween2021LevelStartWindow : public UIWindow {
+// the per-frame time left of the boosts on a timed pass. The panels, the
+// start model and the boost store's refresh are SeasonalHubStartWindow's.
+class Halloween2021LevelStartWindow
+    : public SeasonalHubStartWindow<Halloween2021LevelTargets, Halloween2021LevelBoosts> {
  public:
   static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021StartUI";
   Halloween2021LevelStartWindow();
   ~Halloween2021LevelStartWindow() override;
-  void OnCloseWindow(bool destroy) override;
-  void OnDestroy() override;
   void Update() override;
-  void OnRefreshBoostStoreEvent(BaseEvent& e);
   // The boosts of a play from this window.
   Halloween2021PlayBoosts GetActivedBoosts() const;
-  Halloween2021LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
-  Halloween2021LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return _levelConfig; }
   ActivityLevelStartModel* StartModel() const { return _levelStartModel.get(); }
   const Halloween2021StartUIView& View() const { return _view; }
@@ -99,16 +97,11 @@ class Halloween2021LevelStartWindow : public UIWindow {
   // Binds the view, then builds the panels, the lucky-days badge and the tag.
   void BuildPanels(bool mainUiTimer);
   void ShowLevel(std::shared_ptr<ActivityLevelConfig> level, int activityLevelId);
-  void Listen(bool on);
   // Buy energy when there is none; true when the level may be entered.
   static bool CheckEnergy();
   Halloween2021StartUIView _view;
   std::shared_ptr<ActivityLevelConfig> _levelConfig;
-  std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
-  std::unique_ptr<Halloween2021LevelTargets> _xmasLevelTargets;
-  std::unique_ptr<Halloween2021LevelBoosts> _xmasLevelBoosts;
   engine::Ref<Halloween2021LuckyDaysIconController> _luckyDaysIconController;
-  bool listening_ = false;
 };
 
 class Halloween2021StartUIController : public Halloween2021LevelStartWindow {

@@ -57,23 +57,34 @@ Halloween2021SaleController* Halloween2021SaleController::Open(bool isAuto) {
   return UIManager::Instance()->OpenWindow<Halloween2021SaleController>(kLayout, UIWindowType::PopupTip, {isAuto});
 }
 
+Halloween2021SaleDesignView::CommodityFields Halloween2021SaleDesignView::Unsuffixed(
+    engine::Ref<engine::Transform>* vfx) {
+  return {vfx, __NumberTextTransform, __NumberTextRectTransform, __NumberTextTextMesh,
+          __CountTextTransform, __CountTextRectTransform, __CountTextTextMesh, BuyButtonTransform, BuyButtonButton,
+          __PriceTextTransform, __PriceTextRectTransform, __PriceTextText, CanNotBuyButtonTransform,
+          CanNotBuyButtonButton};
+}
+
+void Halloween2021SaleDesignView::BindCommodity(const std::string& at, const char* countPath,
+                                                const CommodityFields& f) {
+  if (f.vfx) Bind(at + "Halloween2021_vfx_Background_002", *f.vfx);
+  BindText(at + "SaleBG/__NumberText", f.numberTransform, f.numberRect, f.number);
+  BindText(at + countPath, f.countTransform, f.countRect, f.count);
+  Bind(at + "BuyButton", f.buyTransform, f.buy);
+  BindText(at + "BuyButton/__PriceText", f.priceTransform, f.priceRect, f.price);
+  Bind(at + "CanNotBuyButton", f.canNotBuyTransform, f.canNotBuy);
+}
+
 Halloween2021SaleView::Halloween2021SaleView() {
   BindTimer("Root/ControlGroup/TimerGroup/__TimerText");
   BindClose("Root/ControlGroup/CloseButton");
-  const std::string c1 = Commodity(0), c2 = Commodity(1);
-  BindText(c1 + "/SaleBG/__NumberText", __NumberTextTransform, __NumberTextRectTransform, __NumberTextTextMesh);
-  BindText(c1 + "/__CountText", __CountTextTransform, __CountTextRectTransform, __CountTextTextMesh);
-  Bind(c1 + "/BuyButton", BuyButtonTransform, BuyButtonButton);
-  BindText(c1 + "/BuyButton/__PriceText", __PriceTextTransform, __PriceTextRectTransform, __PriceTextText);
-  Bind(c1 + "/CanNotBuyButton", CanNotBuyButtonTransform, CanNotBuyButtonButton);
-  BindText(c2 + "/SaleBG/__NumberText", __NumberTextTransform_ad2fd30e, __NumberTextRectTransform_ad2fd30e,
-           __NumberTextTextMesh_ad2fd30e);
-  BindText(c2 + "/__CountText", __CountTextTransform_03746a14, __CountTextRectTransform_03746a14,
-           __CountTextTextMesh_03746a14);
-  Bind(c2 + "/BuyButton", BuyButtonTransform_8982ac98, BuyButtonButton_8982ac98);
-  BindText(c2 + "/BuyButton/__PriceText", __PriceTextTransform_b9dcdd31, __PriceTextRectTransform_b9dcdd31,
-           __PriceTextText_b9dcdd31);
-  Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonTransform_35323b4f, CanNotBuyButtonButton_35323b4f);
+  BindCommodity(Commodity(0) + "/", "__CountText", Unsuffixed(nullptr));
+  BindCommodity(Commodity(1) + "/", "__CountText",
+                {nullptr, __NumberTextTransform_ad2fd30e, __NumberTextRectTransform_ad2fd30e,
+                 __NumberTextTextMesh_ad2fd30e, __CountTextTransform_03746a14, __CountTextRectTransform_03746a14,
+                 __CountTextTextMesh_03746a14, BuyButtonTransform_8982ac98, BuyButtonButton_8982ac98,
+                 __PriceTextTransform_b9dcdd31, __PriceTextRectTransform_b9dcdd31, __PriceTextText_b9dcdd31,
+                 CanNotBuyButtonTransform_35323b4f, CanNotBuyButtonButton_35323b4f});
   for (size_t i = 0; i < CommodityTransform.size(); ++i) {
     const std::string c = "Root/CommodityGroup/Commodity" + std::to_string(i + 1);
     Bind(c, CommodityTransform[i]);

@@ -9,6 +9,7 @@
 // hidden and logged. It closes itself within a second once the event stops.
 // Main thread only.
 #include <array>
+#include <string>
 
 #include "activity/halloween2021/Halloween2021NoticeViews.h"
 #include "engine/Fwd.h"
@@ -23,11 +24,13 @@ class Halloween2021Model;
 
 class Halloween2021BundleConfig;
 
-// The names of the second commodity's fields carry the suffixes of the layout's generated binding.
-class Halloween2021SaleView : public Halloween2021TimedPopupView {
+// The sale designs' shared shape (this window's and the second design's,
+// Halloween2021CakesPackView): two commodities, each with its tokens' text,
+// its count, a buy button with its price and the button shown when it cannot
+// be bought. The commodity whose generated fields carry no suffix is declared
+// here; a design declares the other one and binds both with BindCommodity.
+class Halloween2021SaleDesignView : public Halloween2021TimedPopupView {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Sale";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Sale";
   engine::Ref<engine::Transform> __NumberTextTransform;
   engine::Ref<engine::RectTransform> __NumberTextRectTransform;
   engine::Ref<engine::Text> __NumberTextTextMesh;
@@ -41,6 +44,37 @@ class Halloween2021SaleView : public Halloween2021TimedPopupView {
   engine::Ref<engine::Text> __PriceTextText;
   engine::Ref<engine::Transform> CanNotBuyButtonTransform;
   engine::Ref<engine::Button> CanNotBuyButtonButton;
+
+ protected:
+  // One commodity's fields, in the order they are bound; `vfx` is the
+  // background effect of a design that has one (else null).
+  struct CommodityFields {
+    engine::Ref<engine::Transform>* vfx;
+    engine::Ref<engine::Transform>& numberTransform;
+    engine::Ref<engine::RectTransform>& numberRect;
+    engine::Ref<engine::Text>& number;
+    engine::Ref<engine::Transform>& countTransform;
+    engine::Ref<engine::RectTransform>& countRect;
+    engine::Ref<engine::Text>& count;
+    engine::Ref<engine::Transform>& buyTransform;
+    engine::Ref<engine::Button>& buy;
+    engine::Ref<engine::Transform>& priceTransform;
+    engine::Ref<engine::RectTransform>& priceRect;
+    engine::Ref<engine::Text>& price;
+    engine::Ref<engine::Transform>& canNotBuyTransform;
+    engine::Ref<engine::Button>& canNotBuy;
+  };
+  // The commodity declared here, with the design's background effect or none.
+  CommodityFields Unsuffixed(engine::Ref<engine::Transform>* vfx);
+  // Binds a commodity under `at` (ending in "/"); its count text is at `countPath` below it.
+  void BindCommodity(const std::string& at, const char* countPath, const CommodityFields& fields);
+};
+
+// The names of the second commodity's fields carry the suffixes of the layout's generated binding.
+class Halloween2021SaleView : public Halloween2021SaleDesignView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Sale";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Sale";
   engine::Ref<engine::Transform> __NumberTextTransform_ad2fd30e;
   engine::Ref<engine::RectTransform> __NumberTextRectTransform_ad2fd30e;
   engine::Ref<engine::Text> __NumberTextTextMesh_ad2fd30e;
