@@ -63,52 +63,26 @@ Christmas2020StartUIView::FloatingObjectBinding::FloatingObjectBinding() {
   Bind(quantity, __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
 }
 
-bool Christmas2020StartUIView::FloatingObjectBinding::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Christmas2020StartUIView::Christmas2020StartUIView() {
-  const std::string title = "ROOT/BgImage/TitleGroup/";
   const std::string main = "ROOT/BgImage/MainGroup/";
-  const std::string play = "ROOT/BgImage/BottomGroup/__PlayButton";
   Bind("", RectTransform, Image, Animator, Canvas);
-  Bind("ROOT", ROOTTransform, ROOTRectTransform);
-  Bind(title + "__TitleText", __TitleTextTransform, __TitleTextRectTransform, __TitleTextTextMesh);
-  Bind(title + "__CloseButton", __CloseButtonTransform, __CloseButtonRectTransform, __CloseButtonButton,
-       __CloseButtonImage);
-  Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTransform, __DescriptionTextRectTransform,
-       __DescriptionTextTextMesh);
-  BindTargetsAndProps();
+  BindTitleToPanels();
   Bind(main + "__DoubleGroup", __DoubleGroupTransform, __DoubleGroupRectTransform);
   Bind(main + "__DoubleGroup/BGImage/__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
-  Bind(main + "__DoubleGroup/__TimeText", __TimeTextTransform, __TimeTextRectTransform, __TimeTextTextMesh);
-  Bind(play, __PlayButtonTransform, __PlayButtonRectTransform, __PlayButtonButton, __PlayButtonImage);
-  Bind("ActivityGroup/Christmas2020FloatingObject", Christmas2020FloatingObjectTransform);
-}
-
-bool Christmas2020StartUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  const bool ok = BindAll(root, resetPosition);
-  engine::Transform* floating = Christmas2020FloatingObjectTransform.Get();
-  return floating ? Christmas2020FloatingObjectView.FindChildren(floating, false) && ok : false;
+  BindTime(main + "__DoubleGroup/__TimeText");
+  BindPlay();
+  BindNested("ActivityGroup/Christmas2020FloatingObject", Christmas2020FloatingObjectTransform,
+             Christmas2020FloatingObjectView);
 }
 
 Christmas2020LevelCompletedUIView::Christmas2020LevelCompletedUIView() {
-  const std::string ui = "LevelCompletedUI/UI/";
-  const std::string target = ui + "MiddleBG/Target1/TargetActivityCurrency/";
-  Bind("", RectTransform, Image, Animator, Canvas);
-  Bind(ui + "Levelfloor/__BGImage1", __BGImage1Transform, __BGImage1RectTransform, __BGImage1Image);
-  Bind(ui + "Levelfloor/__BGImage2", __BGImage2Transform, __BGImage2RectTransform, __BGImage2Image);
-  Bind(ui + "__Title", __TitleTransform, __TitleRectTransform, __TitleTextMesh);
-  Bind(ui + "close", closeTransform, closeButton);
-  Bind(target + "__Target1Text", __Target1TextTransform, __Target1TextRectTransform, __Target1TextTextMesh);
+  const std::string target = std::string(kUi) + "MiddleBG/Target1/TargetActivityCurrency/";
+  BindFloor(std::string(kUi) + "Levelfloor/__BGImage");
+  BindTitle();
+  BindCloseAndAmount();
   Bind(target + "__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
   Bind(target + "__MultipleText", __MultipleTextTransform, __MultipleTextRectTransform, __MultipleTextTextMesh);
-  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonTransform, ExitButtonButton);
-  Bind("LevelCompletedUI/Button/NextButton", NextButtonTransform, NextButtonButton);
-}
-
-bool Christmas2020LevelCompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindExitAndNext();
 }
 
 Christmas2020LevelFailedUIView::Christmas2020LevelFailedUIView() {

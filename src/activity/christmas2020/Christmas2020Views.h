@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/ui/MoreguestView.h"
+#include "ui/BoundView.h"
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
@@ -101,7 +102,7 @@ class Christmas2020StartUIView : public SeasonalLevelStartPanelsView {
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020StartUI";
   // The floating streak object's children, bound where the start layout holds
   // the object (its position kept); its own layout binds the same children.
-  class FloatingObjectBinding : public CodeGenView {
+  class FloatingObjectBinding : public BoundView {
    public:
     engine::Ref<engine::RectTransform> RectTransform;
     engine::Ref<engine::Transform> __IconImageTransform;
@@ -113,83 +114,40 @@ class Christmas2020StartUIView : public SeasonalLevelStartPanelsView {
     engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
     engine::Ref<engine::Text> __QuantityTextTextMesh;
     FloatingObjectBinding();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOTTransform;
-  engine::Ref<engine::RectTransform> ROOTRectTransform;
-  engine::Ref<engine::Transform> __TitleTextTransform;
-  engine::Ref<engine::RectTransform> __TitleTextRectTransform;
-  engine::Ref<engine::Text> __TitleTextTextMesh;
-  engine::Ref<engine::Transform> __CloseButtonTransform;
-  engine::Ref<engine::RectTransform> __CloseButtonRectTransform;
-  engine::Ref<engine::Button> __CloseButtonButton;
-  engine::Ref<engine::Image> __CloseButtonImage;
-  engine::Ref<engine::Transform> __DescriptionTextTransform;
-  engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
-  engine::Ref<engine::Text> __DescriptionTextTextMesh;
   engine::Ref<engine::Transform> __DoubleGroupTransform;
   engine::Ref<engine::RectTransform> __DoubleGroupRectTransform;
   engine::Ref<engine::Transform> __TextTransform;
   engine::Ref<engine::RectTransform> __TextRectTransform;
   engine::Ref<engine::Text> __TextTextMesh;
-  engine::Ref<engine::Transform> __TimeTextTransform;
-  engine::Ref<engine::RectTransform> __TimeTextRectTransform;
-  engine::Ref<engine::Text> __TimeTextTextMesh;
-  engine::Ref<engine::Transform> __PlayButtonTransform;
-  engine::Ref<engine::RectTransform> __PlayButtonRectTransform;
-  engine::Ref<engine::Button> __PlayButtonButton;
-  engine::Ref<engine::Image> __PlayButtonImage;
+  // Bound with its children (false from FindChildren when one is missing).
   engine::Ref<engine::Transform> Christmas2020FloatingObjectTransform;
   FloatingObjectBinding Christmas2020FloatingObjectView;
   // The nodes the panels are built on (the parents of the targets and props).
   static constexpr const char* kGameModeGroup = "ROOT/BgImage/MainGroup/GameModeGroup";
   static constexpr const char* kUsePropsGroup = "ROOT/BgImage/MainGroup/UsePropsGroup";
   Christmas2020StartUIView();
-  // False when this layout or the nested floating object lacks a bound child.
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Christmas2020/Christmas2020LevelCompletedUI": the floor pictures, title,
 // close, the event's amount with the lucky days' badge and rate, exit and
 // next (next has no behaviour).
-class Christmas2020LevelCompletedUIView : public CodeGenView {
+class Christmas2020LevelCompletedUIView : public SeasonalLevelCompletedView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LevelCompletedUI";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LevelCompletedUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> __BGImage1Transform;
-  engine::Ref<engine::RectTransform> __BGImage1RectTransform;
-  engine::Ref<engine::Image> __BGImage1Image;
-  engine::Ref<engine::Transform> __BGImage2Transform;
-  engine::Ref<engine::RectTransform> __BGImage2RectTransform;
-  engine::Ref<engine::Image> __BGImage2Image;
-  engine::Ref<engine::Transform> __TitleTransform;
-  engine::Ref<engine::RectTransform> __TitleRectTransform;
-  engine::Ref<engine::Text> __TitleTextMesh;
-  engine::Ref<engine::Transform> closeTransform;
-  engine::Ref<engine::Button> closeButton;
-  engine::Ref<engine::Transform> __Target1TextTransform;
-  engine::Ref<engine::RectTransform> __Target1TextRectTransform;
-  engine::Ref<engine::Text> __Target1TextTextMesh;
+  // The lucky days' badge and rate beside the event's amount.
   engine::Ref<engine::Transform> __ImageTransform;
   engine::Ref<engine::RectTransform> __ImageRectTransform;
   engine::Ref<engine::Image> __ImageImage;
   engine::Ref<engine::Transform> __MultipleTextTransform;
   engine::Ref<engine::RectTransform> __MultipleTextRectTransform;
   engine::Ref<engine::Text> __MultipleTextTextMesh;
-  engine::Ref<engine::Transform> ExitButtonTransform;
-  engine::Ref<engine::Button> ExitButtonButton;
-  engine::Ref<engine::Transform> NextButtonTransform;
-  engine::Ref<engine::Button> NextButtonButton;
   Christmas2020LevelCompletedUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Christmas2020/Christmas2020LevelFailedUI": the streak hint, close, exit and retry.

@@ -73,13 +73,21 @@ using namespace easter2020ui;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 
-
 std::string LevelTitle(const LevelCollection* lc) {
   return Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0);
 }
 
 void ReportResult(LevelCollection* lc) {
   if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
+}
+
+// Closes `window` and opens the other of the failed and retry windows on the
+// same level: Easter's own by name for its setup, else the shared one.
+template <class EasterWindow, class SharedWindow>
+void SwitchTo(UIWindow& window, const EventLevelWindowsSetup* setup, LevelCollection* level) {
+  window.CloseWindowWithinUIMgr(true, false);
+  if (setup == &Easter2020LevelWindows::Setup()) EasterWindow::Open(level);
+  else if (setup) SharedWindow::Open(*setup, level);
 }
 
 }  // namespace
@@ -416,11 +424,7 @@ void EventLevelFailedController::Init(const EventLevelWindowsSetup& setup, Level
 
 void EventLevelFailedController::OnClickRetry() {
   ReportResult(level_);
-  const EventLevelWindowsSetup* setup = setup_;
-  LevelCollection* level = level_;
-  CloseWindowWithinUIMgr(true, false);
-  if (setup == &Easter2020LevelWindows::Setup()) Easter2020LevelRetryController::Open(level);
-  else if (setup) EventLevelRetryController::Open(*setup, level);
+  SwitchTo<Easter2020LevelRetryController, EventLevelRetryController>(*this, setup_, level_);
 }
 
 void EventLevelFailedController::OnExitBtn() {
@@ -504,11 +508,7 @@ void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelC
 std::vector<BoostTypeEnum> EventLevelRetryController::RetryBoosts() const { return PlayBoosts(); }
 
 void EventLevelRetryController::OnCloseClick() {
-  const EventLevelWindowsSetup* setup = setup_;
-  LevelCollection* level = level_;
-  CloseWindowWithinUIMgr(true, false);
-  if (setup == &Easter2020LevelWindows::Setup()) Easter2020LevelFailedUIController::Open(level);
-  else if (setup) EventLevelFailedController::Open(*setup, level);
+  SwitchTo<Easter2020LevelFailedUIController, EventLevelFailedController>(*this, setup_, level_);
 }
 
 void EventLevelRetryController::OnPlayClick() {

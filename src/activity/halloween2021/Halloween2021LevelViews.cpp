@@ -32,27 +32,11 @@ bool Halloween2021FloatingObjectView::FindChildren(engine::Transform* root, bool
 
 Halloween2021StartUIView::Halloween2021StartUIView() {
   Bind("", RectTransform, Image, Canvas);
-  Bind("ROOT", ROOTTransform, ROOTRectTransform);
-  const std::string title = "ROOT/BgImage/TitleGroup/__TitleText";
-  Bind(title, __TitleTextTransform, __TitleTextRectTransform, __TitleTextTextMesh);
-  const std::string close = "ROOT/BgImage/TitleGroup/__CloseButton";
-  Bind(close, __CloseButtonTransform, __CloseButtonRectTransform, __CloseButtonButton, __CloseButtonImage);
-  const std::string description = kStartMain + "GameTextureGroup/__DescriptionText";
-  Bind(description, __DescriptionTextTransform, __DescriptionTextRectTransform, __DescriptionTextTextMesh);
-  BindTargetsAndProps();
-  const std::string time = kStartMain + "DoubleGroup/__TimeText";
-  Bind(time, __TimeTextTransform, __TimeTextRectTransform, __TimeTextTextMesh);
-  const std::string play = "ROOT/BgImage/BottomGroup/__PlayButton";
-  Bind(play, __PlayButtonTransform, __PlayButtonRectTransform, __PlayButtonButton, __PlayButtonImage);
-  Bind("ActivityGroup/Halloween2021FloatingObject", Halloween2021FloatingObjectTransform);
-}
-
-bool Halloween2021StartUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  const bool ok = BindAll(root, resetPosition);
-  // A missing tag is logged above and leaves its view unbound.
-  if (engine::Transform* tag = Halloween2021FloatingObjectTransform.Get())
-    return Halloween2021FloatingObjectView.FindChildren(tag, false) && ok;
-  return ok;
+  BindTitleToPanels();
+  BindTime(kStartMain + "DoubleGroup/__TimeText");
+  BindPlay();
+  BindNested("ActivityGroup/Halloween2021FloatingObject", Halloween2021FloatingObjectTransform,
+             Halloween2021FloatingObjectView);
 }
 
 Halloween2021DiscontinueWarningView::Halloween2021DiscontinueWarningView()
@@ -73,25 +57,15 @@ bool Halloween2021ControlFailedConfirmView::FindChildren(engine::Transform* root
 }
 
 Halloween2021LevelCompletedUIView::Halloween2021LevelCompletedUIView() {
-  Bind("", RectTransform, Image, Animator, Canvas);
-  Bind(kCompletedUi + "__Title", __TitleTransform, __TitleRectTransform, __TitleTextMesh);
-  const std::string decorate = kCompletedUi + "Levelfloor/UIBG/DecorateImage";
-  Bind(decorate + "1", __BGImage1Transform, __BGImage1RectTransform, __BGImage1Image);
-  Bind(decorate + "2", __BGImage2Transform, __BGImage2RectTransform, __BGImage2Image);
-  Bind(kCompletedUi + "close", closeTransform, closeButton);
-  const std::string target1 = kCompletedUi + "MiddleBG/Target1/TargetActivityCurrency/__Target1Text";
-  Bind(target1, __Target1TextTransform, __Target1TextRectTransform, __Target1TextTextMesh);
+  BindTitle();
+  BindFloor(kCompletedUi + "Levelfloor/UIBG/DecorateImage");
+  BindCloseAndAmount();
   Bind(kTarget2, __Target2Transform, __Target2RectTransform);
   const std::string target2 = kTarget2 + "/Target3/TargetActivityCurrency/__Target2Text";
   Bind(target2, __Target2TextTransform, __Target2TextRectTransform, __Target2TextTextMesh);
   const std::string multiple = kTarget2 + "/Target3/TargetActivityCurrency/__MultipleState";
   Bind(multiple, __MultipleStateTransform, __MultipleStateRectTransform, __MultipleStateImage);
-  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonTransform, ExitButtonButton);
-  Bind("LevelCompletedUI/Button/NextButton", NextButtonTransform, NextButtonButton);
-}
-
-bool Halloween2021LevelCompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  BindExitAndNext();
 }
 
 Halloween2021PauseUIView::Halloween2021PauseUIView() {

@@ -37,31 +37,11 @@ class Halloween2021StartUIView : public SeasonalLevelStartPanelsView {
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOTTransform;
-  engine::Ref<engine::RectTransform> ROOTRectTransform;
-  engine::Ref<engine::Transform> __TitleTextTransform;
-  engine::Ref<engine::RectTransform> __TitleTextRectTransform;
-  engine::Ref<engine::Text> __TitleTextTextMesh;
-  engine::Ref<engine::Transform> __CloseButtonTransform;
-  engine::Ref<engine::RectTransform> __CloseButtonRectTransform;
-  engine::Ref<engine::Button> __CloseButtonButton;
-  engine::Ref<engine::Image> __CloseButtonImage;
-  engine::Ref<engine::Transform> __DescriptionTextTransform;
-  engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
-  engine::Ref<engine::Text> __DescriptionTextTextMesh;
-  engine::Ref<engine::Transform> __TimeTextTransform;
-  engine::Ref<engine::RectTransform> __TimeTextRectTransform;
-  engine::Ref<engine::Text> __TimeTextTextMesh;
-  engine::Ref<engine::Transform> __PlayButtonTransform;
-  engine::Ref<engine::RectTransform> __PlayButtonRectTransform;
-  engine::Ref<engine::Button> __PlayButtonButton;
-  engine::Ref<engine::Image> __PlayButtonImage;
-  // The event's countdown tag, bound where it sits (its position kept).
+  // The event's countdown tag, bound where it sits (its position kept), with
+  // its children (false from FindChildren when one is missing).
   engine::Ref<engine::Transform> Halloween2021FloatingObjectTransform;
   Corvane::Halloween2021FloatingObjectView Halloween2021FloatingObjectView;
   Halloween2021StartUIView();
-  // False when this layout or the nested tag lacks a bound child.
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2021DiscontinueWarningView : public SeasonalDiscontinueWarningView {
@@ -93,28 +73,10 @@ class Halloween2021ControlFailedConfirmView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2021LevelCompletedUIView : public CodeGenView {
+class Halloween2021LevelCompletedUIView : public SeasonalLevelCompletedView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Halloween2021/Halloween2021LevelCompletedUI";
   static constexpr const char* AssetPath = "UI/Halloween2021/Halloween2021LevelCompletedUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> __TitleTransform;
-  engine::Ref<engine::RectTransform> __TitleRectTransform;
-  engine::Ref<engine::Text> __TitleTextMesh;
-  engine::Ref<engine::Transform> __BGImage1Transform;
-  engine::Ref<engine::RectTransform> __BGImage1RectTransform;
-  engine::Ref<engine::Image> __BGImage1Image;
-  engine::Ref<engine::Transform> __BGImage2Transform;
-  engine::Ref<engine::RectTransform> __BGImage2RectTransform;
-  engine::Ref<engine::Image> __BGImage2Image;
-  engine::Ref<engine::Transform> closeTransform;
-  engine::Ref<engine::Button> closeButton;
-  engine::Ref<engine::Transform> __Target1TextTransform;
-  engine::Ref<engine::RectTransform> __Target1TextRectTransform;
-  engine::Ref<engine::Text> __Target1TextTextMesh;
   // The won sub-level's panel.
   engine::Ref<engine::Transform> __Target2Transform;
   engine::Ref<engine::RectTransform> __Target2RectTransform;
@@ -124,12 +86,7 @@ class Halloween2021LevelCompletedUIView : public CodeGenView {
   engine::Ref<engine::Transform> __MultipleStateTransform;
   engine::Ref<engine::RectTransform> __MultipleStateRectTransform;
   engine::Ref<engine::Image> __MultipleStateImage;
-  engine::Ref<engine::Transform> ExitButtonTransform;
-  engine::Ref<engine::Button> ExitButtonButton;
-  engine::Ref<engine::Transform> NextButtonTransform;
-  engine::Ref<engine::Button> NextButtonButton;
   Halloween2021LevelCompletedUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2021MoreguestView : public SeasonalMoreguestView {

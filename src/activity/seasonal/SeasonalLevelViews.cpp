@@ -10,9 +10,17 @@
 
 namespace Corvane {
 
-void SeasonalLevelStartPanelsView::BindTargetsAndProps() {
-  const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target";
-  const std::string props = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+void SeasonalLevelStartPanelsView::BindTitleToPanels() {
+  const std::string title = "ROOT/BgImage/TitleGroup/";
+  const std::string main = "ROOT/BgImage/MainGroup/";
+  Bind("ROOT", ROOTTransform, ROOTRectTransform);
+  Bind(title + "__TitleText", __TitleTextTransform, __TitleTextRectTransform, __TitleTextTextMesh);
+  Bind(title + "__CloseButton", __CloseButtonTransform, __CloseButtonRectTransform, __CloseButtonButton,
+       __CloseButtonImage);
+  Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTransform, __DescriptionTextRectTransform,
+       __DescriptionTextTextMesh);
+  const std::string targets = main + "GameModeGroup/Targets/Target";
+  const std::string props = main + "UsePropsGroup/PropsGroup/Prop";
   Bind(targets + "1", Target1Transform, Target1Button);
   Bind(targets + "2", Target2Transform, Target2Button);
   Bind(targets + "3", Target3Transform, Target3Button);
@@ -22,14 +30,42 @@ void SeasonalLevelStartPanelsView::BindTargetsAndProps() {
   Bind(props + "4", Prop4Transform, Prop4Button);
 }
 
+void SeasonalLevelStartPanelsView::BindTime(const std::string& path) {
+  Bind(path, __TimeTextTransform, __TimeTextRectTransform, __TimeTextTextMesh);
+}
+
+void SeasonalLevelStartPanelsView::BindPlay() {
+  Bind("ROOT/BgImage/BottomGroup/__PlayButton", __PlayButtonTransform, __PlayButtonRectTransform, __PlayButtonButton,
+       __PlayButtonImage);
+}
+
+SeasonalLevelCompletedView::SeasonalLevelCompletedView() { Bind("", RectTransform, Image, Animator, Canvas); }
+
+void SeasonalLevelCompletedView::BindFloor(const std::string& floorImage) {
+  Bind(floorImage + "1", __BGImage1Transform, __BGImage1RectTransform, __BGImage1Image);
+  Bind(floorImage + "2", __BGImage2Transform, __BGImage2RectTransform, __BGImage2Image);
+}
+
+void SeasonalLevelCompletedView::BindTitle() {
+  Bind(std::string(kUi) + "__Title", __TitleTransform, __TitleRectTransform, __TitleTextMesh);
+}
+
+void SeasonalLevelCompletedView::BindCloseAndAmount() {
+  const std::string ui = kUi;
+  Bind(ui + "close", closeTransform, closeButton);
+  Bind(ui + "MiddleBG/Target1/TargetActivityCurrency/__Target1Text", __Target1TextTransform,
+       __Target1TextRectTransform, __Target1TextTextMesh);
+}
+
+void SeasonalLevelCompletedView::BindExitAndNext() {
+  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonTransform, ExitButtonButton);
+  Bind("LevelCompletedUI/Button/NextButton", NextButtonTransform, NextButtonButton);
+}
+
 SeasonalMoreguestView::SeasonalMoreguestView() {
   Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Moreguest/MinUI/BuyButton", BuyButtonTransform, BuyButtonButton);
   Bind("Moreguest/MinUI/CloseButton", CloseButtonTransform, CloseButtonButton);
-}
-
-bool SeasonalMoreguestView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 SeasonalDiscontinueWarningView::SeasonalDiscontinueWarningView(const std::string& quantityPath) {
@@ -41,10 +77,6 @@ SeasonalDiscontinueWarningView::SeasonalDiscontinueWarningView(const std::string
        __GetRewardDescriptionTextTextMesh);
   Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform, ExitButtonButton);
   Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform, WarningButtonButton);
-}
-
-bool SeasonalDiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 }  // namespace Corvane

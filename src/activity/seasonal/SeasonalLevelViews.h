@@ -8,26 +8,91 @@
 
 #include "engine/Fwd.h"
 #include "engine/Object.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 
 namespace Corvane {
 
-// The level start window's three targets and four boosts, which both
-// editions' start layouts hold at the same paths. The start binding derives
-// from this and calls BindTargetsAndProps where its layout's order has them.
-class SeasonalLevelStartPanelsView : public CodeGenView {
+// The level start window's children below the root that both editions'
+// start layouts hold at the same paths: the panel, title, close, description,
+// the three targets and four boosts, the time text and play. The start
+// binding derives from this, declares and binds its root's components first
+// and calls the steps where its layout's order has them.
+class SeasonalLevelStartPanelsView : public BoundView {
  public:
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Transform> __TitleTextTransform;
+  engine::Ref<engine::RectTransform> __TitleTextRectTransform;
+  engine::Ref<engine::Text> __TitleTextTextMesh;
+  engine::Ref<engine::Transform> __CloseButtonTransform;
+  engine::Ref<engine::RectTransform> __CloseButtonRectTransform;
+  engine::Ref<engine::Button> __CloseButtonButton;
+  engine::Ref<engine::Image> __CloseButtonImage;
+  engine::Ref<engine::Transform> __DescriptionTextTransform;
+  engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
+  engine::Ref<engine::Text> __DescriptionTextTextMesh;
   engine::Ref<engine::Transform> Target1Transform, Target2Transform, Target3Transform;
   engine::Ref<engine::Button> Target1Button, Target2Button, Target3Button;
   engine::Ref<engine::Transform> Prop1Transform, Prop2Transform, Prop3Transform, Prop4Transform;
   engine::Ref<engine::Button> Prop1Button, Prop2Button, Prop3Button, Prop4Button;
+  // At the edition's own path (BindTime).
+  engine::Ref<engine::Transform> __TimeTextTransform;
+  engine::Ref<engine::RectTransform> __TimeTextRectTransform;
+  engine::Ref<engine::Text> __TimeTextTextMesh;
+  engine::Ref<engine::Transform> __PlayButtonTransform;
+  engine::Ref<engine::RectTransform> __PlayButtonRectTransform;
+  engine::Ref<engine::Button> __PlayButtonButton;
+  engine::Ref<engine::Image> __PlayButtonImage;
 
  protected:
-  void BindTargetsAndProps();
+  // The panel, title, close and description, then the targets and boosts.
+  void BindTitleToPanels();
+  void BindTime(const std::string& path);
+  void BindPlay();
+};
+
+// The level completed window's children that both editions' layouts hold:
+// the root, title, the two floor pictures (at `floorImage` + "1" and "2"),
+// close, the event's amount, exit and next. The binding derives from this
+// (the root row is bound first) and calls the steps in its layout's order.
+class SeasonalLevelCompletedView : public BoundView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> __BGImage1Transform;
+  engine::Ref<engine::RectTransform> __BGImage1RectTransform;
+  engine::Ref<engine::Image> __BGImage1Image;
+  engine::Ref<engine::Transform> __BGImage2Transform;
+  engine::Ref<engine::RectTransform> __BGImage2RectTransform;
+  engine::Ref<engine::Image> __BGImage2Image;
+  engine::Ref<engine::Transform> __TitleTransform;
+  engine::Ref<engine::RectTransform> __TitleRectTransform;
+  engine::Ref<engine::Text> __TitleTextMesh;
+  engine::Ref<engine::Transform> closeTransform;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Transform> __Target1TextTransform;
+  engine::Ref<engine::RectTransform> __Target1TextRectTransform;
+  engine::Ref<engine::Text> __Target1TextTextMesh;
+  engine::Ref<engine::Transform> ExitButtonTransform;
+  engine::Ref<engine::Button> ExitButtonButton;
+  engine::Ref<engine::Transform> NextButtonTransform;
+  engine::Ref<engine::Button> NextButtonButton;
+
+ protected:
+  // Under the layout's "LevelCompletedUI/UI/".
+  static constexpr const char* kUi = "LevelCompletedUI/UI/";
+  SeasonalLevelCompletedView();
+  void BindFloor(const std::string& floorImage);
+  void BindTitle();
+  // Close, then the event's amount.
+  void BindCloseAndAmount();
+  void BindExitAndNext();
 };
 
 // The "more guests" offer: a buy and a close button.
-class SeasonalMoreguestView : public CodeGenView {
+class SeasonalMoreguestView : public BoundView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
@@ -38,13 +103,12 @@ class SeasonalMoreguestView : public CodeGenView {
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
   SeasonalMoreguestView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The warning before a level that collected event items is left: the items
 // at stake (at `quantityPath`, which the editions place differently), the
 // reward text, leave and go back.
-class SeasonalDiscontinueWarningView : public CodeGenView {
+class SeasonalDiscontinueWarningView : public BoundView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
@@ -63,7 +127,6 @@ class SeasonalDiscontinueWarningView : public CodeGenView {
   engine::Ref<engine::Transform> WarningButtonTransform;
   engine::Ref<engine::Button> WarningButtonButton;
   explicit SeasonalDiscontinueWarningView(const std::string& quantityPath);
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 }  // namespace Corvane
