@@ -23,19 +23,10 @@ struct ColorRushDefine {
   static constexpr const char* COLORRUSH_ATLAST = "ColorRushAtlas/ColorRushAtlas";
 };
 
-class ColorRushActivityModel : public SeasonalRushModel<ColorRushActivityModel, CorvaneKit::Storage::StorageCookColorRushActivity> {
+class ColorRushActivityModel
+    : public SeasonalRushModel<ColorRushActivityModel, CorvaneKit::Storage::StorageCookColorRushActivity,
+                               RushConfig::ColorRushConfigManager, ColorRushBIManager, RushKind::Color> {
  public:
-  static constexpr EActivityType kType = static_cast<EActivityType>(40);
-  static constexpr const char* kFolder = "ColorRush";
-  static constexpr const char* kAtlas = ColorRushDefine::COLORRUSH_ATLAST;
-  static constexpr RushKind kKind = RushKind::Color;
-  static constexpr int kStageReason = BI::ITEM_CHANGE_REASON_COLOR_RUSH;
-  static constexpr int kFlowEventType = BI::OPS_EVENT_TYPE_COLOR_RUSH;
-  static constexpr int kCardEventType = BI::OPS_EVENT_TYPE_COLOR_RUSH_SCRATCH_CARD;
-  using BIManager = ColorRushBIManager;
-  static constexpr bool kSliderOnUnlock = true;
-  using TablesManager = RushConfig::ColorRushConfigManager;
-
   int GetLastShowWinLevelContinuousAmount() const { return ReadRecord().LastShowPassLevelNum.Get(); }
   int SyncLastShowWinLevelContinuousAmount() {
     const int shown = GetWinLevelContinuousAmount();

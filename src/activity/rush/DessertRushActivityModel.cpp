@@ -1,5 +1,6 @@
 #include "activity/rush/DessertRushActivityModel.h"
 
 namespace Corvane {
-template class SeasonalRushModel<DessertRushActivityModel, CorvaneKit::Storage::StorageCookDessertRushActivity>;
+template class SeasonalRushModel<DessertRushActivityModel, CorvaneKit::Storage::StorageCookDessertRushActivity,
+                                 RushConfig::DessertRushConfigManager, DessertRushBIManager, RushKind::Dessert>;
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #include "activity/rush/HamburgerRushActivityModel.h"
 
 namespace Corvane {
-template class SeasonalRushModel<HamburgerRushActivityModel, CorvaneKit::Storage::StorageCookHamburgerRushActivity>;
+template class SeasonalRushModel<HamburgerRushActivityModel, CorvaneKit::Storage::StorageCookHamburgerRushActivity,
+                                 RushConfig::HamburgerRushConfigManager, HamburgerRushBIManager, RushKind::Hamburger>;
 }  // namespace Corvane

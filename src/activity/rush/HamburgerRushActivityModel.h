@@ -23,19 +23,9 @@ struct HamburgerRushDefine {
 };
 
 class HamburgerRushActivityModel
-    : public SeasonalRushModel<HamburgerRushActivityModel, CorvaneKit::Storage::StorageCookHamburgerRushActivity> {
+    : public SeasonalRushModel<HamburgerRushActivityModel, CorvaneKit::Storage::StorageCookHamburgerRushActivity,
+                               RushConfig::HamburgerRushConfigManager, HamburgerRushBIManager, RushKind::Hamburger> {
  public:
-  static constexpr EActivityType kType = static_cast<EActivityType>(39);
-  static constexpr const char* kFolder = "HamburgerRush";
-  static constexpr const char* kAtlas = "HamburgerRushAtlas/HamburgerRushAtlas";
-  static constexpr RushKind kKind = RushKind::Hamburger;
-  static constexpr int kStageReason = BI::ITEM_CHANGE_REASON_HAMBURG_RUSH;
-  static constexpr int kFlowEventType = BI::OPS_EVENT_TYPE_HAMBURG_RUSH;
-  static constexpr int kCardEventType = BI::OPS_EVENT_TYPE_HAMBURG_RUSH_SCRATCH_CARD;
-  using BIManager = HamburgerRushBIManager;
-  static constexpr bool kSliderOnUnlock = false;
-  using TablesManager = RushConfig::HamburgerRushConfigManager;
-
   // The paid card sold is the configured one (ExtraCardId), not the first row.
   int PaidCardShopId() const {
     const auto* extra = GetExtraCardConfig();

@@ -55,7 +55,7 @@ class SeasonalRushBIManager {
             const std::string& data3 = {}, bool isAuto = false) const {
     BI::OpsEvent event;
     event.set_event_id(EventId());
-    event.set_event_type(static_cast<BI::OpsEventType>(M::kFlowEventType));
+    event.set_event_type(static_cast<BI::OpsEventType>(M::kInfo.flowEventType));
     event.set_event_action(static_cast<BI::OpsEventAction>(action));
     event.set_is_auto(isAuto);
     event.set_round(round);

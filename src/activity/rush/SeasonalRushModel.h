@@ -8,15 +8,16 @@
 // paid-card win or a give-up ends the cards and with them the event for this
 // player.
 //
-// SeasonalRushModel<Derived, Record> holds these rules over the record; Derived
-// names its tables, reasons and analytics types, says whether the unlocking
-// claim plays the main window's bar first (color) or opens the card at once
-// (dessert, hamburger), and may name the shop row of its paid card
-// (PaidCardShopId). Windows reach the model through Windows(), which the
-// windows fill when installed; headless, every hook is unset and nothing
-// opens. Queries read the stored record and never create it; the one write a
-// query makes is the free card, dealt by the first card check (IsCardsEnd)
-// that finds the cards unlocked and no card yet. Main thread only.
+// SeasonalRushModel<Derived, Record, Tables, BIManager, Kind> holds these rules
+// over the record; the kind's SeasonalRushInfo row names its type, folders, reasons
+// and analytics types and says whether the unlocking claim plays the main
+// window's bar first (color) or opens the card at once (dessert, hamburger);
+// Derived may name the shop row of its paid card (PaidCardShopId). Windows
+// reach the model through Windows(), which the windows fill when installed;
+// headless, every hook is unset and nothing opens. Queries read the stored
+// record and never create it; the one write a query makes is the free card,
+// dealt by the first card check (IsCardsEnd) that finds the cards unlocked and
+// no card yet. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -59,17 +60,58 @@ struct SeasonalRushWindowHooks {
   std::function<void(const RushCardPayout&, std::function<void()> onClose)> openReward;
 };
 
-template <class Derived, class Rec>
+using SeasonalRushBI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+
+// What one seasonal rush names.
+struct SeasonalRushInfo {
+  RushKind kind;  // whose card events it raises
+  EActivityType type;
+  const char* folder;  // its layouts' folder, analytics id and open key
+  const char* atlas;
+  int stageReason;
+  int flowEventType;
+  int cardEventType;
+  bool sliderOnUnlock;  // the unlocking claim plays the main window's bar first
+};
+
+// The seasonal rushes, a row each.
+inline constexpr SeasonalRushInfo kSeasonalRushes[] = {
+    {RushKind::Color, static_cast<EActivityType>(40), "ColorRush", "ColorRushAtlas/ColorRushAtlas",
+     SeasonalRushBI::ITEM_CHANGE_REASON_COLOR_RUSH, SeasonalRushBI::OPS_EVENT_TYPE_COLOR_RUSH,
+     SeasonalRushBI::OPS_EVENT_TYPE_COLOR_RUSH_SCRATCH_CARD, true},
+    {RushKind::Dessert, static_cast<EActivityType>(38), "DessertRush", "DessertRushAtlas/DessertRushAtlas",
+     SeasonalRushBI::ITEM_CHANGE_REASON_DESSERT_RUSH, SeasonalRushBI::OPS_EVENT_TYPE_DESSERT_RUSH,
+     SeasonalRushBI::OPS_EVENT_TYPE_DESSERT_RUSH_SCRATCH_CARD, false},
+    {RushKind::Hamburger, static_cast<EActivityType>(39), "HamburgerRush", "HamburgerRushAtlas/HamburgerRushAtlas",
+     SeasonalRushBI::ITEM_CHANGE_REASON_HAMBURG_RUSH, SeasonalRushBI::OPS_EVENT_TYPE_HAMBURG_RUSH,
+     SeasonalRushBI::OPS_EVENT_TYPE_HAMBURG_RUSH_SCRATCH_CARD, false},
+};
+
+constexpr const SeasonalRushInfo& SeasonalRushInfoOf(RushKind kind) {
+  for (const SeasonalRushInfo& row : kSeasonalRushes)
+    if (row.kind == kind) return row;
+  throw "not a seasonal rush";  // a compile-time error where it is used
+}
+
+template <class Derived, class Rec, class TablesT, class BIManagerT, RushKind K>
 class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
  public:
-  using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  using BI = SeasonalRushBI;
   using Record = Rec;
+  using TablesManager = TablesT;
+  using BIManager = BIManagerT;
+  static constexpr const SeasonalRushInfo& kInfo = SeasonalRushInfoOf(K);
+  static constexpr EActivityType kType = kInfo.type;
+  static constexpr const char* kFolder = kInfo.folder;
+  static constexpr const char* kAtlas = kInfo.atlas;
+  static constexpr RushKind kKind = kInfo.kind;
+  static constexpr bool kSliderOnUnlock = kInfo.sliderOnUnlock;
 
   static SeasonalRushWindowHooks& Windows() {
     static SeasonalRushWindowHooks hooks;
     return hooks;
   }
-  static auto& Tables() { return *Derived::TablesManager::Instance(); }
+  static auto& Tables() { return *TablesManager::Instance(); }
 
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
@@ -78,8 +120,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
                                        configJson, activitySubType);
     // A text that does not read fails this entry only; the old tables stay.
     if (!Tables().InitConfig(configJson) && !configJson.empty())
-      throw std::runtime_error(std::string(Derived::kFolder) + ": the configuration of " + activityId +
-                               " does not read");
+      throw std::runtime_error(std::string(kFolder) + ": the configuration of " + activityId + " does not read");
   }
 
   bool IsActivityOpened() override {
@@ -134,7 +175,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
     if (!IsActivedLevel) return;
     GetStorageActivityData().PassLevelNum.Set(CurrentWinCount + 1);
     ResetSaveWinCount();
-    Derived::BIManager::Instance()->AddProgressOnLevelWin();
+    BIManager::Instance()->AddProgressOnLevelWin();
   }
   void ResetSaveWinCount() {
     CurrentWinCount = 0;
@@ -185,7 +226,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
     const bool mainOpen = w.mainOpen && w.mainOpen();
     if (r.ClaimedCard.Get()) {
       if (!mainOpen) return true;
-      if constexpr (Derived::kSliderOnUnlock) {
+      if constexpr (kSliderOnUnlock) {
         if (w.playSlider)
           w.playSlider(round, k, [onClosed = std::move(onClosed)] {
             if (onClosed) onClosed();
@@ -198,7 +239,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
     }
     // Every entry is granted; the pop-up shows an id once, with its later amount.
     CommonGetRewardController::RewardDic shown;
-    RMBI::ItemChangeReasonArgs reason(static_cast<BI::ItemChangeReason>(Derived::kStageReason));
+    RMBI::ItemChangeReasonArgs reason(static_cast<BI::ItemChangeReason>(kInfo.stageReason));
     reason.data1 = roundText;
     reason.data2 = stageText;
     if (k < static_cast<int>(round.RewardId.size())) {
@@ -217,11 +258,11 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
       w.playSlider(round, k, [shown, onClosed = std::move(onClosed), k, roundId] {
         CommonGetRewardController::Open(shown, [onClosed, k, roundId] {
           if (onClosed) onClosed();
-          Derived::BIManager::Instance()->ClaimReward(k + 1, roundId);
+          BIManager::Instance()->ClaimReward(k + 1, roundId);
         });
       });
     }
-    Derived::BIManager::Instance()->ShowReward(k + 1, roundId);
+    BIManager::Instance()->ShowReward(k + 1, roundId);
     return true;
   }
 
@@ -310,13 +351,13 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   // (Derived may name another).
   int PaidCardShopId() const { return Tables().ExtraCardList.empty() ? 0 : Tables().ExtraCardList.front().ShopId; }
   const RushCardOwner& CardOwner() {
-    owner_.kind = Derived::kKind;
+    owner_.kind = kKind;
     owner_.cardInfo = &Tables().CardInfoList;
     owner_.normal = GetNormalCardConfig();
     owner_.extra = GetExtraCardConfig();
-    owner_.openCardEventType = Derived::kCardEventType;
-    owner_.cardEventId = Derived::kFolder;
-    owner_.cardEventType = Derived::kCardEventType;
+    owner_.openCardEventType = kInfo.cardEventType;
+    owner_.cardEventId = kFolder;
+    owner_.cardEventType = kInfo.cardEventType;
     owner_.cardEventRound = 0;
     auto endRound = [this] {
       auto& r = GetStorageActivityData();
@@ -372,7 +413,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   }
 #endif
 
-  // ---- analytics: the flow's events are Derived::BIManager's ----
+  // ---- analytics: the flow's events are BIManager's ----
   // A card window's action (event id: the rush's name, data1 "recharge"/"free").
   void SendCardBI(int action, const std::string& data2, const std::string& data3, bool isAuto) {
     SendRushCardBI(CardOwner(), IsPaidCard(), action, data2, data3, isAuto);
@@ -382,7 +423,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   bool OpenConditions() const {
     const auto* cfg = Tables().FirstActivityConfig();
     return cfg && ActivityModel::Instance()->CheckOpenType(cfg->OpenType, cfg->OpenTypeParam,
-                                                           std::string(Derived::kFolder) + this->ActivityId, true);
+                                                           std::string(kFolder) + this->ActivityId, true);
   }
   RushCardOwner owner_;
 };

@@ -22,13 +22,10 @@ class StorageCookMysteryBoxActivity;
 
 namespace Corvane {
 
-struct MysteryBoxEdition {
-  using Record = CorvaneKit::Storage::StorageCookMysteryBoxActivity;
-  using Tables = Config::MysteryBoxConfigManager;
-  static constexpr const char* kFolder = "MysteryBox";
-  static constexpr const char* kOpenLabel = "随机连赢";
-  static constexpr bool kLogsCountChange = true;
-  static const Config::MysteryBoxConfig* SettingsRow() { return Tables::instance().GetMysteryBoxConfig(); }
+struct MysteryBoxEdition
+    : StreakEdition<CorvaneKit::Storage::StorageCookMysteryBoxActivity, Config::MysteryBoxConfigManager,
+                    &Config::MysteryBoxConfigManager::GetMysteryBoxConfig> {
+  static constexpr StreakEditionInfo kInfo{.folder = "MysteryBox", .openLabel = "随机连赢", .logsCountChange = true};
   static void OpenNotice(std::function<void()> next);
   static int BiEventType();
 };

@@ -33,7 +33,7 @@ uint32_t StreakCountModel<Derived, Edition>::GetWinLevelContinuousAmount() const
 
 template <class Derived, class Edition>
 void StreakCountModel<Derived, Edition>::SetWinLevelContinuousAmount(uint32_t count) {
-  if constexpr (Edition::kLogsCountChange) this->Log("SetWinLevelContinuousAmount : {0}", count);
+  if constexpr (Edition::kInfo.logsCountChange) this->Log("SetWinLevelContinuousAmount : {0}", count);
   GetStorageActivityData().WinLevelContinuousAmount.Set(count);
 }
 
@@ -49,7 +49,7 @@ bool StreakCountModel<Derived, Edition>::OpenConditionHolds() {
   const auto* row = Edition::SettingsRow();
   if (!row) return false;
   if (ActivityModel::Instance()->CheckOpenType(row->OpenType(), row->OpenTypeParam(),
-                                               Edition::kOpenLabel + std::to_string(row->Id()), true))
+                                               Edition::kInfo.openLabel + std::to_string(row->Id()), true))
     return true;
   using CorvaneKit::Storage::StorageCook;
   const StorageCook* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<StorageCook>();
@@ -64,7 +64,7 @@ void StreakLengthModel<Derived, Edition>::InitFromServerData(const std::string& 
                                                              const std::string& configJson,
                                                              const std::string& activitySubType) {
   if (!IsSafeResFolderPart(activitySubType)) {
-    this->LogError(std::string(Edition::kFolder) +
+    this->LogError(std::string(Edition::kInfo.folder) +
                        ": entry {0} refused: its sub type may hold only letters, digits and _",
                    activityId);
     return;

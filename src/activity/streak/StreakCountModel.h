@@ -6,13 +6,11 @@
 // adds the single-length rules of the win streak and the mystery box: the
 // streak completes at the row's length, the notice pops once per run.
 //
-// An edition supplies a small traits struct (see WinStreakActivityModel.h):
-//   Record, Tables, Row        its save record, table manager and settings row
-//   kFolder, kOpenLabel        resource folder, open-check label
-//   kLogsCountChange           whether a saved count is logged
-//   SettingsRow()              the settings row, or null
-// and, for StreakLengthModel, OpenNotice(next) and BiEventType(). Its model
-// derives from the template and adds only its own rules. Main thread only.
+// An edition is a StreakEdition over its save record, table manager and the
+// manager's getter of the settings row (SettingsRow(): the row, or null), with
+// its StreakEditionInfo row kInfo (see WinStreakActivityModel.h) and, for
+// StreakLengthModel, OpenNotice(next) and BiEventType(). Its model derives
+// from the template and adds only its own rules. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,11 +19,25 @@
 
 namespace Corvane {
 
+// What a streak edition names.
+struct StreakEditionInfo {
+  const char* folder;     // resource folder
+  const char* openLabel;  // the open check's label, before the row's id
+  bool logsCountChange;   // whether a saved count is logged
+};
+
+template <class Rec, class TablesT, auto RowGetter>
+struct StreakEdition {
+  using Record = Rec;
+  using Tables = TablesT;
+  static auto SettingsRow() { return (Tables::instance().*RowGetter)(); }
+};
+
 template <class Derived, class Edition>
 class StreakCountModel : public ActivityEntityBaseModel<Derived> {
  public:
   using Record = typename Edition::Record;
-  static constexpr const char* kFolder = Edition::kFolder;
+  static constexpr const char* kFolder = Edition::kInfo.folder;
 
   static typename Edition::Tables& Tables() { return Edition::Tables::instance(); }
 
@@ -58,7 +70,7 @@ class StreakLengthModel : public StreakCountModel<Derived, Edition> {
                           const std::string& activitySubType) override;
   bool IsMeetActivityOpenCondition() { return this->OpenConditionHolds(); }
   // The label the open check logs a refusal under: the event's name and the row id.
-  static std::string OpenCheckLabel(int rowId) { return Edition::kOpenLabel + std::to_string(rowId); }
+  static std::string OpenCheckLabel(int rowId) { return Edition::kInfo.openLabel + std::to_string(rowId); }
 
   // The row's length while the event is open, else 0.
   int GetLevelCountLimitWithReward();

@@ -24,13 +24,10 @@ namespace Corvane {
 
 class WinStreakActivityModel;
 
-struct WinStreakEdition {
-  using Record = CorvaneKit::Storage::StorageCookWinStreakActivity;
-  using Tables = Config::WinStreakConfigManager;
-  static constexpr const char* kFolder = "WinStreak";
-  static constexpr const char* kOpenLabel = "连续通关";
-  static constexpr bool kLogsCountChange = true;
-  static const Config::WinStreakConfig* SettingsRow() { return Tables::instance().GetWinStreakConfig(); }
+struct WinStreakEdition
+    : StreakEdition<CorvaneKit::Storage::StorageCookWinStreakActivity, Config::WinStreakConfigManager,
+                    &Config::WinStreakConfigManager::GetWinStreakConfig> {
+  static constexpr StreakEditionInfo kInfo{.folder = "WinStreak", .openLabel = "连续通关", .logsCountChange = true};
   static void OpenNotice(std::function<void()> next);
   static int BiEventType();
 };

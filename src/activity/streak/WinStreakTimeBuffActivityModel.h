@@ -21,13 +21,11 @@ class StorageCookWinStreakActivity;
 
 namespace Corvane {
 
-struct WinStreakTimeBuffEdition {
-  using Record = CorvaneKit::Storage::StorageCookWinStreakActivity;
-  using Tables = Config::WinStreakTimeBuffConfigManager;
-  static constexpr const char* kFolder = "WinStreakTimeBuff";
-  static constexpr const char* kOpenLabel = "WinStreakTimeBuff";
-  static constexpr bool kLogsCountChange = false;
-  static const Config::WinStreakTimeBuffConfig* SettingsRow() { return Tables::instance().GetConfig(); }
+struct WinStreakTimeBuffEdition
+    : StreakEdition<CorvaneKit::Storage::StorageCookWinStreakActivity, Config::WinStreakTimeBuffConfigManager,
+                    &Config::WinStreakTimeBuffConfigManager::GetConfig> {
+  static constexpr StreakEditionInfo kInfo{
+      .folder = "WinStreakTimeBuff", .openLabel = "WinStreakTimeBuff", .logsCountChange = false};
 };
 
 class WinStreakTimeBuffActivityModel
