@@ -2,12 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
 #include <regex>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 
 #include "assets/SafeNames.h"
 #include "engine/Application.h"
+#include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
@@ -82,13 +88,58 @@ bool IsRegularFileAt(const std::string& path) {
 }
 }  // namespace
 bool FilePathTools::IsFileExists(std::string_view path) { return IsRegularFileAt(GetBundleLoadPath(path)); }
+
+namespace {
+// The misses of ResolveBundleFile: a sound looks for its folder's bundle at
+// each play, and most sound folders have none. A miss is kept under both
+// full paths looked at (so moved folders miss the kept answer) and only for
+// the folders' generation it was found in: every writer of either folder
+// bumps it. Gone at each world reset; bounded.
+struct KeptMisses {
+  static constexpr std::size_t kLimit = 512;
+  std::mutex guard;
+  std::uint64_t generation = 0;  // of the misses in `paths`
+  std::unordered_set<std::string> paths;
+};
+std::atomic<std::uint64_t> gBundleFoldersGeneration{0};
+
+KeptMisses& Misses() {
+  static KeptMisses misses;
+  static const bool resets [[maybe_unused]] = (engine::AddEveryResetHook([] {
+                                                 const std::lock_guard<std::mutex> lock(misses.guard);
+                                                 misses.paths.clear();
+                                               }),
+                                               true);
+  return misses;
+}
+}  // namespace
+
+void FilePathTools::NoteBundleFoldersChanged() { gBundleFoldersGeneration.fetch_add(1); }
+
 std::string FilePathTools::ResolveBundleFile(std::string_view relativePath) {
+  // Read before the look: a write meanwhile leaves this miss unkept.
+  const std::uint64_t generation = gBundleFoldersGeneration.load();
   std::string downloaded = GetBundleLoadPath(relativePath);
+  const bool safe = IsSafeRelativePath(std::string(relativePath));
+  std::string packed = safe ? packedAssetsPath_Platform() + "/" + std::string(relativePath) : std::string();
+  const std::string missKey = downloaded + '\n' + packed;
+  KeptMisses& misses = Misses();
+  {
+    const std::lock_guard<std::mutex> lock(misses.guard);
+    if (misses.generation != generation) {
+      misses.paths.clear();
+      misses.generation = generation;
+    }
+    if (misses.paths.count(missKey)) return {};
+  }
   if (IsRegularFileAt(downloaded)) return downloaded;
-  if (!IsSafeRelativePath(std::string(relativePath))) return {};
-  std::string packed = packedAssetsPath_Platform() + "/" + std::string(relativePath);
-  if (!IsRegularFileAt(packed)) return {};
-  return packed;
+  if (safe && IsRegularFileAt(packed)) return packed;
+  const std::lock_guard<std::mutex> lock(misses.guard);
+  if (misses.generation == generation) {
+    if (misses.paths.size() >= KeptMisses::kLimit) misses.paths.clear();
+    misses.paths.insert(missKey);
+  }
+  return {};
 }
 std::string FilePathTools::NormalizePath(std::string_view path) {
   std::string out(path);
@@ -143,6 +194,7 @@ void FilePathTools::CreateDirectory(const std::string& filePath) {
 void FilePathTools::CopyFile(const std::string& fromFilePath, const std::string& toFilePath) {
   CreateDirectory(toFilePath);
   fs::copy_file(fromFilePath, toFilePath, fs::copy_options::overwrite_existing);
+  NoteBundleFoldersChanged();
 }
 void FilePathTools::CopyDirectory(const std::string& sourceDirectory, const std::string& targetDirectory) {
   for (const auto& entry : fs::directory_iterator(sourceDirectory)) {
@@ -152,6 +204,7 @@ void FilePathTools::CopyDirectory(const std::string& sourceDirectory, const std:
       CopyDirectory(entry.path().string(), target.string());
     } else {
       fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+      NoteBundleFoldersChanged();
     }
   }
 }
@@ -165,6 +218,7 @@ void FilePathTools::Copy(const std::string& sourceDirectory, const std::string& 
       fs::copy_file(entry.path(), fs::path(targetDirectory) / entry.path().filename(),
                     fs::copy_options::overwrite_existing);
   }
+  NoteBundleFoldersChanged();
   for (const fs::path& folder : folders)
     Copy(folder.string(), (fs::path(targetDirectory) / folder.filename()).string());
 }
