@@ -5,11 +5,12 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <regex>
+#include <set>
 #include <system_error>
 #include <thread>
-#include <unordered_set>
 
 #include "assets/SafeNames.h"
 #include "engine/Application.h"
@@ -91,15 +92,29 @@ bool FilePathTools::IsFileExists(std::string_view path) { return IsRegularFileAt
 
 namespace {
 // The misses of ResolveBundleFile: a sound looks for its folder's bundle at
-// each play, and most sound folders have none. A miss is kept under both
-// full paths looked at (so moved folders miss the kept answer) and only for
-// the folders' generation it was found in: every writer of either folder
-// bumps it. Gone at each world reset; bounded.
+// each play, and most sound folders have none. Misses are kept by name for
+// the data folder, packed folder and built-in root they were found under
+// (other folders drop them) and for the folders' generation they were found
+// in: every writer of either folder bumps it. Gone at each world reset.
 struct KeptMisses {
   static constexpr std::size_t kLimit = 512;
   std::mutex guard;
-  std::uint64_t generation = 0;  // of the misses in `paths`
-  std::unordered_set<std::string> paths;
+  std::uint64_t generation = 0;
+  std::string dataFolder, packedFolder, builtInRoot;
+  std::set<std::string, std::less<>> names;
+
+  // Drops the misses when a folder or the generation is not theirs (under the lock).
+  void Follow(std::uint64_t now) {
+    const std::string& data = engine::Application::PersistentDataPath().native();
+    const std::string& packed = Packed().bundles.native();
+    const std::string& builtIn = engine::Resources::BuiltInRoot().native();
+    if (generation == now && dataFolder == data && packedFolder == packed && builtInRoot == builtIn) return;
+    names.clear();
+    generation = now;
+    dataFolder = data;
+    packedFolder = packed;
+    builtInRoot = builtIn;
+  }
 };
 std::atomic<std::uint64_t> gBundleFoldersGeneration{0};
 
@@ -107,7 +122,7 @@ KeptMisses& Misses() {
   static KeptMisses misses;
   static const bool resets [[maybe_unused]] = (engine::AddEveryResetHook([] {
                                                  const std::lock_guard<std::mutex> lock(misses.guard);
-                                                 misses.paths.clear();
+                                                 misses.names.clear();
                                                }),
                                                true);
   return misses;
@@ -119,25 +134,23 @@ void FilePathTools::NoteBundleFoldersChanged() { gBundleFoldersGeneration.fetch_
 std::string FilePathTools::ResolveBundleFile(std::string_view relativePath) {
   // Read before the look: a write meanwhile leaves this miss unkept.
   const std::uint64_t generation = gBundleFoldersGeneration.load();
-  std::string downloaded = GetBundleLoadPath(relativePath);
-  const bool safe = IsSafeRelativePath(std::string(relativePath));
-  std::string packed = safe ? packedAssetsPath_Platform() + "/" + std::string(relativePath) : std::string();
-  const std::string missKey = downloaded + '\n' + packed;
   KeptMisses& misses = Misses();
   {
     const std::lock_guard<std::mutex> lock(misses.guard);
-    if (misses.generation != generation) {
-      misses.paths.clear();
-      misses.generation = generation;
-    }
-    if (misses.paths.count(missKey)) return {};
+    misses.Follow(generation);
+    if (misses.names.find(relativePath) != misses.names.end()) return {};
   }
+  std::string downloaded = GetBundleLoadPath(relativePath);
   if (IsRegularFileAt(downloaded)) return downloaded;
-  if (safe && IsRegularFileAt(packed)) return packed;
+  if (IsSafeRelativePath(std::string(relativePath))) {
+    std::string packed = packedAssetsPath_Platform() + "/" + std::string(relativePath);
+    if (IsRegularFileAt(packed)) return packed;
+  }
   const std::lock_guard<std::mutex> lock(misses.guard);
+  misses.Follow(gBundleFoldersGeneration.load());
   if (misses.generation == generation) {
-    if (misses.paths.size() >= KeptMisses::kLimit) misses.paths.clear();
-    misses.paths.insert(missKey);
+    if (misses.names.size() >= KeptMisses::kLimit) misses.names.clear();
+    misses.names.emplace(relativePath);
   }
   return {};
 }

@@ -48,7 +48,7 @@ class FilePathTools {
   // when it is there, else the packed set's copy, so that a device whose
   // download folder could not take the packed set (a full or read-only disk)
   // still plays from it; empty when neither holds the bundle. A miss is kept
-  // (by both paths looked at) until a writer of either folder calls
+  // for the folders it was found under until a writer of either folder calls
   // NoteBundleFoldersChanged or the world resets; a hit is read afresh.
   static std::string ResolveBundleFile(std::string_view relativePath);
   // Every writer of the download folder or the packed folder calls this once
