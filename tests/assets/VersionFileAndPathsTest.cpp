@@ -156,8 +156,8 @@ TEST(FilePaths, AKeptBundleMissEndsWithAWriteAMovedFolderOrAReset) {
       << "another data folder";
   engine::Application::SetPersistentDataPath(before);
   EXPECT_EQ(missThen("d.ab", [&] {
-              put(FilePathTools::GetBundleLoadPath("d.ab"));
               engine::World::Reset();
+              put(FilePathTools::GetBundleLoadPath("d.ab"));
             }),
             FilePathTools::GetBundleLoadPath("d.ab"))
       << "a world reset";
