@@ -78,6 +78,7 @@ void ActivityResHotUpdate::DownLoadPost(const std::string& fileNameWithMd5) {
   std::ofstream marker(path, std::ios::binary | std::ios::trunc);
   marker.flush();
   marker.close();
+  FilePathTools::NoteBundleFoldersChanged();
   if (!marker) {
     DebugUtil::LogError("ActivityResHotUpdate DownLoadPost failed : {0}", path);
     return;

@@ -225,6 +225,7 @@ engine::Routine AssetCheck::CheckInitPackage() {
       std::ofstream out(target, std::ios::binary | std::ios::trunc);
       out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
       out.close();
+      FilePathTools::NoteBundleFoldersChanged();
       if (!out) throw std::runtime_error("cannot write " + target);
       if (AssetUtils::BuildFileMd5(target) != md5) Fail(source + " md5 not equal version record");
       ++copied;

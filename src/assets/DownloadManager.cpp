@@ -257,6 +257,7 @@ void BreakPointDownloader::FinishStream() {
     if (fs::exists(info.savePath, ec)) fs::remove(info.savePath, ec);
     DebugUtil::Log("md5 check success, move temp to final :" + info.fileName);
     fs::rename(info.tempPath, info.savePath, ec);
+    FilePathTools::NoteBundleFoldersChanged();
     moved = !ec;
     if (!moved) {
       DebugUtil::LogError("An error occured while downloading {0} due to {1}.Cancelling!", info.fileName, ec.message());
@@ -601,6 +602,7 @@ engine::Routine DownloadManager::CopyRoutine(std::string from, std::string to, s
     if (fs::file_size(part) != fs::file_size(from) || !SameBytes(part, from))
       throw std::runtime_error(to + " copy error: the copy does not match its source");
     fs::rename(part, to);
+    FilePathTools::NoteBundleFoldersChanged();
     // Kept only when the source did not change while it was copied.
     const std::optional<FileStatus> copyStatus = StatusOf(to);
     if (sourceBefore && copyStatus && StatusOf(from) == sourceBefore)

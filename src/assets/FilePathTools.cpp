@@ -2,12 +2,19 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
 #include <regex>
+#include <set>
 #include <system_error>
 #include <thread>
 
 #include "assets/SafeNames.h"
 #include "engine/Application.h"
+#include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
@@ -82,13 +89,70 @@ bool IsRegularFileAt(const std::string& path) {
 }
 }  // namespace
 bool FilePathTools::IsFileExists(std::string_view path) { return IsRegularFileAt(GetBundleLoadPath(path)); }
+
+namespace {
+// The misses of ResolveBundleFile: a sound looks for its folder's bundle at
+// each play, and most sound folders have none. Misses are kept by name for
+// the data folder, packed folder and built-in root they were found under
+// (other folders drop them) and for the folders' generation they were found
+// in: every writer of either folder bumps it. Gone at each world reset.
+struct KeptMisses {
+  static constexpr std::size_t kLimit = 512;
+  std::mutex guard;
+  std::uint64_t generation = 0;
+  std::string dataFolder, packedFolder, builtInRoot;
+  std::set<std::string, std::less<>> names;
+
+  // Drops the misses when a folder or the generation is not theirs (under the lock).
+  void Follow(std::uint64_t now) {
+    const std::string& data = engine::Application::PersistentDataPath().native();
+    const std::string& packed = Packed().bundles.native();
+    const std::string& builtIn = engine::Resources::BuiltInRoot().native();
+    if (generation == now && dataFolder == data && packedFolder == packed && builtInRoot == builtIn) return;
+    names.clear();
+    generation = now;
+    dataFolder = data;
+    packedFolder = packed;
+    builtInRoot = builtIn;
+  }
+};
+std::atomic<std::uint64_t> gBundleFoldersGeneration{0};
+
+KeptMisses& Misses() {
+  static KeptMisses misses;
+  static const bool resets [[maybe_unused]] = (engine::AddEveryResetHook([] {
+                                                 const std::lock_guard<std::mutex> lock(misses.guard);
+                                                 misses.names.clear();
+                                               }),
+                                               true);
+  return misses;
+}
+}  // namespace
+
+void FilePathTools::NoteBundleFoldersChanged() { gBundleFoldersGeneration.fetch_add(1); }
+
 std::string FilePathTools::ResolveBundleFile(std::string_view relativePath) {
+  // Read before the look: a write meanwhile leaves this miss unkept.
+  const std::uint64_t generation = gBundleFoldersGeneration.load();
+  KeptMisses& misses = Misses();
+  {
+    const std::lock_guard<std::mutex> lock(misses.guard);
+    misses.Follow(generation);
+    if (misses.names.find(relativePath) != misses.names.end()) return {};
+  }
   std::string downloaded = GetBundleLoadPath(relativePath);
   if (IsRegularFileAt(downloaded)) return downloaded;
-  if (!IsSafeRelativePath(std::string(relativePath))) return {};
-  std::string packed = packedAssetsPath_Platform() + "/" + std::string(relativePath);
-  if (!IsRegularFileAt(packed)) return {};
-  return packed;
+  if (IsSafeRelativePath(std::string(relativePath))) {
+    std::string packed = packedAssetsPath_Platform() + "/" + std::string(relativePath);
+    if (IsRegularFileAt(packed)) return packed;
+  }
+  const std::lock_guard<std::mutex> lock(misses.guard);
+  misses.Follow(gBundleFoldersGeneration.load());
+  if (misses.generation == generation) {
+    if (misses.names.size() >= KeptMisses::kLimit) misses.names.clear();
+    misses.names.emplace(relativePath);
+  }
+  return {};
 }
 std::string FilePathTools::NormalizePath(std::string_view path) {
   std::string out(path);
@@ -143,6 +207,7 @@ void FilePathTools::CreateDirectory(const std::string& filePath) {
 void FilePathTools::CopyFile(const std::string& fromFilePath, const std::string& toFilePath) {
   CreateDirectory(toFilePath);
   fs::copy_file(fromFilePath, toFilePath, fs::copy_options::overwrite_existing);
+  NoteBundleFoldersChanged();
 }
 void FilePathTools::CopyDirectory(const std::string& sourceDirectory, const std::string& targetDirectory) {
   for (const auto& entry : fs::directory_iterator(sourceDirectory)) {
@@ -152,6 +217,7 @@ void FilePathTools::CopyDirectory(const std::string& sourceDirectory, const std:
       CopyDirectory(entry.path().string(), target.string());
     } else {
       fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+      NoteBundleFoldersChanged();
     }
   }
 }
@@ -165,6 +231,7 @@ void FilePathTools::Copy(const std::string& sourceDirectory, const std::string& 
       fs::copy_file(entry.path(), fs::path(targetDirectory) / entry.path().filename(),
                     fs::copy_options::overwrite_existing);
   }
+  NoteBundleFoldersChanged();
   for (const fs::path& folder : folders)
     Copy(folder.string(), (fs::path(targetDirectory) / folder.filename()).string());
 }

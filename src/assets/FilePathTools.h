@@ -47,8 +47,14 @@ class FilePathTools {
   // The file a bundle is read from: the download folder's (GetBundleLoadPath)
   // when it is there, else the packed set's copy, so that a device whose
   // download folder could not take the packed set (a full or read-only disk)
-  // still plays from it; empty when neither holds the bundle.
+  // still plays from it; empty when neither holds the bundle. A miss is kept
+  // for the folders it was found under until a writer of either folder calls
+  // NoteBundleFoldersChanged or the world resets; a hit is read afresh.
   static std::string ResolveBundleFile(std::string_view relativePath);
+  // Every writer of the download folder or the packed folder calls this once
+  // a file there is written or moved into place (a download, a hot update's
+  // marker, the packed set's export, a repair copy): the kept misses go.
+  static void NoteBundleFoldersChanged();
   static std::string NormalizePath(std::string_view path);
   static std::string NormalizeDirectory(std::string_view path);
   static std::string GetDirectoryName(std::string_view path);

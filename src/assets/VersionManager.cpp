@@ -435,6 +435,7 @@ bool VersionManager::CreateFile(const std::string& path, const std::string& file
       if (!out) throw std::runtime_error("cannot write " + temp);
     }
     fs::rename(temp, full);
+    FilePathTools::NoteBundleFoldersChanged();
   } catch (const std::exception& e) {
     DebugUtil::LogError("write version failed: " + full + " " + e.what());
     return false;

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/Threads.h"
 #include "engine/World.h"
+#include "platform/ServiceThread.h"
 
 namespace CorvaneKit {
 
@@ -24,39 +24,17 @@ struct Service {
   bool hasFetched = false;   // a successful fetch has values
   bool unactivated = false;  // the fetched set differs from the active one
   RemoteFetchInfo info;
-  struct Worker {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> finished;
-  };
-  std::vector<Worker> workers;
   bool resetHooked = false;
   bool warnedNoBackend = false;
-};
-
-// Joins the workers whose fetch is over (called under the lock).
-void ReapFinished(Service& s) {
-  for (auto it = s.workers.begin(); it != s.workers.end();) {
-    if (it->finished->load()) {
-      it->thread.join();
-      it = s.workers.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
-struct ServiceHolder {
-  Service service;
-  // A fetch still running at exit finishes before the process ends.
-  ~ServiceHolder() {
-    for (auto& w : service.workers)
-      if (w.thread.joinable()) w.thread.join();
-  }
+  // The backend's calls run here, in order, on one long-lived worker: a
+  // scene load fetches again each time, and a thread each would be made
+  // and ended for every fetch. Declared last, so at exit a fetch still
+  // running finishes (the worker drains its queue) before the rest goes.
+  Platform::ServiceThread worker;
 };
 
 Service& S() {
-  static ServiceHolder holder;
-  Service& service = holder.service;
+  static Service service;
   if (!service.resetHooked) {
     service.resetHooked = true;
     engine::World::AddResetHook([] { RemoteConfig::Reset(); });
@@ -145,8 +123,7 @@ std::shared_ptr<RemoteFetchTask> RemoteConfig::FetchAsync(int64_t cacheAgeSecond
     engine::MainThreadDispatcher::Post([finish] { finish(std::nullopt); });
     return task;
   }
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  std::thread worker([backend, finish, finished]() mutable {
+  s.worker.Post([backend, finish]() mutable {
     RemoteFetchReply reply;
     if (backend) {
       try {
@@ -160,11 +137,7 @@ std::shared_ptr<RemoteFetchTask> RemoteConfig::FetchAsync(int64_t cacheAgeSecond
                                0, {}};
     }
     engine::MainThreadDispatcher::Post([finish, reply = std::move(reply)] { finish(reply); });
-    *finished = true;
   });
-  std::lock_guard guard(s.lock);
-  ReapFinished(s);
-  s.workers.push_back({std::move(worker), std::move(finished)});
   return task;
 }
 
@@ -209,14 +182,10 @@ RemoteFetchInfo RemoteConfig::Info() {
 }
 
 void RemoteConfig::JoinWorkers() {
-  Service& s = S();
-  std::vector<Service::Worker> workers;
-  {
-    std::lock_guard guard(s.lock);
-    workers.swap(s.workers);
+  // Until every fetch posted so far has run; a backend that never returns
+  // holds this as a join of its thread would.
+  while (!S().worker.WaitIdle(std::chrono::seconds(30))) {
   }
-  for (auto& w : workers)
-    if (w.thread.joinable()) w.thread.join();
 }
 
 void RemoteConfig::Reset() {

@@ -3,9 +3,10 @@
 //
 // The service holds a set of key -> text values. `FetchAsync` asks for them
 // with a maximum cache age: a set fetched less than that age ago is reused,
-// otherwise the backend is asked. The backend call runs on a worker thread;
-// its result is handed to the main thread, where the status is recorded and
-// the completion callback runs (from the next frame's posted work). Fetched
+// otherwise the backend is asked. The backend calls run in order on one
+// long-lived worker thread; each result is handed to the main thread, where
+// the status is recorded and the completion callback runs (from the next
+// frame's posted work). Fetched
 // values are not visible until `Activate`: `GetString`/`GetBool` read only the
 // activated set.
 //
@@ -57,7 +58,7 @@ struct RemoteFetchInfo {
 class RemoteConfigBackend {
  public:
   virtual ~RemoteConfigBackend() = default;
-  // Runs on a worker thread.
+  // Runs on the worker thread.
   virtual RemoteFetchReply Fetch() = 0;
 };
 
@@ -107,7 +108,7 @@ class RemoteConfig {
   static bool GetBool(const std::string& key);
   static RemoteFetchInfo Info();
 
-  // Waits for every worker thread to end (their results stay posted).
+  // Waits until every fetch asked so far has run (their results stay posted).
   static void JoinWorkers();
   static void Reset();
 };

@@ -339,6 +339,28 @@ TEST_F(DownloadManagerTest, CopyingBundlesCompletesOnceAllAreCopied) {
   EXPECT_EQ(ReadBytes(base / "dest" / "large.ab"), large);
 }
 
+// A miss of the bundle lookup is kept, so each writer of the download folder
+// must let a bundle that arrives after it be found.
+TEST_F(DownloadManagerTest, ABundleThatArrivesAfterAMissIsFound) {
+  const std::string body = Pattern(3'000, 'l');
+  ASSERT_EQ(FilePathTools::ResolveBundleFile("late.ab"), "");
+  auto info = Fetch("late.ab", body, Md5Of(body));
+  ASSERT_TRUE(StepUntil([&] { return info->isFinished; }));
+  ASSERT_EQ(info->result, DownloadResult::Success);
+  EXPECT_EQ(FilePathTools::ResolveBundleFile("late.ab"), FilePathTools::GetBundleLoadPath("late.ab")) << "downloaded";
+
+  WriteBytes(base / "packed" / "sound" / "copied.ab", "C");
+  ASSERT_EQ(FilePathTools::ResolveBundleFile("sound/copied.ab"), "");
+  int completed = 0, errors = 0;
+  DownloadManager::Instance()->CopyBundleToDownloadFolder(
+      (base / "packed").string(), FilePathTools::persistentRootPath_Platform(), {"sound/copied"},
+      [&] { ++completed; }, [&](const std::exception&) { ++errors; }, true);
+  ASSERT_TRUE(StepUntil([&] { return completed > 0 || errors > 0; }));
+  ASSERT_EQ(errors, 0);
+  EXPECT_EQ(FilePathTools::ResolveBundleFile("sound/copied.ab"), FilePathTools::GetBundleLoadPath("sound/copied.ab"))
+      << "copied from the packed set";
+}
+
 TEST_F(DownloadManagerTest, AFailedCopyHandsOnTheFileSystemsOwnErrorSoAFullDiskCanBeTold) {
   WriteBytes(base / "packed" / "ui" / "a.ab", "A");
   WriteBytes(base / "dest" / "ui", "a file where the folder should be");

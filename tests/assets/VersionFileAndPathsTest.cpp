@@ -1,7 +1,9 @@
 // The version file format, asset paths and the checks on outside names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -117,6 +119,51 @@ TEST(FilePaths, LoadPathFollowsTheUseOfBundles) {
   FilePathTools::SetUseAssetBundleSource([] { return true; });
   EXPECT_EQ(FilePathTools::AssetBundleLoadPath(), "file:///" + FilePathTools::persistentRootPath_Platform());
   FilePathTools::SetUseAssetBundleSource(nullptr);
+}
+
+// A kept miss answers only for the very folders it was found in, and only
+// until a writer says a folder changed or the world resets.
+TEST(FilePaths, AKeptBundleMissEndsWithAWriteAMovedFolderOrAReset) {
+  namespace fs = std::filesystem;
+  engine::World::Reset();
+  const fs::path root = engine::Application::PersistentDataPath() / "misses";
+  const auto put = [](const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+  };
+  const auto missThen = [](const std::string& name, const std::function<void()>& change) {
+    EXPECT_EQ(FilePathTools::ResolveBundleFile(name), "") << name;
+    change();
+    return FilePathTools::ResolveBundleFile(name);
+  };
+  EXPECT_EQ(missThen("a.ab", [&] {
+              put(FilePathTools::GetBundleLoadPath("a.ab"));
+              FilePathTools::NoteBundleFoldersChanged();
+            }),
+            FilePathTools::GetBundleLoadPath("a.ab"));
+  EXPECT_EQ(missThen("b.ab", [&] {
+              put(root / "packed" / "b.ab");
+              FilePathTools::SetPackedAssets(root / "packed", {});
+            }),
+            (root / "packed" / "b.ab").generic_string())
+      << "another packed folder";
+  const fs::path before = engine::Application::PersistentDataPath();
+  EXPECT_EQ(missThen("c.ab", [&] {
+              engine::Application::SetPersistentDataPath(root / "moved");
+              put(FilePathTools::GetBundleLoadPath("c.ab"));
+            }),
+            FilePathTools::GetBundleLoadPath("c.ab"))
+      << "another data folder";
+  engine::Application::SetPersistentDataPath(before);
+  EXPECT_EQ(missThen("d.ab", [&] {
+              engine::World::Reset();
+              put(FilePathTools::GetBundleLoadPath("d.ab"));
+            }),
+            FilePathTools::GetBundleLoadPath("d.ab"))
+      << "a world reset";
+  FilePathTools::SetPackedAssets({}, {});
+  fs::remove_all(root);
+  for (const char* name : {"a.ab", "d.ab"}) fs::remove(FilePathTools::GetBundleLoadPath(name));
 }
 
 constexpr const char* kTwoGroups = R"({"Version":"1_2_3","ResGroups":{
