@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <mutex>
 #include <set>
@@ -24,6 +25,26 @@ Warned& TheWarned() {
   return warned;
 }
 
+// The seams one thread found warned last. The names are kept in place (plain
+// data, so reaching it costs one thread-local lookup); a longer name takes
+// the lock each time.
+struct SeenSeams {
+  struct Seen {
+    bool kept;
+    std::uint8_t size;
+    std::uint64_t clears;
+    char seam[62];
+  };
+  Seen seen[4];
+  std::size_t next;
+};
+// Not inlined: in a shared library each use of a thread-local in the caller
+// would look its address up again.
+[[gnu::noinline]] SeenSeams& ThisThreadsSeen() {
+  thread_local SeenSeams seen{};
+  return seen;
+}
+
 }  // namespace
 
 void WarnSeamUnfilled(std::string_view seam, std::string_view fallback) {
@@ -31,21 +52,21 @@ void WarnSeamUnfilled(std::string_view seam, std::string_view fallback) {
   // Some seams are asked every frame, a few in turn: the last ones this
   // thread found warned already answer again without the lock while no reset
   // came between.
-  struct Seen {
-    std::string seam;
-    std::uint64_t clears = ~std::uint64_t{0};
-  };
-  thread_local Seen seen[4];
-  thread_local std::size_t nextSeen = 0;
+  SeenSeams& recent = ThisThreadsSeen();
   const std::uint64_t clears = warned.clears.load(std::memory_order_acquire);
-  for (const Seen& s : seen)
-    if (s.clears == clears && s.seam == seam) return;
+  for (const SeenSeams::Seen& s : recent.seen)
+    if (s.kept && s.clears == clears && s.size == seam.size() && std::memcmp(s.seam, seam.data(), s.size) == 0)
+      return;
   {
     std::lock_guard guard(warned.lock);
     const bool known = warned.seams.contains(seam);
-    Seen& slot = seen[nextSeen++ % std::size(seen)];
-    slot.seam.assign(seam);
-    slot.clears = warned.clears.load(std::memory_order_relaxed);
+    if (seam.size() <= sizeof(SeenSeams::Seen::seam)) {
+      SeenSeams::Seen& slot = recent.seen[recent.next++ % std::size(recent.seen)];
+      slot.kept = true;
+      slot.size = static_cast<std::uint8_t>(seam.size());
+      slot.clears = warned.clears.load(std::memory_order_relaxed);
+      std::memcpy(slot.seam, seam.data(), seam.size());
+    }
     if (known) return;
     if (warned.seams.empty())
       engine::World::AddResetHook([] {

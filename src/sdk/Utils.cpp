@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <mutex>
@@ -15,6 +16,9 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
+
+#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -55,22 +59,67 @@ std::int64_t UtcNowMicros() {
   return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// Where the environment held TZ at the last look: the array, TZ's slot (the
+// entry count when TZ was absent) and the entry there (the last entry when
+// absent). setenv and putenv put a new entry into TZ's slot or append one
+// (moving the array when it grows) and unsetenv moves the later entries
+// down, so while the array, that entry and its text (or, TZ absent, the end
+// of the array) are as they were, getenv("TZ") still answers the same.
+struct TzSeen {
+  char** env = nullptr;
+  std::size_t slot = 0;
+  const char* entry = nullptr;
+  bool present = false;
+  std::string value;  // TZ's text when present
+};
+
+bool SameTzEntry(const TzSeen& seen) {
+  char** env = environ;
+  if (env == nullptr || env != seen.env) return false;
+  if (seen.present) return env[seen.slot] == seen.entry && std::strcmp(seen.entry + 3, seen.value.c_str()) == 0;
+  return env[seen.slot] == nullptr && (seen.slot == 0 || env[seen.slot - 1] == seen.entry);
+}
+
+// Finds TZ as getenv does (the first entry named TZ).
+TzSeen LookForTz() {
+  TzSeen seen;
+  seen.env = environ;
+  if (seen.env == nullptr) return seen;
+  std::size_t i = 0;
+  for (; seen.env[i] != nullptr; ++i) {
+    const char* e = seen.env[i];
+    if (e[0] == 'T' && e[1] == 'Z' && e[2] == '=') {
+      seen.slot = i;
+      seen.entry = e;
+      seen.present = true;
+      seen.value = e + 3;
+      return seen;
+    }
+  }
+  seen.slot = i;
+  seen.entry = i > 0 ? seen.env[i - 1] : nullptr;
+  return seen;
+}
+
 // Reads the device zone again when TZ changed or a second has passed since
 // the last read: a read checks the zone file on disk, and the clocks ask for
 // the offset several times a frame. Returns the number of the zone read in
 // use, which changes with each read.
 std::uint64_t RefreshZone() {
   static std::mutex guard;
-  static std::optional<std::string> lastTz;
+  static TzSeen tz;
   static std::optional<std::chrono::steady_clock::time_point> lastRead;
   static std::uint64_t reads = 0;
   const std::lock_guard<std::mutex> lock(guard);
-  const char* tz = std::getenv("TZ");
-  const std::optional<std::string> current = tz ? std::optional<std::string>(tz) : std::nullopt;
   const auto now = std::chrono::steady_clock::now();
-  if (lastRead && current == lastTz && now - *lastRead < std::chrono::seconds(1)) return reads;
+  bool sameTz = SameTzEntry(tz);
+  if (!sameTz) {
+    TzSeen current = LookForTz();
+    sameTz = lastRead && current.present == tz.present && current.value == tz.value;
+    tz = std::move(current);
+  }
+  if (lastRead && sameTz && now - *lastRead < std::chrono::seconds(1)) return reads;
   tzset();
-  lastTz = current;
   lastRead = now;
   return ++reads;
 }

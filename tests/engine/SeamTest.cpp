@@ -31,20 +31,29 @@ class SeamTest : public testsupport::WorldTest {
 };
 
 TEST_F(SeamTest, EachSeamWarnsOnceUntilAReset) {
+  // A long name too, and more names than the ones a thread keeps at hand.
+  const std::string longName = "Sample." + std::string(90, 'L');
   for (int i = 0; i < 3; ++i) {
     WarnSeamUnfilled("Sample.First", "fallback");
     WarnSeamUnfilled("Sample.First", "fallback");
     WarnSeamUnfilled("Sample.Second", "fallback");
+    WarnSeamUnfilled(longName, "fallback");
+    for (const char* other : {"Sample.A", "Sample.B", "Sample.C", "Sample.D"}) WarnSeamUnfilled(other, "fallback");
   }
   EXPECT_EQ(Warnings("Sample.First"), 1);
   EXPECT_EQ(Warnings("Sample.Second"), 1);
+  EXPECT_EQ(Warnings(longName), 1);
+  EXPECT_EQ(Warnings("Sample.D"), 1);
 
   World::Reset();
   Debug::SetHandler(capture);
   WarnSeamUnfilled("Sample.First", "fallback");
   WarnSeamUnfilled("Sample.First", "fallback");
+  WarnSeamUnfilled(longName, "fallback");
+  WarnSeamUnfilled(longName, "fallback");
   EXPECT_EQ(Warnings("Sample.First"), 2);
   EXPECT_EQ(Warnings("Sample.Second"), 1);
+  EXPECT_EQ(Warnings(longName), 2);
 }
 
 TEST_F(SeamTest, ANameInTheSameBufferIsReadByItsWords) {

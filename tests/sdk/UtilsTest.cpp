@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -104,6 +108,38 @@ TEST_F(UtilsTest, ALocalReadingFollowsAZoneChangeAtOnce) {
     EXPECT_EQ(Utils::GetTimeStamp(instant.ToLocalTime()), 1'600'000'000'000) << c.zone;
     EXPECT_EQ(Utils::GetTimeStampDateString(0, "HH"), c.epochHour) << c.zone;
   }
+}
+
+TEST_F(UtilsTest, AZoneChangeIsSeenAtOnceWhateverTheEnvironmentEditIs) {
+  // Each edit moves TZ's entry another way: replaced in place, appended after
+  // an unset, shifted down by an earlier entry's unset, or rewritten inside a
+  // caller's own buffer.
+  ZoneScope keep("UTC");
+  const DateTime instant = Utils::ParseTimeMilliSecond(1'600'000'000'000);
+  auto hours = [&] { return (instant.ToLocalTime().ticks - instant.ticks) / (3600LL * 1'000'000); };
+  static char ownEntry[] = "TZ=JST-9";
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+    std::int64_t hours;
+  };
+  const std::vector<Case> cases = {
+      {"set", [] { setenv("TZ", "JST-9", 1); }, 9},
+      {"another variable appended", [] { setenv("GAME_TEST_AFTER_TZ", "1", 1); }, 9},
+      {"set again", [] { setenv("TZ", "EST+5", 1); }, -5},
+      {"unset and appended", [] { unsetenv("TZ"); setenv("TZ", "UTC0", 1); }, 0},
+      {"an earlier entry unset", [] { unsetenv("GAME_TEST_AFTER_TZ"); setenv("TZ", "JST-9", 1); }, 9},
+      {"the caller's own entry", [] { putenv(ownEntry); }, 9},
+      {"that entry rewritten", [] { std::strcpy(ownEntry, "TZ=EST+5"); }, -5},
+      {"set over it", [] { setenv("TZ", "UTC0", 1); }, 0},
+  };
+  EXPECT_EQ(hours(), 0);
+  for (const Case& c : cases) {
+    c.edit();
+    EXPECT_EQ(hours(), c.hours) << c.what;
+    EXPECT_EQ(hours(), c.hours) << c.what << " (asked again)";
+  }
+  unsetenv("GAME_TEST_AFTER_TZ");
 }
 
 TEST_F(UtilsTest, TimeStampOfADateDependsOnItsKind) {
