@@ -136,31 +136,29 @@ TEST(FilePaths, AKeptBundleMissEndsWithAWriteAMovedFolderOrAReset) {
     change();
     return FilePathTools::ResolveBundleFile(name);
   };
-  EXPECT_EQ(missThen("a.ab", [&] {
-              put(FilePathTools::GetBundleLoadPath("a.ab"));
-              FilePathTools::NoteBundleFoldersChanged();
-            }),
-            FilePathTools::GetBundleLoadPath("a.ab"));
-  EXPECT_EQ(missThen("b.ab", [&] {
-              put(root / "packed" / "b.ab");
-              FilePathTools::SetPackedAssets(root / "packed", {});
-            }),
-            (root / "packed" / "b.ab").generic_string())
-      << "another packed folder";
+  // Each answer is taken before the expected path is: the change decides it.
+  std::string got = missThen("a.ab", [&] {
+    put(FilePathTools::GetBundleLoadPath("a.ab"));
+    FilePathTools::NoteBundleFoldersChanged();
+  });
+  EXPECT_EQ(got, FilePathTools::GetBundleLoadPath("a.ab"));
+  got = missThen("b.ab", [&] {
+    put(root / "packed" / "b.ab");
+    FilePathTools::SetPackedAssets(root / "packed", {});
+  });
+  EXPECT_EQ(got, (root / "packed" / "b.ab").generic_string()) << "another packed folder";
   const fs::path before = engine::Application::PersistentDataPath();
-  EXPECT_EQ(missThen("c.ab", [&] {
-              engine::Application::SetPersistentDataPath(root / "moved");
-              put(FilePathTools::GetBundleLoadPath("c.ab"));
-            }),
-            FilePathTools::GetBundleLoadPath("c.ab"))
-      << "another data folder";
+  got = missThen("c.ab", [&] {
+    engine::Application::SetPersistentDataPath(root / "moved");
+    put(FilePathTools::GetBundleLoadPath("c.ab"));
+  });
+  EXPECT_EQ(got, FilePathTools::GetBundleLoadPath("c.ab")) << "another data folder";
   engine::Application::SetPersistentDataPath(before);
-  EXPECT_EQ(missThen("d.ab", [&] {
-              engine::World::Reset();
-              put(FilePathTools::GetBundleLoadPath("d.ab"));
-            }),
-            FilePathTools::GetBundleLoadPath("d.ab"))
-      << "a world reset";
+  got = missThen("d.ab", [&] {
+    engine::World::Reset();
+    put(FilePathTools::GetBundleLoadPath("d.ab"));
+  });
+  EXPECT_EQ(got, FilePathTools::GetBundleLoadPath("d.ab")) << "a world reset";
   FilePathTools::SetPackedAssets({}, {});
   fs::remove_all(root);
   for (const char* name : {"a.ab", "d.ab"}) fs::remove(FilePathTools::GetBundleLoadPath(name));
