@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "activity/rush/HamburgerRushWindows.h"
@@ -120,9 +121,10 @@ void OpenCards(RushKind kind) {
 
 // The reward tips over a box: the cards' tip on the last one, else its rewards.
 template <class M, class Tip>
-void OpenGiftTip(engine::Transform* node, const RushConfig::Round& round, int i, bool white) {
+void OpenGiftTip(Tip* (*openTip)(engine::Transform*), engine::Transform* node, const RushConfig::Round& round, int i,
+                 bool white) {
   if (IsLastGift<M>(round, i)) {
-    Tip::Open(node);
+    openTip(node);
     return;
   }
   const auto rewards = StageRewards(round, i);
@@ -217,47 +219,50 @@ void SetPlayLabel(const engine::Ref<engine::Text>& label, bool inLevel) {
   RushWindow::SetLocalizedText(label, LocalizationManager::Instance().GetLocalizedString(key));
 }
 
-// Each rush's edition of the shared windows: what its layouts and keys name.
-template <class M>
-struct SeasonalRushEdition;
-
-template <>
-struct SeasonalRushEdition<ColorRushActivityModel> {
-  using Main = ColorRushMainUIController;
-  using Help = ColorRushHelpUIController;
-  using Tip = ColorRushTipRewardController;
-  static constexpr const char* kButtonKey = "ColorRush";
-  static constexpr ButtonType kButton = ButtonType::ColorRush;
-  static constexpr auto kButtonTap = &ColorRushButtonView::ButtonButton;
-  static constexpr auto kMainTimer = &ColorRushMainPanelView::__TimeTextTextMesh;
-  static constexpr auto kMainPlayText = &ColorRushMainPanelView::__PlayTextTextMesh;
+// Each rush's edition of the shared windows: its window classes (the openers
+// of its main window, rules and tip) and what its layouts and keys name.
+template <class MainT, class HelpT, class TipT, class ButtonView, class MainView, class GiftCell>
+struct SeasonalRushEditionOf {
+  MainT* (*openMain)(bool isAuto, bool inLevel);
+  HelpT* (*openHelp)();
+  TipT* (*openTip)(engine::Transform* gift);
+  const char* buttonKey;
+  ButtonType button;
+  engine::Ref<engine::Button> ButtonView::*buttonTap;
+  engine::Ref<engine::Text> MainView::*mainTimer;
+  engine::Ref<engine::Text> MainView::*mainPlayText;
   // The exit warning's stage cells: the gift's tap and where its tip points.
-  static constexpr auto kWarningGiftTap = &ColorRushMainPanelGiftCellView::GiftPackButtonButton;
-  static constexpr auto kWarningGift = &ColorRushMainPanelGiftCellView::GiftPackButtonTransform;
-  static constexpr bool kLocalizesNoticeTexts = true;  // the fail notice's and the rules'
+  engine::Ref<engine::Button> GiftCell::*warningGiftTap;
+  engine::Ref<engine::Transform> GiftCell::*warningGift;
 };
+template <class MainT, class HelpT, class TipT, class ButtonView, class MainView, class GiftCell>
+SeasonalRushEditionOf(MainT* (*)(bool, bool), HelpT* (*)(), TipT* (*)(engine::Transform*), const char*, ButtonType,
+                      engine::Ref<engine::Button> ButtonView::*, engine::Ref<engine::Text> MainView::*,
+                      engine::Ref<engine::Text> MainView::*, engine::Ref<engine::Button> GiftCell::*,
+                      engine::Ref<engine::Transform> GiftCell::*)
+    -> SeasonalRushEditionOf<MainT, HelpT, TipT, ButtonView, MainView, GiftCell>;
+
+// A rush's value; a rush without one does not compile the windows that read it.
+template <class M>
+constexpr auto kSeasonalRushEdition = nullptr;
 
 template <>
-struct SeasonalRushEdition<DessertRushActivityModel> {
-  using Main = DessertRushMainUIController;
-  using Help = DessertRushHelpUIController;
-  using Tip = DessertRushTipRewardController;
-  static constexpr const char* kButtonKey = "DessertRush";
-  static constexpr ButtonType kButton = ButtonType::DessertRush;
-  static constexpr auto kButtonTap = &DessertRushButtonView::__HolidaySaleButtonButton;
-  static constexpr auto kMainTimer = &DessertRushMainUIView::__TimerTextTextMesh;
-  static constexpr auto kMainPlayText = &DessertRushMainUIView::__PlayTextTextMesh;
-  static constexpr auto kWarningGiftTap = &DessertRushMainUILevelCellView::GiftCellButton;
-  static constexpr auto kWarningGift = &DessertRushMainUILevelCellView::GiftCellTransform;
-  static constexpr bool kLocalizesNoticeTexts = true;
-};
-
-// The hamburger rush shares the fail notice, the rules and the tip; its fail
-// notice and rules keep their layouts' texts as written.
+constexpr auto kSeasonalRushEdition<ColorRushActivityModel> = SeasonalRushEditionOf{
+    &ColorRushMainUIController::Open, &ColorRushHelpUIController::Open, &ColorRushTipRewardController::Open,
+    "ColorRush", ButtonType::ColorRush, &ColorRushButtonView::ButtonButton, &ColorRushMainPanelView::__TimeTextTextMesh,
+    &ColorRushMainPanelView::__PlayTextTextMesh, &ColorRushMainPanelGiftCellView::GiftPackButtonButton,
+    &ColorRushMainPanelGiftCellView::GiftPackButtonTransform};
 template <>
-struct SeasonalRushEdition<HamburgerRushActivityModel> {
-  static constexpr bool kLocalizesNoticeTexts = false;
-};
+constexpr auto kSeasonalRushEdition<DessertRushActivityModel> = SeasonalRushEditionOf{
+    &DessertRushMainUIController::Open, &DessertRushHelpUIController::Open, &DessertRushTipRewardController::Open,
+    "DessertRush", ButtonType::DessertRush, &DessertRushButtonView::__HolidaySaleButtonButton,
+    &DessertRushMainUIView::__TimerTextTextMesh, &DessertRushMainUIView::__PlayTextTextMesh,
+    &DessertRushMainUILevelCellView::GiftCellButton, &DessertRushMainUILevelCellView::GiftCellTransform};
+
+// The fail notice's and the rules' texts go through the localized text, but
+// the hamburger rush's (it shares them and the tip) keep their layouts' texts.
+template <class M>
+constexpr bool kLocalizesNoticeTexts = !std::is_same_v<M, HamburgerRushActivityModel>;
 
 }  // namespace
 
@@ -281,7 +286,7 @@ template <class Self, class View, class M>
 Self* SeasonalRushMainWindow<Self, View, M>::Open(bool isAuto, bool inLevel) {
   M::BIManager::Instance()->ShowMain(isAuto);
   auto* w = UIManager::Instance()->OpenWindow<Self>(Self::kPath, UIWindowType::PopupTip);
-  if (w) SetPlayLabel(w->_view.*SeasonalRushEdition<M>::kMainPlayText, inLevel);
+  if (w) SetPlayLabel(w->_view.*kSeasonalRushEdition<M>.mainPlayText, inLevel);
   return w;
 }
 
@@ -313,7 +318,7 @@ template <class Self, class View, class M>
 engine::Routine SeasonalRushMainWindow<Self, View, M>::UpdateTime() {
   while (true) {
     auto* m = M::Instance();
-    const engine::Ref<engine::Text>& timer = _view.*SeasonalRushEdition<M>::kMainTimer;
+    const engine::Ref<engine::Text>& timer = _view.*kSeasonalRushEdition<M>.mainTimer;
     if (m->IsActivityOpened()) SetLocalizedText(timer, m->GetActivityLeftTimeString());
     else if (m->IsActivityInReward()) SetLocalizedText(timer, m->GetActivityRewardLeftTimeString());
     else {
@@ -331,7 +336,7 @@ void SeasonalRushMainWindow<Self, View, M>::OnCloseClick() {
 
 template <class Self, class View, class M>
 void SeasonalRushMainWindow<Self, View, M>::OnHelpClick() {
-  if (!_disableOperate) SeasonalRushEdition<M>::Help::Open();
+  if (!_disableOperate) kSeasonalRushEdition<M>.openHelp();
 }
 
 // Out of the lobby the window closes, lock or no lock.
@@ -630,7 +635,7 @@ void ColorRushMainUIController::OnStateRewardBoxClick(int i) {
     return;
   }
   engine::Transform* point = cell.transform ? cell.transform->Find("GiftPackTipPoint") : nullptr;
-  OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(point, *round, i, true);
+  OpenGiftTip<ColorRushActivityModel>(&ColorRushTipRewardController::Open, point, *round, i, true);
   ColorRushBIManager::Instance()->ViewReward(i + 1);
 }
 
@@ -772,7 +777,7 @@ Self* SeasonalRushFailNotice<Self, View, M>::Open() {
 
 template <class Self, class View, class M>
 void SeasonalRushFailNotice<Self, View, M>::PrivateAwake() {
-  this->Bind(SeasonalRushEdition<M>::kLocalizesNoticeTexts);
+  this->Bind(kLocalizesNoticeTexts<M>);
   this->OnClick(this->view_.CloseButton, [this] { OnCloseClick(); });
   this->OnClick(this->view_.PlayButton, [this] { OnCloseClick(); });
   // The continue button has no handler.
@@ -794,7 +799,7 @@ Self* SeasonalRushHelp<Self, View, M>::Open() {
 
 template <class Self, class View, class M>
 void SeasonalRushHelp<Self, View, M>::PrivateAwake() {
-  this->Bind(SeasonalRushEdition<M>::kLocalizesNoticeTexts);
+  this->Bind(kLocalizesNoticeTexts<M>);
   this->OnClick(this->view_.RootButton, [this] { OnCloseClick(); });
 }
 
@@ -853,7 +858,7 @@ template <class Self, class View, class Cell, class M>
 void SeasonalRushFailBase<Self, View, Cell, M>::BindWarning(std::vector<Cell*> cells) {
   _cells = std::move(cells);
   for (int i = 0; i < static_cast<int>(_cells.size()); ++i)
-    this->OnClick(_cells[static_cast<size_t>(i)]->*SeasonalRushEdition<M>::kWarningGiftTap, [this, i] { OnStateRewardBoxClick(i); });
+    this->OnClick(_cells[static_cast<size_t>(i)]->*kSeasonalRushEdition<M>.warningGiftTap, [this, i] { OnStateRewardBoxClick(i); });
   UpdateRound();
 }
 
@@ -888,13 +893,13 @@ void SeasonalRushFailBase<Self, View, Cell, M>::OnStateRewardBoxClick(int index)
   const auto* round = M::Instance()->GetCurrentRoundConfig();
   if (!round || index < 0 || index >= static_cast<int>(round->RewardId.size())) return;
   const auto* cell = index < static_cast<int>(_cells.size()) ? _cells[static_cast<size_t>(index)] : nullptr;
-  engine::Transform* at = cell ? (cell->*SeasonalRushEdition<M>::kWarningGift).Get() : nullptr;
-  OpenGiftTip<M, typename SeasonalRushEdition<M>::Tip>(at, *round, index, false);
+  engine::Transform* at = cell ? (cell->*kSeasonalRushEdition<M>.warningGift).Get() : nullptr;
+  OpenGiftTip<M>(kSeasonalRushEdition<M>.openTip, at, *round, index, false);
 }
 
 template <class Self, class View, class Cell, class M>
 void SeasonalRushFailBase<Self, View, Cell, M>::OnHelpClick() {
-  SeasonalRushEdition<M>::Help::Open();
+  kSeasonalRushEdition<M>.openHelp();
 }
 
 template <class Self, class View, class Cell, class M>
@@ -1040,24 +1045,24 @@ Self* SeasonalRushButton<Self, View, M>::Create(engine::Transform* parent) {
 
 template <class Self, class View, class M>
 std::string SeasonalRushButton<Self, View, M>::Key() {
-  return SeasonalRushEdition<M>::kButtonKey + M::Instance()->ActivityId;
+  return kSeasonalRushEdition<M>.buttonKey + M::Instance()->ActivityId;
 }
 
 template <class Self, class View, class M>
 void SeasonalRushButton<Self, View, M>::Awake() {
   _view.FindChildren(transform(), true);
-  if (auto& tap = _view.*SeasonalRushEdition<M>::kButtonTap) tap->onClick.Add([this] { OnButtonClick(); });
+  if (auto& tap = _view.*kSeasonalRushEdition<M>.buttonTap) tap->onClick.Add([this] { OnButtonClick(); });
   StartRoutine(TickButton(this));
 }
 
 template <class Self, class View, class M>
 void SeasonalRushButton<Self, View, M>::OnButtonClick() {
-  SeasonalRushEdition<M>::Main::Open(false, false);
+  kSeasonalRushEdition<M>.openMain(false, false);
 }
 
 template <class Self, class View, class M>
 void SeasonalRushButton<Self, View, M>::UpdateTime() {
-  if (!ButtonTime<M>(_view.__TimerTextTextMesh.Get())) RemoveButton(SeasonalRushEdition<M>::kButton);
+  if (!ButtonTime<M>(_view.__TimerTextTextMesh.Get())) RemoveButton(kSeasonalRushEdition<M>.button);
 }
 
 // Each rush's edition of the shared windows.
