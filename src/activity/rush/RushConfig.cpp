@@ -64,67 +64,52 @@ void Pairs(const json& rec, std::array<std::vector<int>, N>& types, std::array<s
   }
 }
 
+// A record's reader names its members in reading order (the first value that
+// does not read names the error); each is read from the key of its own name
+// (up to 14 a call: more fails to compile).
+#define CORVANE_RUSH_FIELDS(...) __VA_OPT__(CORVANE_RUSH_EXPAND(CORVANE_RUSH_FIELD_EACH(__VA_ARGS__)))
+#define CORVANE_RUSH_FIELD_EACH(name, ...) \
+  Field(r, #name, c.name);                 \
+  __VA_OPT__(CORVANE_RUSH_FIELD_AGAIN CORVANE_RUSH_PARENS(__VA_ARGS__))
+#define CORVANE_RUSH_FIELD_AGAIN() CORVANE_RUSH_FIELD_EACH
+#define CORVANE_RUSH_PARENS ()
+#define CORVANE_RUSH_EXPAND(...) CORVANE_RUSH_EXPAND2(CORVANE_RUSH_EXPAND2(CORVANE_RUSH_EXPAND2(__VA_ARGS__)))
+#define CORVANE_RUSH_EXPAND2(...) CORVANE_RUSH_EXPAND1(CORVANE_RUSH_EXPAND1(CORVANE_RUSH_EXPAND1(__VA_ARGS__)))
+#define CORVANE_RUSH_EXPAND1(...) __VA_ARGS__
+
 void ReadRecord(const json& r, ActivityConfig& c) {
-  Field(r, "Id", c.Id);
-  Field(r, "OpenType", c.OpenType);
-  Field(r, "OpenTypeParam", c.OpenTypeParam);
-  Field(r, "Round", c.Round);
-  Field(r, "NormalCardId", c.NormalCardId);
-  Field(r, "ExtraCardId", c.ExtraCardId);
+  CORVANE_RUSH_FIELDS(Id, OpenType, OpenTypeParam, Round, NormalCardId, ExtraCardId)
 }
-void ReadRecord(const json& r, Round& c) {
-  Field(r, "Id", c.Id);
-  Field(r, "Stage", c.Stage);
-  Field(r, "RewardId", c.RewardId);
-  Field(r, "RewardNum", c.RewardNum);
-  Field(r, "Image", c.Image);
-}
+void ReadRecord(const json& r, Round& c) { CORVANE_RUSH_FIELDS(Id, Stage, RewardId, RewardNum, Image) }
 void ReadRecord(const json& r, NormalCard& c) {
-  Field(r, "Id", c.Id);
+  CORVANE_RUSH_FIELDS(Id)
   Pairs(r, c.RewardType, c.RewardCount);
-  Field(r, "BonusType", c.BonusType);
-  Field(r, "BonusCount", c.BonusCount);
+  CORVANE_RUSH_FIELDS(BonusType, BonusCount)
 }
 void ReadRecord(const json& r, ExtraCard& c) {
-  Field(r, "Id", c.Id);
-  Field(r, "Price", c.Price);
-  Field(r, "CurPrice", c.CurPrice);
-  Field(r, "ShopId", c.ShopId);
+  CORVANE_RUSH_FIELDS(Id, Price, CurPrice, ShopId)
   Pairs(r, c.RewardType, c.RewardCount);
-  Field(r, "BonusType", c.BonusType);
-  Field(r, "BonusCount", c.BonusCount);
-  Field(r, "BonusWeight", c.BonusWeight);
+  CORVANE_RUSH_FIELDS(BonusType, BonusCount, BonusWeight)
 }
-void ReadRecord(const json& r, CardInfo& c) {
-  Field(r, "Id", c.Id);
-  Field(r, "Type", c.Type);
-  Field(r, "Icon", c.Icon);
-  Field(r, "IconGrey", c.IconGrey);
-}
+void ReadRecord(const json& r, CardInfo& c) { CORVANE_RUSH_FIELDS(Id, Type, Icon, IconGrey) }
 void ReadRecord(const json& r, Config::LevelRush::UserGroup& c) {
-  Field(r, "Id", c.Id);
-  Field(r, "MinBank", c.MinBank);
-  Field(r, "MaxBank", c.MaxBank);
-  Field(r, "MinLevel", c.MinLevel);
-  Field(r, "MaxLevel", c.MaxLevel);
+  CORVANE_RUSH_FIELDS(Id, MinBank, MaxBank, MinLevel, MaxLevel)
 }
 void ReadRecord(const json& r, Config::LevelRush::MainConfig& c) {
-  Field(r, "Id", c.Id);
-  Field(r, "UserGroupId", c.UserGroupId);
-  Field(r, "StarTarget", c.StarTarget);
-  Field(r, "TimeLimit", c.TimeLimit);
-  Field(r, "NormalCardId", c.NormalCardId);
-  Field(r, "ExtraCardId", c.ExtraCardId);
+  CORVANE_RUSH_FIELDS(Id, UserGroupId, StarTarget, TimeLimit, NormalCardId, ExtraCardId)
 }
-void ReadRecord(const json& r, Config::LevelRush::BoostValue& c) {
-  Field(r, "BoostId", c.BoostId);
-  Field(r, "Value", c.Value);
-}
+void ReadRecord(const json& r, Config::LevelRush::BoostValue& c) { CORVANE_RUSH_FIELDS(BoostId, Value) }
 void ReadRecord(const json& r, Config::LevelRush::PassLevelReward& c) {
-  Field(r, "Id", c.Id);
-  Field(r, "RewardId", c.RewardId);
-  Field(r, "RewardCount", c.RewardCount);
+  CORVANE_RUSH_FIELDS(Id, RewardId, RewardCount)
 }
+
+#undef CORVANE_RUSH_FIELDS
+#undef CORVANE_RUSH_FIELD_EACH
+#undef CORVANE_RUSH_FIELD_AGAIN
+#undef CORVANE_RUSH_PARENS
+#undef CORVANE_RUSH_EXPAND
+#undef CORVANE_RUSH_EXPAND2
+#undef CORVANE_RUSH_EXPAND1
 
 // A missing section is an empty list; anything but an array of objects fails.
 // A set's record is read by the reader of its fields.
