@@ -9,16 +9,10 @@
 
 namespace Corvane {
 
-// The color rush windows' resource paths. The card windows find theirs from
-// the rush's folder; these name the same files.
-struct ColorRushDefine {
-  static constexpr const char* SCRATCH_CARD_HELP = "Activities/ColorRush/LevelRushScratchCardHelp";
-  static constexpr const char* SCRATCH_CARD_NORMAL_MAIN = "Activities/ColorRush/LevelRushScratchCardNormalMain";
-  static constexpr const char* SCRATCH_CARD_PAY_MAIN = "Activities/ColorRush/LevelRushScratchCardPayMain";
-  static constexpr const char* SCRATCH_CARD_REWARD = "Activities/ColorRush/LevelRushScratchCardReward";
-  static constexpr const char* SCRATCH_CARD_BONUS_REWARD_CELL =
-      "UI/Activities/ColorRush/LevelRushScratchCardBonusRewardCell";
-  static constexpr const char* SCRATCH_CARD_REWARD_CELL = "UI/Activities/ColorRush/LevelRushScratchCardRewardCell";
+// The color rush windows' resource paths: the card windows' (they find theirs
+// from the rush's folder; these name the same files), the main window's trail
+// and the atlas.
+struct ColorRushDefine : RushCardLayouts<"Activities/ColorRush"> {
   static constexpr const char* MAIN_PANEL_TRAIL = "UI/Activities/ColorRush/ColorRushMainPanel_Trail";
   static constexpr const char* COLORRUSH_ATLAST = "ColorRushAtlas/ColorRushAtlas";
 };

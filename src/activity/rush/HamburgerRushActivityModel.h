@@ -13,14 +13,7 @@
 namespace Corvane {
 
 // The card windows and cells the hamburger rush opens.
-struct HamburgerRushDefine {
-  static constexpr const char* ScratchCardHelp = "HamburgerRush/LevelRushScratchCardHelp";
-  static constexpr const char* ScratchCardNormalMain = "HamburgerRush/LevelRushScratchCardNormalMain";
-  static constexpr const char* ScratchCardPayMain = "HamburgerRush/LevelRushScratchCardPayMain";
-  static constexpr const char* ScratchCardReward = "HamburgerRush/LevelRushScratchCardReward";
-  static constexpr const char* ScratchCardBonusRewardCell = "UI/HamburgerRush/LevelRushScratchCardBonusRewardCell";
-  static constexpr const char* ScratchCardRewardCell = "UI/HamburgerRush/LevelRushScratchCardRewardCell";
-};
+struct HamburgerRushDefine : RushCardLayouts<"HamburgerRush"> {};
 
 class HamburgerRushActivityModel
     : public SeasonalRushModel<HamburgerRushActivityModel, CorvaneKit::Storage::StorageCookHamburgerRushActivity,

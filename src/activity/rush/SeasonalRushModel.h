@@ -31,6 +31,7 @@
 #include "activity/rush/RushCards.h"
 #include "activity/rush/RushConfig.h"
 #include "activity/rush/SeasonalRushBIManager.h"
+#include "activity/seasonal/SeasonalEditionTraits.h"
 #include "analytics/RMBI.h"
 #include "config/CommonUtilsLevels.h"
 #include "economy/CommonUtilsRewards.h"
@@ -61,6 +62,19 @@ struct SeasonalRushWindowHooks {
 };
 
 using SeasonalRushBI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+
+// The layouts of a rush's card windows and cells, in its cards' folder.
+template <SeasonalEditionName Folder>
+struct RushCardLayouts {
+  static constexpr const char* ScratchCardHelp = SeasonalJoinedName<Folder, "/LevelRushScratchCardHelp">::value;
+  static constexpr const char* ScratchCardNormalMain = SeasonalJoinedName<Folder, "/LevelRushScratchCardNormalMain">::value;
+  static constexpr const char* ScratchCardPayMain = SeasonalJoinedName<Folder, "/LevelRushScratchCardPayMain">::value;
+  static constexpr const char* ScratchCardReward = SeasonalJoinedName<Folder, "/LevelRushScratchCardReward">::value;
+  static constexpr const char* ScratchCardBonusRewardCell =
+      SeasonalJoinedName<"UI/", Folder, "/LevelRushScratchCardBonusRewardCell">::value;
+  static constexpr const char* ScratchCardRewardCell =
+      SeasonalJoinedName<"UI/", Folder, "/LevelRushScratchCardRewardCell">::value;
+};
 
 // What one seasonal rush names.
 struct SeasonalRushInfo {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "activity/rush/ColorRushActivityModel.h"
+#include "activity/rush/HamburgerRushActivityModel.h"
 #include "activity/rush/LevelRushModel.h"
 #include "activity/rush/RushCardWindows.h"
 #include "app/EventDispatcher.h"
@@ -377,6 +379,27 @@ TEST_F(RushCardWindowsTest, EachRushsOwnRewardWindowShowsWhatWasPaidWithItsOwnCe
       told.emplace_back(all[i].ops_event().event_action(), all[i].ops_event().data2(), all[i].ops_event().data3());
   const std::tuple<int, std::string, std::string> pop{4, "S2", "1"}, claim{5, "S2", "1"};
   EXPECT_EQ(told, (std::vector<std::tuple<int, std::string, std::string>>{pop, claim, pop, claim, pop, claim}));
+}
+
+// The color and hamburger rush's path tables name the layouts their card
+// windows and cells are made from.
+template <class Define>
+void ExpectDefineNamesTheCardLayouts(RushKind kind) {
+  const std::string folder = RushCardAccess(kind).Folder();
+  SCOPED_TRACE(folder);
+  EXPECT_EQ(Define::ScratchCardHelp, folder + "/LevelRushScratchCardHelp");
+  EXPECT_EQ(Define::ScratchCardNormalMain, folder + "/LevelRushScratchCardNormalMain");
+  EXPECT_EQ(Define::ScratchCardPayMain, folder + "/LevelRushScratchCardPayMain");
+  EXPECT_EQ(Define::ScratchCardReward, folder + "/LevelRushScratchCardReward");
+  EXPECT_EQ(Define::ScratchCardBonusRewardCell, RushScratchCardBonusRewardCellController::Layout(kind));
+  EXPECT_EQ(Define::ScratchCardRewardCell, RushScratchCardRewardCellController::Layout(kind));
+}
+
+TEST_F(RushCardWindowsTest, EachRushsPathTableNamesTheLayoutsItsCardWindowsOpen) {
+  ExpectDefineNamesTheCardLayouts<ColorRushDefine>(RushKind::Color);
+  EXPECT_STREQ(ColorRushDefine::ScratchCardBonusRewardCell, "UI/Activities/ColorRush/LevelRushScratchCardBonusRewardCell");
+  ExpectDefineNamesTheCardLayouts<HamburgerRushDefine>(RushKind::Hamburger);
+  EXPECT_STREQ(HamburgerRushDefine::ScratchCardHelp, "HamburgerRush/LevelRushScratchCardHelp");
 }
 
 }  // namespace
