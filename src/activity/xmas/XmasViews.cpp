@@ -135,9 +135,12 @@ XmasImageTextSlotView::XmasImageTextSlotView() {
   Bind("__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
 }
 
-XmasRewardView::XmasRewardView() {
+XmasTapWindowFrameView::XmasTapWindowFrameView() {
   Bind("", RectTransform, Button, Image, Animator, Canvas);
   Bind("ROOT", ROOTTransform, ROOTRectTransform);
+}
+
+XmasRewardView::XmasRewardView() {
   const std::string rewards = "ROOT/MiddleGroup/RewardGroup/**Reward";
   BindNested(rewards + "1", xxReward1Transform, xxReward1View);
   BindNested(rewards + "2", xxReward2Transform, xxReward2View);

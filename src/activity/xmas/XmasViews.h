@@ -253,14 +253,10 @@ class XmasImageTextSlotView : public BoundPartView {
 // One reward slot of the stage reward window ("**Reward1" to "**Reward6").
 class XmasRewardRewardView : public XmasImageTextSlotView {};
 
-// "Xmas/UI/XmasReward": the whole window as a button, its box-opening clip,
-// the four gift boxes, the six reward slots (each its own binding) and confirm.
-class XmasRewardView : public BoundView {
+// The frame of a window that a tap anywhere closes: the root is its button,
+// with its picture, clip and canvas; "ROOT" is the panel its close tween moves.
+class XmasTapWindowFrameView : public BoundView {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasReward";
-  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasReward";
-  static constexpr int kGifts = 4;
-  static constexpr int kSlots = 6;
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Image> Image;
@@ -268,6 +264,19 @@ class XmasRewardView : public BoundView {
   engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ROOTTransform;
   engine::Ref<engine::RectTransform> ROOTRectTransform;
+
+ protected:
+  XmasTapWindowFrameView();
+};
+
+// "Xmas/UI/XmasReward": the whole window as a button, its box-opening clip,
+// the four gift boxes, the six reward slots (each its own binding) and confirm.
+class XmasRewardView : public XmasTapWindowFrameView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasReward";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasReward";
+  static constexpr int kGifts = 4;
+  static constexpr int kSlots = 6;
   engine::Ref<engine::Transform> xxReward1Transform, xxReward2Transform, xxReward3Transform, xxReward4Transform,
       xxReward5Transform, xxReward6Transform;
   XmasRewardRewardView xxReward1View, xxReward2View, xxReward3View, xxReward4View, xxReward5View, xxReward6View;
@@ -524,22 +533,12 @@ class XmasFlyBellView : public BoundPartView {
   }
 };
 
-// "Xmas/UI/XmasHelp2": the bell phase's help layout; no window opens it.
-class XmasHelp2View : public BoundView {
+// "Xmas/UI/XmasHelp2": the bell phase's help layout, the frame alone; no
+// window opens it.
+class XmasHelp2View : public XmasTapWindowFrameView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasHelp2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasHelp2";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOTTransform;
-  engine::Ref<engine::RectTransform> ROOTRectTransform;
-  XmasHelp2View() {
-    Bind("", RectTransform, Button, Image, Animator, Canvas);
-    Bind("ROOT", ROOTTransform, ROOTRectTransform);
-  }
 };
 
 // "Xmas/UI/XmasLoading2": a loading layout of the bell phase; no window
