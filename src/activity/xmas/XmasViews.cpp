@@ -1,6 +1,7 @@
 #include "activity/xmas/XmasViews.h"
 
 #include <string>
+#include <tuple>
 
 namespace Corvane {
 
@@ -40,13 +41,12 @@ XmasHelpView::XmasHelpView() {
 }
 
 XmasLackOfResourcesView::XmasLackOfResourcesView() {
-  // Node, rectangle and a component of one child (an empty path: the root).
+  // Node, rectangle and a component of one child.
   const auto three = [this](const std::string& path, engine::Ref<engine::Transform>& node,
                             engine::Ref<engine::RectTransform>& rect, auto& component) {
     Bind(path, node, rect, component);
   };
-  Bind("", RectTransform, Image, Canvas);
-  three("ROOT", ROOTTransform, ROOTRectTransform, ROOTImage);
+  BindFrame(std::tie(), std::tie(ROOTImage));
   Bind("ROOT/TitleGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
   three("ROOT/TitleGroup/__TitleText", __TitleTextTransform, __TitleTextRectTransform, __TitleTextTextMesh);
   const std::string shop = "ROOT/MiddleGroup/ToShop/";
@@ -71,8 +71,7 @@ XmasDiscontinueWarningView::XmasDiscontinueWarningView() {
                            engine::Ref<engine::RectTransform>& rect, engine::Ref<engine::Text>& mesh) {
     Bind(path, node, rect, mesh);
   };
-  Bind("", RectTransform, Image, Canvas);
-  Bind("ROOT", ROOTTransform, ROOTRectTransform, ROOTImage);
+  BindFrame(std::tie(), std::tie(ROOTImage));
   text("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", __TargetQuantityTextTransform,
        __TargetQuantityTextRectTransform, __TargetQuantityTextTextMesh);
   text("ROOT/TextGroup/__DescriptionText", __DescriptionTextTransform, __DescriptionTextRectTransform,
@@ -121,8 +120,7 @@ XmasLevelStart2View::XmasLevelStart2View() {
 }
 
 XmasLevelCompletedUI2View::XmasLevelCompletedUI2View() {
-  Bind("", RectTransform, Image, Animator, Canvas);
-  Bind("ROOT", ROOTTransform, ROOTRectTransform);
+  BindFrame(std::tie(Animator), std::tie());
   Bind("ROOT/UI/close", closeTransform, closeButton);
   Bind("ROOT/Button/NextButton", NextButtonTransform, NextButtonButton);
   Bind("ROOT/UI/Title", Title);
@@ -136,8 +134,6 @@ XmasImageTextSlotView::XmasImageTextSlotView() {
 }
 
 XmasRewardView::XmasRewardView() {
-  Bind("", RectTransform, Button, Image, Animator, Canvas);
-  Bind("ROOT", ROOTTransform, ROOTRectTransform);
   const std::string rewards = "ROOT/MiddleGroup/RewardGroup/**Reward";
   BindNested(rewards + "1", xxReward1Transform, xxReward1View);
   BindNested(rewards + "2", xxReward2Transform, xxReward2View);

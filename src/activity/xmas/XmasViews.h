@@ -6,6 +6,7 @@
 // names its own layout.
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -80,18 +81,33 @@ class XmasHelpView : public BoundView {
   XmasHelpView();
 };
 
-// "Xmas/UI/XmasLackOfResources" (snow card): the item, the price, the
-// balance and the diamonds for the shortfall, buy and the play offer. The
-// texts 1 of the quantity row, 2 and 3 of the lack row are the layout's own.
-class XmasLackOfResourcesView : public BoundView {
+// The frame most of the event's windows share: the root's rectangle, picture
+// and canvas and the "ROOT" panel the open and close tweens move. An edition
+// binds its further components of the root and of the panel in the same two
+// rows (BindFrame), before its own children.
+class XmasWindowFrameView : public BoundView {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLackOfResources";
-  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLackOfResources";
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ROOTTransform;
   engine::Ref<engine::RectTransform> ROOTRectTransform;
+
+ protected:
+  template <class... Root, class... Panel>
+  void BindFrame(std::tuple<engine::Ref<Root>&...> root, std::tuple<engine::Ref<Panel>&...> panel) {
+    std::apply([this](auto&... more) { Bind("", RectTransform, Image, Canvas, more...); }, root);
+    std::apply([this](auto&... more) { Bind("ROOT", ROOTTransform, ROOTRectTransform, more...); }, panel);
+  }
+};
+
+// "Xmas/UI/XmasLackOfResources" (snow card): the item, the price, the
+// balance and the diamonds for the shortfall, buy and the play offer. The
+// texts 1 of the quantity row, 2 and 3 of the lack row are the layout's own.
+class XmasLackOfResourcesView : public XmasWindowFrameView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLackOfResources";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLackOfResources";
   engine::Ref<engine::Image> ROOTImage;
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
@@ -141,15 +157,10 @@ class XmasLackOfResources2View : public XmasLackOfResourcesView {
 
 // "Xmas/UI/XmasDiscontinueWarning" (snow): the currency the level
 // collected, leave and go back; the other texts are the layout's own.
-class XmasDiscontinueWarningView : public BoundView {
+class XmasDiscontinueWarningView : public XmasWindowFrameView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasDiscontinueWarning";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasDiscontinueWarning";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOTTransform;
-  engine::Ref<engine::RectTransform> ROOTRectTransform;
   engine::Ref<engine::Image> ROOTImage;
   engine::Ref<engine::Transform> __TargetQuantityTextTransform;
   engine::Ref<engine::RectTransform> __TargetQuantityTextRectTransform;
@@ -216,16 +227,11 @@ class XmasLevelStart2View : public BoundView {
 
 // "Xmas/UI/XmasLevelCompletedUI2": the level's title, close, next and the
 // group the collected bells show in.
-class XmasLevelCompletedUI2View : public BoundView {
+class XmasLevelCompletedUI2View : public XmasWindowFrameView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLevelCompletedUI2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLevelCompletedUI2";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
   engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOTTransform;
-  engine::Ref<engine::RectTransform> ROOTRectTransform;
   engine::Ref<engine::Transform> closeTransform;
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::Transform> NextButtonTransform;
@@ -253,21 +259,25 @@ class XmasImageTextSlotView : public BoundPartView {
 // One reward slot of the stage reward window ("**Reward1" to "**Reward6").
 class XmasRewardRewardView : public XmasImageTextSlotView {};
 
+// The frame of a window that a tap anywhere closes: the root is its button,
+// with its picture, clip and canvas; "ROOT" is the panel its close tween moves.
+class XmasTapWindowFrameView : public XmasWindowFrameView {
+ public:
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Animator> Animator;
+
+ protected:
+  XmasTapWindowFrameView() { BindFrame(std::tie(Button, Animator), std::tie()); }
+};
+
 // "Xmas/UI/XmasReward": the whole window as a button, its box-opening clip,
 // the four gift boxes, the six reward slots (each its own binding) and confirm.
-class XmasRewardView : public BoundView {
+class XmasRewardView : public XmasTapWindowFrameView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasReward";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasReward";
   static constexpr int kGifts = 4;
   static constexpr int kSlots = 6;
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOTTransform;
-  engine::Ref<engine::RectTransform> ROOTRectTransform;
   engine::Ref<engine::Transform> xxReward1Transform, xxReward2Transform, xxReward3Transform, xxReward4Transform,
       xxReward5Transform, xxReward6Transform;
   XmasRewardRewardView xxReward1View, xxReward2View, xxReward3View, xxReward4View, xxReward5View, xxReward6View;
@@ -524,22 +534,12 @@ class XmasFlyBellView : public BoundPartView {
   }
 };
 
-// "Xmas/UI/XmasHelp2": the bell phase's help layout; no window opens it.
-class XmasHelp2View : public BoundView {
+// "Xmas/UI/XmasHelp2": the bell phase's help layout, the frame alone; no
+// window opens it.
+class XmasHelp2View : public XmasTapWindowFrameView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasHelp2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasHelp2";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOTTransform;
-  engine::Ref<engine::RectTransform> ROOTRectTransform;
-  XmasHelp2View() {
-    Bind("", RectTransform, Button, Image, Animator, Canvas);
-    Bind("ROOT", ROOTTransform, ROOTRectTransform);
-  }
 };
 
 // "Xmas/UI/XmasLoading2": a loading layout of the bell phase; no window
