@@ -28,6 +28,7 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/Easter2020Windows.h"
+#include "activity/seasonal/SeasonalGiftReward.h"
 #include "activity/seasonal/SeasonalHubPuzzleView.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
@@ -315,6 +316,8 @@ class Christmas2020GiftRewardCellView : public CodeGenView {
   engine::Ref<engine::Text> __TextTextMesh;
   Christmas2020GiftRewardCellView();
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+  engine::Image* Icon() const { return __ImageImage.Get(); }
+  engine::Text* Amount() const { return __TextTextMesh.Get(); }
 };
 
 // The stage gift window: the root (a tap anywhere takes the rewards), the
@@ -350,37 +353,33 @@ class Christmas2020GiftRewardView : public CodeGenView {
   engine::Ref<engine::Image> __ConfirmButtonImage;
   Christmas2020GiftRewardView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  // What the gift window reaches (SeasonalGiftRewardWindow).
+  using Cell = Christmas2020GiftRewardCellView;
+  engine::Button* Confirm() const { return __ConfirmButtonButton.Get(); }
+  engine::Transform* Panel() const { return __ROOTTransform.Get(); }
+  engine::GameObject* GiftBox(int i) const;
+  engine::GameObject* RewardObject(int j) const;
+  Cell& RewardCell(int j) { return __RewardView[j]; }
 };
 
-class Christmas2020GiftRewardController : public UIWindow {
+class Christmas2020GiftRewardController
+    : public SeasonalGiftRewardWindow<Christmas2020GiftRewardController, Christmas2020ActivityModel,
+                                      Christmas2020GiftRewardView> {
  public:
   static constexpr const char* kName = "Christmas2020GiftReward";
-  static constexpr int kRewardCells = Christmas2020GiftRewardView::kRewards;
-  static constexpr int kGiftBoxes = Christmas2020GiftRewardView::kGifts;
+  // Only the first four stages have a gift box, and only theirs list rewards.
+  static constexpr SeasonalGiftRewardEdition kGift{
+      .layout = kName, .appear = "Christmas2020GiftReward_appear",
+      .noAppearLog = "Christmas2020GiftReward: no opening animation; the rewards can be taken at once",
+      .rewardsPastTheBoxes = false, .clickWaitsForTheBox = true};
   static constexpr const char* kConfirm = "__ROOT/BottomGroup/__ConfirmButton";
   using View = Christmas2020GiftRewardView;
-  const View& view() const { return _view; }
-  Christmas2020GiftRewardController() = default;
-  // A copy binds its own layout when it wakes.
-  Christmas2020GiftRewardController(const Christmas2020GiftRewardController& other)
-      : UIWindow(other), _stageID(other._stageID) {}
-  // Claims the stage, then opens the window for it.
-  static Christmas2020GiftRewardController* Open(int stageID);
+  static void ReportOpen(int stageID);
+  // The event's other windows' animation events are registered here too.
   void PrivateAwake() override;
-  void Init(int stageID);
-  void OnAnimationFinished();
-  void OnClick();
-  static inline bool isStageReward = false;
   static Christmas2020ActivityModel* SnowActivityModel() { return Christmas2020ActivityModel::Instance(); }
   static Christmas2020ActivityConfigManager& SnowActivityConfigManager() { return SnowActivityModel()->Sheets(); }
-
- private:
-  // Reward cell j shows the reward row's icon and amount; an unknown id leaves it hidden.
-  void ShowReward(int j, int rewardId, int count);
-  View _view;
-  int _stageID = 0;
-  bool finished_ = false;
-  bool closing_ = false;
 };
 
 // The album share picture of this event.
