@@ -109,18 +109,9 @@ Christmas2020MainHelpController* Christmas2020MainHelpController::Open() {
 }
 
 Christmas2020MainHelpBGeffectView::Christmas2020MainHelpBGeffectView() { Bind("", RectTransform); }
-bool Christmas2020MainHelpBGeffectView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 Christmas2020MainHelpView::Christmas2020MainHelpView() {
-  Bind("", RectTransform, Button, Image, Animator, Canvas);
-  Bind("Root/RulesGroup/BGeffect", BGeffectTransform);
-}
-bool Christmas2020MainHelpView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  if (BGeffectTransform) ok = BGeffectView.FindChildren(BGeffectTransform.Get(), false) && ok;
-  return ok;
+  BindNested("Root/RulesGroup/BGeffect", BGeffectTransform, BGeffectView);
 }
 
 void Christmas2020MainHelpController::PrivateAwake() {
@@ -449,16 +440,14 @@ Christmas2020GiftRewardCellView::Christmas2020GiftRewardCellView() {
   Bind("__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
   Bind("__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
 }
-bool Christmas2020GiftRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 Christmas2020GiftRewardView::Christmas2020GiftRewardView() {
-  Bind("", RectTransform, Button, Image, Animator, Canvas);
   Bind("__ROOT", __ROOTTransform, __ROOTRectTransform);
   const std::string rewards = "__ROOT/MiddleGroup/__RewardGroup";
   Bind(rewards, __RewardGroupTransform, __RewardGroupRectTransform);
-  for (int j = 0; j < kRewards; ++j) Bind(rewards + "/__Reward" + std::to_string(j + 1), __RewardTransform[j]);
+  // Each reward cell binds in place.
+  for (int j = 0; j < kRewards; ++j)
+    BindNested(rewards + "/__Reward" + std::to_string(j + 1), __RewardTransform[j], __RewardView[j]);
   const std::string gifts = "__ROOT/MiddleGroup/__GiftGroup";
   Bind(gifts, __GiftGroupTransform, __GiftGroupRectTransform);
   for (int i = 0; i < kGifts; ++i) {
@@ -468,13 +457,6 @@ Christmas2020GiftRewardView::Christmas2020GiftRewardView() {
   }
   const std::string confirm = Christmas2020GiftRewardController::kConfirm;
   Bind(confirm, __ConfirmButtonTransform, __ConfirmButtonRectTransform, __ConfirmButtonButton, __ConfirmButtonImage);
-}
-bool Christmas2020GiftRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  // Each reward cell binds in place.
-  for (int j = 0; j < kRewards; ++j)
-    if (__RewardTransform[j]) ok = __RewardView[j].FindChildren(__RewardTransform[j].Get(), false) && ok;
-  return ok;
 }
 engine::GameObject* Christmas2020GiftRewardView::GiftBox(int i) const { return Go(__GiftRewardCellRectTransform[i]); }
 engine::GameObject* Christmas2020GiftRewardView::RewardObject(int j) const { return Go(__RewardTransform[j]); }

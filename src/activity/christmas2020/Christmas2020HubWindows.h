@@ -30,6 +30,7 @@
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/seasonal/SeasonalGiftReward.h"
 #include "activity/seasonal/SeasonalHubPuzzleView.h"
+#include "activity/seasonal/SeasonalPopupRootView.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityComponent.h"
@@ -37,6 +38,7 @@
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/BoundView.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -49,28 +51,21 @@ class ActivityCardConfig;
 // ---- help, tips, lucky days ------------------------------------------------------------------
 
 // The rules page's background effect, bound where it sits.
-class Christmas2020MainHelpBGeffectView : public CodeGenView {
+class Christmas2020MainHelpBGeffectView : public BoundPartView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   Christmas2020MainHelpBGeffectView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 // The help window's layout: the root's rect, button (the whole window),
 // image, animator and canvas, and the rules' background effect.
-class Christmas2020MainHelpView : public CodeGenView {
+class Christmas2020MainHelpView : public SeasonalPopupRootView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MainHelp";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020MainHelp";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> BGeffectTransform;
   Christmas2020MainHelpBGeffectView BGeffectView;
   Christmas2020MainHelpView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Christmas2020MainHelpController : public UIWindow {
@@ -303,7 +298,7 @@ class Christmas2020GetRewardController
 };
 
 // One reward of the stage gift window, bound where it sits.
-class Christmas2020GiftRewardCellView : public CodeGenView {
+class Christmas2020GiftRewardCellView : public BoundPartView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GiftRewardCell";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GiftRewardCell";
@@ -315,24 +310,18 @@ class Christmas2020GiftRewardCellView : public CodeGenView {
   engine::Ref<engine::RectTransform> __TextRectTransform;
   engine::Ref<engine::Text> __TextTextMesh;
   Christmas2020GiftRewardCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
   engine::Image* Icon() const { return __ImageImage.Get(); }
   engine::Text* Amount() const { return __TextTextMesh.Get(); }
 };
 
 // The stage gift window: the root (a tap anywhere takes the rewards), the
 // four gift boxes, six reward cells and the confirm button.
-class Christmas2020GiftRewardView : public CodeGenView {
+class Christmas2020GiftRewardView : public SeasonalPopupRootView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GiftReward";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GiftReward";
   static constexpr int kRewards = 6;
   static constexpr int kGifts = 4;
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> __ROOTTransform;
   engine::Ref<engine::RectTransform> __ROOTRectTransform;
   engine::Ref<engine::Transform> __RewardGroupTransform;
@@ -352,7 +341,6 @@ class Christmas2020GiftRewardView : public CodeGenView {
   engine::Ref<engine::Button> __ConfirmButtonButton;
   engine::Ref<engine::Image> __ConfirmButtonImage;
   Christmas2020GiftRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 
   // What the gift window reaches (SeasonalGiftRewardWindow).
   using Cell = Christmas2020GiftRewardCellView;
