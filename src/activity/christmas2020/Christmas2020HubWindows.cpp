@@ -9,6 +9,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/seasonal/SeasonalGiftRewardSteps.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalRewardPuzzle.h"
 #include "activity/seasonal/SeasonalRewardShare.h"
@@ -88,8 +89,6 @@ std::string LocalizedFormat(const std::string& key, int a, int b) {
 
 void RegisterAnimationEvents() {
   static const bool registered = [] {
-    engine::AnimationEvents::Register<Christmas2020GiftRewardController>(
-        "OnAnimationFinished", &Christmas2020GiftRewardController::OnAnimationFinished);
     engine::AnimationEvents::Register<Christmas2020GoldenCouponActiveNoticeController>(
         "OnAnimationFinished", &Christmas2020GoldenCouponActiveNoticeController::OnAnimationFinished);
     engine::AnimationEvents::Register<Christmas2020BuyController>("OnAnimationFinished",
@@ -110,18 +109,9 @@ Christmas2020MainHelpController* Christmas2020MainHelpController::Open() {
 }
 
 Christmas2020MainHelpBGeffectView::Christmas2020MainHelpBGeffectView() { Bind("", RectTransform); }
-bool Christmas2020MainHelpBGeffectView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 Christmas2020MainHelpView::Christmas2020MainHelpView() {
-  Bind("", RectTransform, Button, Image, Animator, Canvas);
-  Bind("Root/RulesGroup/BGeffect", BGeffectTransform);
-}
-bool Christmas2020MainHelpView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  if (BGeffectTransform) ok = BGeffectView.FindChildren(BGeffectTransform.Get(), false) && ok;
-  return ok;
+  BindNested("Root/RulesGroup/BGeffect", BGeffectTransform, BGeffectView);
 }
 
 void Christmas2020MainHelpController::PrivateAwake() {
@@ -433,13 +423,16 @@ void Christmas2020GetRewardController::NextStep() {
   CloseWindowWithinUIMgr(true, false);
 }
 
-Christmas2020GiftRewardController* Christmas2020GiftRewardController::Open(int stageID) {
+template class SeasonalGiftRewardWindow<Christmas2020GiftRewardController, Christmas2020ActivityModel,
+                                        Christmas2020GiftRewardView>;
+
+void Christmas2020GiftRewardController::ReportOpen(int stageID) {
   Christmas2020ActivityBI::ClickClaimStageRewards(stageID);
-  isStageReward = M().ClaimStage(stageID);
-  auto* window =
-      UIManager::Instance()->OpenWindow<Christmas2020GiftRewardController>(Path(kName), UIWindowType::PopupTip);
-  if (window) window->Init(stageID);
-  return window;
+}
+
+void Christmas2020GiftRewardController::PrivateAwake() {
+  RegisterAnimationEvents();
+  SeasonalGiftRewardWindow::PrivateAwake();
 }
 
 Christmas2020GiftRewardCellView::Christmas2020GiftRewardCellView() {
@@ -447,16 +440,14 @@ Christmas2020GiftRewardCellView::Christmas2020GiftRewardCellView() {
   Bind("__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
   Bind("__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
 }
-bool Christmas2020GiftRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 Christmas2020GiftRewardView::Christmas2020GiftRewardView() {
-  Bind("", RectTransform, Button, Image, Animator, Canvas);
   Bind("__ROOT", __ROOTTransform, __ROOTRectTransform);
   const std::string rewards = "__ROOT/MiddleGroup/__RewardGroup";
   Bind(rewards, __RewardGroupTransform, __RewardGroupRectTransform);
-  for (int j = 0; j < kRewards; ++j) Bind(rewards + "/__Reward" + std::to_string(j + 1), __RewardTransform[j]);
+  // Each reward cell binds in place.
+  for (int j = 0; j < kRewards; ++j)
+    BindNested(rewards + "/__Reward" + std::to_string(j + 1), __RewardTransform[j], __RewardView[j]);
   const std::string gifts = "__ROOT/MiddleGroup/__GiftGroup";
   Bind(gifts, __GiftGroupTransform, __GiftGroupRectTransform);
   for (int i = 0; i < kGifts; ++i) {
@@ -467,80 +458,9 @@ Christmas2020GiftRewardView::Christmas2020GiftRewardView() {
   const std::string confirm = Christmas2020GiftRewardController::kConfirm;
   Bind(confirm, __ConfirmButtonTransform, __ConfirmButtonRectTransform, __ConfirmButtonButton, __ConfirmButtonImage);
 }
-bool Christmas2020GiftRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  // Each reward cell binds in place.
-  for (int j = 0; j < kRewards; ++j)
-    if (__RewardTransform[j]) ok = __RewardView[j].FindChildren(__RewardTransform[j].Get(), false) && ok;
-  return ok;
-}
+engine::GameObject* Christmas2020GiftRewardView::GiftBox(int i) const { return Go(__GiftRewardCellRectTransform[i]); }
+engine::GameObject* Christmas2020GiftRewardView::RewardObject(int j) const { return Go(__RewardTransform[j]); }
 
-void Christmas2020GiftRewardController::PrivateAwake() {
-  RegisterAnimationEvents();
-  // A layout without its own button gets one: a tap anywhere takes the rewards.
-  if (!gameObject()->GetComponent<engine::Button>()) gameObject()->AddComponent<engine::Button>();
-  _view.FindChildren(transform(), true);
-  engine::Ref<Christmas2020GiftRewardController> self(this);
-  auto click = [self] {
-    if (self) self->OnClick();
-  };
-  WireButton(_view.Button.Get(), click);
-  WireButton(_view.__ConfirmButtonButton.Get(), click);
-  SetInteractable(_view.__ConfirmButtonButton.Get(), false);
-  SetInteractable(_view.Button.Get(), false);
-  auto* animator = gameObject()->GetComponent<engine::Animator>();
-  if (!animator || !animator->Play("Christmas2020GiftReward_appear", 0.0f)) {
-    // Without the opening animation nothing would ever let the window close.
-    engine::Debug::LogWarning("Christmas2020GiftReward: no opening animation; the rewards can be taken at once");
-    OnAnimationFinished();
-  }
-}
-
-void Christmas2020GiftRewardController::Init(int stageID) {
-  _stageID = stageID;
-  auto cell = [this](int j) {
-    engine::Transform* t = _view.__RewardTransform[j].Get();
-    return t ? t->gameObject() : nullptr;
-  };
-  for (int j = 0; j < kRewardCells; ++j) SetActive(cell(j), false);
-  const auto& stages = M().Sheets().Stages();
-  for (size_t i = 0; i < stages.size() && i < static_cast<size_t>(kGiftBoxes); ++i) {
-    const bool match = stages[i] && stages[i]->Id() == stageID;
-    engine::RectTransform* box = _view.__GiftRewardCellRectTransform[i].Get();
-    SetActive(box ? box->gameObject() : nullptr, match);
-    if (!match) continue;
-    const auto& types = stages[i]->RewardType();
-    const auto& counts = stages[i]->RewardCount();
-    for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j)
-      ShowReward(static_cast<int>(j), types[j], counts[j]);
-  }
-}
-
-void Christmas2020GiftRewardController::ShowReward(int j, int rewardId, int count) {
-  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  engine::Transform* t = j >= 0 && j < kRewardCells ? _view.__RewardTransform[j].Get() : nullptr;
-  if (!t || !row) return;
-  const Christmas2020GiftRewardCellView& cell = _view.__RewardView[j];
-  if (engine::Image* image = cell.__ImageImage.Get()) AtlasUtils::SetCommonAtlas(image, row->Image(), true);
-  t->gameObject()->SetActive(true);
-  SetText(cell.__TextTextMesh.Get(), Config::RewardsConfig::ParseRewardNumText(row.get(), count));
-}
-
-void Christmas2020GiftRewardController::OnAnimationFinished() {
-  finished_ = true;
-  SetInteractable(_view.__ConfirmButtonButton.Get(), true);
-  SetInteractable(_view.Button.Get(), true);
-}
-
-void Christmas2020GiftRewardController::OnClick() {
-  if (!finished_ || closing_) return;
-  closing_ = true;
-  const int stageID = _stageID;
-  const bool claimed = isStageReward;
-  TweenCloseThen(this, _view.__ROOTTransform.Get(), [stageID, claimed] {
-    if (claimed) M().AfterClaimStage(stageID);
-  });
-}
 
 // ---- puzzle ------------------------------------------------------------------------------------
 

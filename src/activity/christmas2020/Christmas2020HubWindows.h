@@ -28,7 +28,9 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/Easter2020Windows.h"
+#include "activity/seasonal/SeasonalGiftReward.h"
 #include "activity/seasonal/SeasonalHubPuzzleView.h"
+#include "activity/seasonal/SeasonalPopupRootView.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityComponent.h"
@@ -36,6 +38,7 @@
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/BoundView.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -48,28 +51,21 @@ class ActivityCardConfig;
 // ---- help, tips, lucky days ------------------------------------------------------------------
 
 // The rules page's background effect, bound where it sits.
-class Christmas2020MainHelpBGeffectView : public CodeGenView {
+class Christmas2020MainHelpBGeffectView : public BoundPartView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   Christmas2020MainHelpBGeffectView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 // The help window's layout: the root's rect, button (the whole window),
 // image, animator and canvas, and the rules' background effect.
-class Christmas2020MainHelpView : public CodeGenView {
+class Christmas2020MainHelpView : public SeasonalPopupRootView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MainHelp";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020MainHelp";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> BGeffectTransform;
   Christmas2020MainHelpBGeffectView BGeffectView;
   Christmas2020MainHelpView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Christmas2020MainHelpController : public UIWindow {
@@ -302,7 +298,7 @@ class Christmas2020GetRewardController
 };
 
 // One reward of the stage gift window, bound where it sits.
-class Christmas2020GiftRewardCellView : public CodeGenView {
+class Christmas2020GiftRewardCellView : public BoundPartView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GiftRewardCell";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GiftRewardCell";
@@ -314,22 +310,18 @@ class Christmas2020GiftRewardCellView : public CodeGenView {
   engine::Ref<engine::RectTransform> __TextRectTransform;
   engine::Ref<engine::Text> __TextTextMesh;
   Christmas2020GiftRewardCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+  engine::Image* Icon() const { return __ImageImage.Get(); }
+  engine::Text* Amount() const { return __TextTextMesh.Get(); }
 };
 
 // The stage gift window: the root (a tap anywhere takes the rewards), the
 // four gift boxes, six reward cells and the confirm button.
-class Christmas2020GiftRewardView : public CodeGenView {
+class Christmas2020GiftRewardView : public SeasonalPopupRootView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GiftReward";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GiftReward";
   static constexpr int kRewards = 6;
   static constexpr int kGifts = 4;
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> __ROOTTransform;
   engine::Ref<engine::RectTransform> __ROOTRectTransform;
   engine::Ref<engine::Transform> __RewardGroupTransform;
@@ -349,38 +341,33 @@ class Christmas2020GiftRewardView : public CodeGenView {
   engine::Ref<engine::Button> __ConfirmButtonButton;
   engine::Ref<engine::Image> __ConfirmButtonImage;
   Christmas2020GiftRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  // What the gift window reaches (SeasonalGiftRewardWindow).
+  using Cell = Christmas2020GiftRewardCellView;
+  engine::Button* Confirm() const { return __ConfirmButtonButton.Get(); }
+  engine::Transform* Panel() const { return __ROOTTransform.Get(); }
+  engine::GameObject* GiftBox(int i) const;
+  engine::GameObject* RewardObject(int j) const;
+  Cell& RewardCell(int j) { return __RewardView[j]; }
 };
 
-class Christmas2020GiftRewardController : public UIWindow {
+class Christmas2020GiftRewardController
+    : public SeasonalGiftRewardWindow<Christmas2020GiftRewardController, Christmas2020ActivityModel,
+                                      Christmas2020GiftRewardView> {
  public:
   static constexpr const char* kName = "Christmas2020GiftReward";
-  static constexpr int kRewardCells = Christmas2020GiftRewardView::kRewards;
-  static constexpr int kGiftBoxes = Christmas2020GiftRewardView::kGifts;
+  // Only the first four stages have a gift box, and only theirs list rewards.
+  static constexpr SeasonalGiftRewardEdition kGift{
+      .layout = kName, .appear = "Christmas2020GiftReward_appear",
+      .noAppearLog = "Christmas2020GiftReward: no opening animation; the rewards can be taken at once",
+      .rewardsPastTheBoxes = false, .clickWaitsForTheBox = true};
   static constexpr const char* kConfirm = "__ROOT/BottomGroup/__ConfirmButton";
   using View = Christmas2020GiftRewardView;
-  const View& view() const { return _view; }
-  Christmas2020GiftRewardController() = default;
-  // A copy binds its own layout when it wakes.
-  Christmas2020GiftRewardController(const Christmas2020GiftRewardController& other)
-      : UIWindow(other), _stageID(other._stageID) {}
-  // Claims the stage, then opens the window for it.
-  static Christmas2020GiftRewardController* Open(int stageID);
+  static void ReportOpen(int stageID);
+  // The event's other windows' animation events are registered here too.
   void PrivateAwake() override;
-  void Init(int stageID);
-  void OnAnimationFinished();
-  void OnClick();
-  static inline bool isStageReward = false;
   static Christmas2020ActivityModel* SnowActivityModel() { return Christmas2020ActivityModel::Instance(); }
   static Christmas2020ActivityConfigManager& SnowActivityConfigManager() { return SnowActivityModel()->Sheets(); }
-
- private:
-  // Reward cell j shows the reward row's icon and amount; an unknown id leaves it hidden.
-  void ShowReward(int j, int rewardId, int count);
-  View _view;
-  int _stageID = 0;
-  bool finished_ = false;
-  bool closing_ = false;
 };
 
 // The album share picture of this event.

@@ -13,6 +13,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "activity/roguelike/RogueLikeEvents.h"
+#include "activity/seasonal/SeasonalGiftRewardSteps.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
@@ -58,30 +59,6 @@ bool PlayAppear(engine::Animator* animator, const char* state) { return animator
 }  // namespace
 
 // ---- views ----------------------------------------------------------------------------------
-
-Easter2020GiftRewardRewardView::Easter2020GiftRewardRewardView() {
-  Bind("__Image", Image);
-  Bind("__Text", Text);
-}
-bool Easter2020GiftRewardRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-Easter2020GiftRewardView::Easter2020GiftRewardView() {
-  Bind("", Button, Image, Animator, Canvas);
-  Bind("ROOT", ROOT);
-  for (int n = 1; n <= kRewards; ++n) Bind("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(n), Rewards[n - 1]);
-  Bind("ROOT/MiddleGroup/__GiftGroup", GiftGroup);
-  for (int n = 1; n <= kGifts; ++n) {
-    const std::string cell = "ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(n);
-    Bind(cell, GiftRewardCellButtons[n - 1]);
-    Bind(cell, GiftRewardCellImages[n - 1]);
-  }
-  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButton);
-}
-bool Easter2020GiftRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 Easter2020EggLevelRewardEggView::Easter2020EggLevelRewardEggView() { Bind("", Node); }
 bool Easter2020EggLevelRewardEggView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -160,80 +137,15 @@ bool Easter2020EggLevelCell1View::FindChildren(engine::Transform* root, bool res
 
 // ---- stage gift ---------------------------------------------------------------------------------
 
-Easter2020GiftRewardController* Easter2020GiftRewardController::Open(int stageID) {
-  Easter2020ActivityBI::ShowStageRewards(stageID);
-  isStageReward = M().ClaimStage(stageID);
-  auto* window = Popup<Easter2020GiftRewardController>(kLayout);
-  if (window) window->Init(stageID);
-  return window;
-}
+template class SeasonalGiftRewardWindow<Easter2020GiftRewardController, Easter2020ActivityModel,
+                                        Easter2020GiftRewardView>;
+
+void Easter2020GiftRewardController::ReportOpen(int stageID) { Easter2020ActivityBI::ShowStageRewards(stageID); }
 
 Easter2020ActivityModel& Easter2020GiftRewardController::SnowActivityModel() { return M(); }
 Easter2020ActivityConfigManager& Easter2020GiftRewardController::SnowActivityConfigManager() { return M().Config(); }
 GalleryConfigManager& Easter2020GiftRewardController::_configManager() { return *GalleryConfigManager::Instance(); }
-
-void Easter2020GiftRewardController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  for (int j = 0; j < Easter2020GiftRewardView::kRewards; ++j)
-    if (_view.Rewards[j]) _cells[j].FindChildren(_view.Rewards[j].Get(), false);
-  engine::Ref<Easter2020GiftRewardController> self(this);
-  auto click = [self] {
-    if (self) self->OnClick();
-  };
-  WireButton(_view.ConfirmButton.Get(), click);
-  WireButton(_view.Button.Get(), click);
-  // The box opens first; the end of its animation lets the rewards be taken.
-  SetInteractable(_view.ConfirmButton.Get(), false);
-  SetInteractable(_view.Button.Get(), false);
-  if (!PlayAppear(_view.Animator.Get(), kAppear)) {
-    // Without the box animation nothing would ever let the window close.
-    engine::Debug::LogWarning("Easter2020GiftReward: no box-open animation; the rewards can be taken at once");
-    OnAnimationFinished();
-  }
-}
-
-void Easter2020GiftRewardController::Init(int stageID) {
-  _stageID = stageID;
-  for (const auto& cell : _view.Rewards) SetActive(Go(cell), false);
-  const auto& stages = SnowActivityConfigManager().Stages();
-  for (size_t i = 0; i < stages.size(); ++i) {
-    const auto& stage = stages[i];
-    const bool match = stage && stage->Id() == stageID;
-    if (i < static_cast<size_t>(Easter2020GiftRewardView::kGifts))
-      SetActive(Go(_view.GiftRewardCellButtons[i]), match);
-    if (!match) continue;
-    const auto& types = stage->RewardType();
-    const auto& counts = stage->RewardCount();
-    for (size_t j = 0; j < types.size() && j < counts.size() && j < _cells.size(); ++j)
-      if (_view.Rewards[j]) UpdateRewardCell(_cells[j], types[j], counts[j]);
-  }
-  // A stage past the fourth has no box of its own.
-  for (size_t i = stages.size(); i < static_cast<size_t>(Easter2020GiftRewardView::kGifts); ++i)
-    SetActive(Go(_view.GiftRewardCellButtons[i]), false);
-}
-
-void Easter2020GiftRewardController::UpdateRewardCell(Easter2020GiftRewardRewardView& cell, int rewardId, int cnt) {
-  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  if (!row || !cell.gameObject) return;
-  cell.gameObject->SetActive(true);
-  if (cell.Image) AtlasUtils::SetCommonAtlas(cell.Image.Get(), row->Image(), true);
-  SetText(cell.Text.Get(), Config::RewardsConfig::ParseRewardNumText(row.get(), static_cast<int64_t>(cnt)));
-}
-
-void Easter2020GiftRewardController::OnAnimationFinished() {
-  SetInteractable(_view.ConfirmButton.Get(), true);
-  SetInteractable(_view.Button.Get(), true);
-}
-
-void Easter2020GiftRewardController::OnClick() {
-  if (closing_) return;
-  closing_ = true;
-  const int stageID = _stageID;
-  const bool claimed = isStageReward;
-  TweenCloseThen(this, _view.ROOT.Get(), [stageID, claimed] {
-    if (claimed) M().AfterClaimStage(stageID);
-  });
-}
+void Easter2020GiftRewardController::OnCloseClick() { OnClick(); }
 
 // ---- egg ----------------------------------------------------------------------------------------
 
@@ -430,8 +342,6 @@ void Easter2020GoldenPropsRewardController::OnAnimationOver() { CloseWindowWithi
 
 void InstallEaster2020RewardWindows() {
   static const bool events = [] {
-    engine::AnimationEvents::Register<Easter2020GiftRewardController>("OnAnimationFinished",
-                                                                      &Easter2020GiftRewardController::OnAnimationFinished);
     engine::AnimationEvents::Register<Easter2020EggLevelRewardController>(
         "OnAnimationOver", &Easter2020EggLevelRewardController::OnAnimationOver);
     engine::AnimationEvents::Register<Easter2020GoldenPropsGetNoticeController>(

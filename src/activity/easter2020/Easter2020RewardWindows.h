@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activity/album/GalleryAlbumCells.h"
+#include "activity/seasonal/SeasonalGiftReward.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -33,35 +34,14 @@ class GalleryConfigManager;
 // ---- views ----
 
 // One reward cell of the gift window: its icon and its amount.
-class Easter2020GiftRewardRewardView : public CodeGenView {
- public:
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Text> Text;
-  Easter2020GiftRewardRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
-};
+class Easter2020GiftRewardRewardView : public SeasonalGiftRewardCellView {};
 
 // "Easter2020/Easter2020GiftReward": the whole-window button, the panel, six
 // reward cells, the four gift boxes and the confirm button.
-class Easter2020GiftRewardView : public CodeGenView {
+class Easter2020GiftRewardView : public SeasonalGiftRewardView<Easter2020GiftRewardRewardView> {
  public:
   static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020GiftReward";
   static constexpr const char* AssetPath = "UI/Easter2020/Easter2020GiftReward";
-  static constexpr int kGifts = 4;
-  static constexpr int kRewards = 6;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> ROOT;
-  // Reward cell n and gift box n at index n - 1.
-  std::array<engine::Ref<engine::Transform>, kRewards> Rewards;
-  engine::Ref<engine::Transform> GiftGroup;
-  std::array<engine::Ref<engine::Button>, kGifts> GiftRewardCellButtons;
-  std::array<engine::Ref<engine::Image>, kGifts> GiftRewardCellImages;
-  engine::Ref<engine::Button> ConfirmButton;
-  Easter2020GiftRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // One egg of the egg window.
@@ -174,10 +154,6 @@ class Easter2020EggLevelCell1View : public CodeGenView {
 
 // ---- animation-event interfaces: what the layouts' clips call by name ----
 
-class BoxOpenAnimationEvent : public CodeGenAnimationEvent {
- public:
-  virtual void OnAnimationFinished() = 0;
-};
 class Easter2020EggOpenAnimationEvent : public CodeGenAnimationEvent {
  public:
   virtual void OnAnimationOver() = 0;
@@ -192,33 +168,24 @@ class Easter2020GoldenPropsRewardAppearAnimationEvent : public CodeGenAnimationE
 // The rewards of an album stage: the claim is made as it opens; its buttons
 // stay off until the box-open animation ends; closing after a successful
 // claim finishes it (stage-completed event, the event's completion).
-class Easter2020GiftRewardController : public UIWindow, public BoxOpenAnimationEvent {
+class Easter2020GiftRewardController
+    : public SeasonalGiftRewardWindow<Easter2020GiftRewardController, Easter2020ActivityModel,
+                                      Easter2020GiftRewardView> {
  public:
   static constexpr const char* kLayout = "Easter2020GiftReward";
   static constexpr const char* kAppear = "Easter2020GiftReward_appear";
-  // The result of the last claim made by Open.
-  static inline bool isStageReward = false;
-  static Easter2020GiftRewardController* Open(int stageID);
+  // A tap before the box opened meets a switched-off button; a call of its own closes at once.
+  static constexpr SeasonalGiftRewardEdition kGift{
+      .layout = kLayout, .appear = kAppear,
+      .noAppearLog = "Easter2020GiftReward: no box-open animation; the rewards can be taken at once",
+      .rewardsPastTheBoxes = true, .clickWaitsForTheBox = false};
+  static void ReportOpen(int stageID);
   // The event model, its configuration and the gallery configuration.
   static Easter2020ActivityModel& SnowActivityModel();
   static Easter2020ActivityConfigManager& SnowActivityConfigManager();
   static GalleryConfigManager& _configManager();
-  void PrivateAwake() override;
-  void Init(int stageID);
-  void UpdateRewardCell(Easter2020GiftRewardRewardView& cell, int rewardId, int cnt);
-  void OnAnimationFinished() override;
-  void OnClick();
   // Kept for callers of the older name.
-  void OnCloseClick() { OnClick(); }
-  bool Claimed() const { return isStageReward; }
-  const Easter2020GiftRewardView& view() const { return _view; }
-  int StageId() const { return _stageID; }
-
- private:
-  Easter2020GiftRewardView _view;
-  std::array<Easter2020GiftRewardRewardView, Easter2020GiftRewardView::kRewards> _cells;
-  int _stageID = 0;
-  bool closing_ = false;
+  void OnCloseClick();
 };
 
 // One egg bonus: the egg, its bells (unmultiplied; the badge shows the

@@ -9,6 +9,7 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
+#include "activity/seasonal/SeasonalGiftRewardSteps.h"
 #include "activity/seasonal/SeasonalRewardRedeem.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
@@ -60,117 +61,15 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 std::string Path(const char* layout) { return M().GetResFolder() + "/" + layout; }
 
-
-
-void RegisterGiftEvents() {
-  static const bool registered = [] {
-    engine::AnimationEvents::Register<Halloween2020GiftRewardController>(
-        "OnAnimationFinished", &Halloween2020GiftRewardController::OnAnimationFinished);
-    return true;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
 // ---- stage gift --------------------------------------------------------------------------------
 
-bool Halloween2020GiftRewardController::isStageReward = false;
+template class SeasonalGiftRewardWindow<Halloween2020GiftRewardController, Halloween2020ActivityModel,
+                                        Halloween2020GiftRewardView>;
 
-Halloween2020GiftRewardController* Halloween2020GiftRewardController::Open(int stageID) {
+void Halloween2020GiftRewardController::ReportOpen(int stageID) {
   Halloween2020ActivityBI::ClickClaimStageRewards(stageID);
-  isStageReward = M().ClaimStage(stageID);
-  auto* window = UIManager::Instance()->OpenWindow<Halloween2020GiftRewardController>(Path(kName), UIWindowType::PopupTip);
-  if (window) window->Init(stageID);
-  return window;
-}
-
-Halloween2020GiftRewardRewardView::Halloween2020GiftRewardRewardView() {
-  Bind("__Image", Image);
-  Bind("__Text", Text);
-}
-bool Halloween2020GiftRewardRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-Halloween2020GiftRewardView::Halloween2020GiftRewardView() {
-  Bind("", Button);
-  Bind("ROOT", ROOT);
-  for (int i = 0; i < kGiftBoxes; ++i)
-    Bind("ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1), GiftRewardCell[i]);
-  for (int j = 0; j < kRewardCells; ++j) Bind("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(j + 1), Reward[j]);
-  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButton);
-}
-bool Halloween2020GiftRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  // Each reward cell binds its own children; the cells stay where the layout put them.
-  for (int j = 0; j < kRewardCells; ++j)
-    if (Reward[j]) ok = RewardCells[j].FindChildren(Reward[j]->transform(), false) && ok;
-  return ok;
-}
-
-void Halloween2020GiftRewardController::PrivateAwake() {
-  RegisterGiftEvents();
-  // A layout without its own button gets one: a tap anywhere takes the rewards.
-  if (!gameObject()->GetComponent<engine::Button>()) gameObject()->AddComponent<engine::Button>();
-  _view.FindChildren(transform(), true);
-  engine::Ref<Halloween2020GiftRewardController> self(this);
-  auto click = [self] {
-    if (self) self->OnClick();
-  };
-  WireButton(_view.Button.Get(), click);
-  WireButton(_view.ConfirmButton.Get(), click);
-  // The box opens first; its animation's event lets the rewards be taken.
-  SetInteractable(_view.ConfirmButton.Get(), false);
-  SetInteractable(_view.Button.Get(), false);
-  auto* animator = gameObject()->GetComponent<engine::Animator>();
-  if (!animator || !animator->Play("Halloween2020GiftReward_appear", 0.0f)) {
-    // Without the box animation nothing would ever let the window close.
-    engine::Debug::LogWarning("Halloween2020GiftReward: no box-open animation; the rewards can be taken at once");
-    OnAnimationFinished();
-  }
-}
-
-void Halloween2020GiftRewardController::Init(int stageID) {
-  _stageID = stageID;
-  for (int j = 0; j < kRewardCells; ++j) SetActive(_view.Reward[j].Get(), false);
-  const auto& stages = SnowActivityConfigManager().Stages();
-  for (size_t i = 0; i < stages.size(); ++i) {
-    const auto& stage = stages[i];
-    const bool match = stage && stage->Id() == stageID;
-    if (i < static_cast<size_t>(kGiftBoxes))
-      SetActive(_view.GiftRewardCell[i].Get(), match);
-    if (!match) continue;
-    const auto& types = stage->RewardType();
-    const auto& counts = stage->RewardCount();
-    for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j)
-      UpdateRewardCell(_view.RewardCells[j], types[j], counts[j]);
-  }
-}
-
-void Halloween2020GiftRewardController::UpdateRewardCell(Halloween2020GiftRewardRewardView& cell, int rewardId,
-                                                         int cnt) {
-  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  if (!cell.gameObject || !row) return;
-  cell.gameObject->SetActive(true);
-  if (cell.Image) AtlasUtils::SetCommonAtlas(cell.Image.Get(), row->Image(), true);
-  if (cell.Text) cell.Text->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
-}
-
-void Halloween2020GiftRewardController::OnAnimationFinished() {
-  finished_ = true;
-  SetInteractable(_view.ConfirmButton.Get(), true);
-  SetInteractable(_view.Button.Get(), true);
-}
-
-void Halloween2020GiftRewardController::OnClick() {
-  if (!finished_ || closing_) return;
-  closing_ = true;
-  const int stageID = _stageID;
-  const bool claimed = isStageReward;
-  TweenCloseThen(this, _view.ROOT.Get(), [stageID, claimed] {
-    if (claimed) M().AfterClaimStage(stageID);
-  });
 }
 
 // ---- help --------------------------------------------------------------------------------------

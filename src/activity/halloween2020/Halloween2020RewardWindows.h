@@ -19,6 +19,7 @@
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/seasonal/SeasonalGiftReward.h"
 #include "activity/seasonal/SeasonalHubViews.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "activity/ui/LevelEventPopups.h"
@@ -46,60 +47,34 @@ class Halloween2020GetRewardController
 };
 
 // One reward cell of the stage gift: its picture and amount.
-class Halloween2020GiftRewardRewardView : public CodeGenView {
- public:
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Text> Text;
-  Halloween2020GiftRewardRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
+class Halloween2020GiftRewardRewardView : public SeasonalGiftRewardCellView {};
 
 // "Halloween2020/Halloween2020GiftReward": the whole-window button, the four
 // gift boxes, the six reward cells (each bound with its own view) and confirm.
-class Halloween2020GiftRewardView : public CodeGenView {
+class Halloween2020GiftRewardView : public SeasonalGiftRewardView<Halloween2020GiftRewardRewardView> {
  public:
   static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020GiftReward";
   static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020GiftReward";
-  static constexpr int kRewardCells = 6;
-  static constexpr int kGiftBoxes = 4;
-  engine::Ref<engine::Button> Button;  // the whole window
-  engine::Ref<engine::Transform> ROOT;
-  engine::Ref<engine::Button> ConfirmButton;
-  engine::Ref<engine::GameObject> GiftRewardCell[kGiftBoxes], Reward[kRewardCells];
-  Halloween2020GiftRewardRewardView RewardCells[kRewardCells];
-  Halloween2020GiftRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The stage gift: claims the stage as it opens; closing after a claim finishes it.
-class Halloween2020GiftRewardController : public UIWindow {
+class Halloween2020GiftRewardController
+    : public SeasonalGiftRewardWindow<Halloween2020GiftRewardController, Halloween2020ActivityModel,
+                                      Halloween2020GiftRewardView> {
  public:
   static constexpr const char* kName = "Halloween2020GiftReward";
-  static constexpr int kRewardCells = Halloween2020GiftRewardView::kRewardCells;
-  static constexpr int kGiftBoxes = Halloween2020GiftRewardView::kGiftBoxes;
+  static constexpr SeasonalGiftRewardEdition kGift{
+      .layout = kName, .appear = "Halloween2020GiftReward_appear",
+      .noAppearLog = "Halloween2020GiftReward: no box-open animation; the rewards can be taken at once",
+      .rewardsPastTheBoxes = true, .clickWaitsForTheBox = true};
   using View = Halloween2020GiftRewardView;
-  const View& view() const { return _view; }
-  static Halloween2020GiftRewardController* Open(int stageID);
-  void PrivateAwake() override;
-  void Init(int stageID);
-  // One reward cell: shown with its picture and amount when the reward is known.
-  static void UpdateRewardCell(Halloween2020GiftRewardRewardView& cell, int rewardId, int cnt);
-  // The box-open animation's end: the rewards can be taken.
-  void OnAnimationFinished();
-  void OnClick();
-  static bool isStageReward;
+  static void ReportOpen(int stageID);
   static Halloween2020ActivityModel* SnowActivityModel() { return Halloween2020ActivityModel::Instance(); }
   static Halloween2020ActivityConfigManager& SnowActivityConfigManager() {
     return Halloween2020ActivityConfigManager::instance();
   }
   // The album's configuration; the window itself reads nothing of it.
   static GalleryConfigManager* _configManager() { return GalleryConfigManager::Instance(); }
-
- private:
-  View _view;
-  int _stageID = 0;
-  bool finished_ = false;
-  bool closing_ = false;
 };
 
 class Halloween2020LuckyDaysIconController

@@ -543,6 +543,23 @@ TEST_F(Christmas2020HubWindowsTest, TheStageGiftShowsItsBoxAndAtMostSixRewardsAn
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Christmas2020/Christmas2020GiftReward"));
 }
 
+TEST_F(Christmas2020HubWindowsTest, AStagePastTheFourthBoxShowsNeitherABoxNorItsRewards) {
+  auto& stages = const_cast<ActivityConfigManager::Rows<ActivityStage>&>(M().Sheets().Stages());
+  while (stages.size() < 4) stages.push_back(std::make_shared<ActivityStage>());
+  auto fifth = std::make_shared<ActivityStage>();
+  fifth->Id = 905;
+  fifth->RewardType = std::vector<int>{1, 2};
+  fifth->RewardCount = std::vector<int>{1, 2};
+  stages.push_back(fifth);
+  auto* gift = Christmas2020GiftRewardController::Open(905);
+  ASSERT_NE(gift, nullptr);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_FALSE(Shown(gift, "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i))) << i;
+  for (int j = 1; j <= 6; ++j)
+    EXPECT_FALSE(Shown(gift, "__ROOT/MiddleGroup/__RewardGroup/__Reward" + std::to_string(j))) << j;
+  stages.pop_back();
+}
+
 // ---- puzzle ------------------------------------------------------------------------------------
 
 TEST_F(Christmas2020HubWindowsTest, TheShownPieceIsLiftedOverTheMaskAndOnlyOwnedPiecesShowBelowIt) {
