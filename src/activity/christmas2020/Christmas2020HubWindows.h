@@ -30,7 +30,7 @@
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/seasonal/SeasonalGiftReward.h"
 #include "activity/seasonal/SeasonalHubPuzzleView.h"
-#include "activity/seasonal/SeasonalPopupRootView.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityComponent.h"
@@ -59,7 +59,7 @@ class Christmas2020MainHelpBGeffectView : public BoundPartView {
 
 // The help window's layout: the root's rect, button (the whole window),
 // image, animator and canvas, and the rules' background effect.
-class Christmas2020MainHelpView : public SeasonalPopupRootView {
+class Christmas2020MainHelpView : public SeasonalTappedWindowRoot<BoundView> {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MainHelp";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020MainHelp";
@@ -316,7 +316,7 @@ class Christmas2020GiftRewardCellView : public BoundPartView {
 
 // The stage gift window: the root (a tap anywhere takes the rewards), the
 // four gift boxes, six reward cells and the confirm button.
-class Christmas2020GiftRewardView : public SeasonalPopupRootView {
+class Christmas2020GiftRewardView : public SeasonalTappedWindowRoot<BoundView> {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GiftReward";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GiftReward";

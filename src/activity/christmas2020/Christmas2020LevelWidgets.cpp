@@ -159,12 +159,8 @@ Christmas2020GameUIController* Christmas2020GameUIController::CreateForHud(const
 }
 
 Christmas2020GameUIView::Christmas2020GameUIView() {
-  Bind("", RectTransform, Animator);
   Bind("__Leaf", __LeafTransform, __LeafRectTransform, __LeafImage);
   Bind("__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
-}
-bool Christmas2020GameUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Christmas2020GameUIController::Awake() {
@@ -296,9 +292,6 @@ Christmas2020ChaseNoticeController::View::View() {
   Bind(kNoticeTimer, TimerText);
   Bind("ROOT/BottomGroup/PlayButton", PlayButton);
 }
-bool Christmas2020ChaseNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 void Christmas2020ChaseNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
@@ -328,15 +321,6 @@ Christmas2020EndNoticeController* Christmas2020EndNoticeController::Open(int typ
   return OpenPlain();
 }
 
-Christmas2020EndNoticeController::View::View() {
-  Bind("WinStreakNotice", WinStreakNotice);
-  Bind("WinStreakNotice/UI_TOP/close", closeButton);
-  Bind("WinStreakNotice/UI_BOTTOM/PlayButton", PlayButton);
-}
-bool Christmas2020EndNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Christmas2020EndNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireNoticeButtons(this, _view.closeButton.Get(), _view.PlayButton.Get());
@@ -354,13 +338,6 @@ Christmas2020WinStreaksBoxGetRewardController* Christmas2020WinStreaksBoxGetRewa
                                                                                           UIWindowType::PopupTip);
 }
 
-Christmas2020WinStreaksRootView::Christmas2020WinStreaksRootView() {
-  Bind("", RectTransform, Button, Image, Animator, Canvas);
-}
-bool Christmas2020WinStreaksRootView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Christmas2020WinStreaksBoxGetRewardView::Christmas2020WinStreaksBoxGetRewardView() {
   Bind("ROOT", ROOTTransform, ROOTRectTransform);
 }
@@ -368,9 +345,6 @@ Christmas2020WinStreaksBoxGetRewardView::Christmas2020WinStreaksBoxGetRewardView
 Christmas2020WinStreaksBoxGetRewardController::Parts::Parts() {
   Bind(kIconImage, iconImage);
   Bind(kNumText, numTxt);
-}
-bool Christmas2020WinStreaksBoxGetRewardController::Parts::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Christmas2020WinStreaksBoxGetRewardController::PrivateAwake() {
@@ -481,9 +455,6 @@ Christmas2020WinStreaksHelpController::Parts::Parts() {
   Bind(kTapToContinue, m_tapToContinue);
   Bind(kDesc1, m_desc1);
 }
-bool Christmas2020WinStreaksHelpController::Parts::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 Christmas2020WinStreaksHelpController* Christmas2020WinStreaksHelpController::Open(std::function<void()> onClose) {
   auto* window = Base::Open(UIWindowType::PopupTip);
@@ -538,7 +509,6 @@ Christmas2020WinStreaksController* Christmas2020WinStreaksController::Open(bool 
 }
 
 Christmas2020WinStreaksView::Christmas2020WinStreaksView() {
-  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("ROOT", ROOTTransform, ROOTRectTransform);
   const std::string buttons = "ROOT/TitleGroup/BottonGroup/";
   Bind(buttons + "HelpButton", HelpButtonTransform, HelpButtonButton);
@@ -550,12 +520,7 @@ Christmas2020WinStreaksView::Christmas2020WinStreaksView() {
   Bind(strip + "/Viewport", NumScrollScrollRectViewport);
   Bind(strip + "/Viewport/Content", NumScrollScrollRectContent);
   Bind("ROOT/MiddleGroup/btnTree", btnTreeTransform, btnTreeButton);
-  Bind(kBoxGetReward, Christmas2020WinStreaksBoxGetRewardTransform);
-}
-bool Christmas2020WinStreaksView::FindChildren(engine::Transform* root, bool resetPosition) {
-  const bool bound = BindAll(root, resetPosition);
-  engine::Transform* box = Christmas2020WinStreaksBoxGetRewardTransform.Get();
-  return box && Christmas2020WinStreaksBoxGetRewardView.FindChildren(box, false) && bound;
+  BindNested(kBoxGetReward, Christmas2020WinStreaksBoxGetRewardTransform, Christmas2020WinStreaksBoxGetRewardView);
 }
 
 Christmas2020WinStreaksController::Parts::Parts() {
@@ -571,9 +536,6 @@ Christmas2020WinStreaksController::Parts::Parts() {
   for (int i = 0; i < kMarks; ++i) Bind("ROOT/MiddleGroup/Mark" + std::to_string(i), tipRewardsMarkList[i]);
   Bind("BgButton", bgButton);
   Bind("ROOT/BoxGetRewardGroup", boxGetRewardGroup);
-}
-bool Christmas2020WinStreaksController::Parts::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 engine::SkeletonFigure* Christmas2020WinStreaksController::Tree() const {
@@ -862,7 +824,6 @@ Christmas2020LackOfResourcesController* Christmas2020LackOfResourcesController::
 }
 
 Christmas2020LackOfResourcesView::Christmas2020LackOfResourcesView() {
-  Bind("", RectTransform, Image, Canvas);
   Bind("ROOT", ROOTTransform, ROOTRectTransform, ROOTImage);
   Bind("ROOT/TitleGroup/__close", __closeTransform, __closeRectTransform, __closeButton);
   Bind("ROOT/TitleGroup/__Title", __TitleTransform, __TitleRectTransform, __TitleTextMesh);
@@ -891,9 +852,6 @@ Christmas2020LackOfResourcesView::Christmas2020LackOfResourcesView() {
   }
   Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelTransform, __ToLevelRectTransform);
   Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelTransform, ButtonLevelButton);
-}
-bool Christmas2020LackOfResourcesView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Christmas2020LackOfResourcesController::PrivateAwake() {

@@ -19,6 +19,8 @@
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/christmas2020/Christmas2020Views.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
+#include "activity/seasonal/SeasonalLevelViews.h"
 #include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/LevelEventNoticeWindow.h"
 #include "activity/ui/UIActivityComponent.h"
@@ -26,7 +28,7 @@
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -45,12 +47,9 @@ struct Christmas2020LevelWidgets {
 };
 
 // "Christmas2020/Christmas2020GameUI": the leaf the leaves fly to and the count beside it.
-class Christmas2020GameUIView : public CodeGenView {
+class Christmas2020GameUIView : public SeasonalLevelRoot<BoundPartView, seasonalroot::Rect, seasonalroot::Animator>,
+                                public SeasonalLayoutPaths<"Christmas2020", "Christmas2020GameUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GameUI";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GameUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> __LeafTransform;
   engine::Ref<engine::RectTransform> __LeafRectTransform;
   engine::Ref<engine::Image> __LeafImage;
@@ -58,7 +57,6 @@ class Christmas2020GameUIView : public CodeGenView {
   engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
   engine::Ref<engine::Text> __QuantityTextTextMesh;
   Christmas2020GameUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 // The leaf counter of the HUD in the event's levels.
@@ -93,11 +91,8 @@ class Christmas2020GameUIController : public Easter2020GameUIController {
 // "Christmas2020/Christmas2020FloatingObject": the streak's icon with the
 // anchor of its tip, and the count (or time left) under it. The start
 // window's layout nests the same children at its floating object's node.
-class Christmas2020FloatingObjectView : public Christmas2020StartUIView::FloatingObjectBinding {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020FloatingObject";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020FloatingObject";
-};
+class Christmas2020FloatingObjectView : public Christmas2020StartUIView::FloatingObjectBinding,
+                                        public SeasonalLayoutPaths<"Christmas2020", "Christmas2020FloatingObject"> {};
 
 class Christmas2020FloatingObjectController : public engine::Behaviour {
  public:
@@ -161,13 +156,12 @@ class Christmas2020ChaseNoticeController : public Christmas2020NoticeWindow<Chri
  public:
   ACTIVITY_RES_NAME(Christmas2020ChaseNoticeController, "Christmas2020DoubleRewardNotice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020DoubleRewardNotice";
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Transform> ROOT;
     engine::Ref<engine::Button> closeButton, PlayButton;
     engine::Ref<engine::Text> TimerText;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
   void PrivateAwake() override;
@@ -186,13 +180,7 @@ class Christmas2020EndNoticeController : public Christmas2020NoticeWindow<Christ
  public:
   ACTIVITY_RES_NAME(Christmas2020EndNoticeController, "Christmas2020ShowtimeNotice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020ShowtimeNotice";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> WinStreakNotice;
-    engine::Ref<engine::Button> closeButton, PlayButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = SeasonalShowtimeNoticeView;
   const View& view() const { return _view; }
   // Sets the type (never reset); the lobby opens it with the base's Open, which keeps it.
   static Christmas2020EndNoticeController* Open(int type);
@@ -208,21 +196,12 @@ class Christmas2020EndNoticeController : public Christmas2020NoticeWindow<Christ
 
 // "Christmas2020/Christmas2020WinStreaksBoxGetReward": the box window's root and its "ROOT".
 // A streak window whose root takes the tap: the root's own components.
-class Christmas2020WinStreaksRootView : public CodeGenView {
- public:
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  Christmas2020WinStreaksRootView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
+using Christmas2020WinStreaksRootView = SeasonalTappedWindowRoot<BoundView>;
 
-class Christmas2020WinStreaksBoxGetRewardView : public Christmas2020WinStreaksRootView {
+class Christmas2020WinStreaksBoxGetRewardView
+    : public Christmas2020WinStreaksRootView,
+      public SeasonalLayoutPaths<"Christmas2020", "Christmas2020WinStreaksBoxGetReward"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksBoxGetReward";
   engine::Ref<engine::Transform> ROOTTransform;
   engine::Ref<engine::RectTransform> ROOTRectTransform;
   Christmas2020WinStreaksBoxGetRewardView();
@@ -235,12 +214,11 @@ class Christmas2020WinStreaksBoxGetRewardController : public UIWindow {
   static constexpr const char* kIconImage = "ROOT/GiftGroup/Content/IconImage";
   static constexpr const char* kNumText = "ROOT/GiftGroup/Content/NumText";
   // The gift's icon and count the window finds.
-  class Parts : public CodeGenView {
+  class Parts : public BoundView {
    public:
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Text> numTxt;
     Parts();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const Christmas2020WinStreaksBoxGetRewardView& view() const { return _view; }
   static Christmas2020WinStreaksBoxGetRewardController* Open();
@@ -284,11 +262,8 @@ class Christmas2020WinStreaksTipRewardsController
 };
 
 // "Christmas2020/Christmas2020WinStreaksHelp": the root's parts only.
-class Christmas2020WinStreaksHelpView : public Christmas2020WinStreaksRootView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksHelp";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksHelp";
-};
+class Christmas2020WinStreaksHelpView : public Christmas2020WinStreaksRootView,
+                                        public SeasonalLayoutPaths<"Christmas2020", "Christmas2020WinStreaksHelp"> {};
 
 // The streak's help: it appears with its clip; only then the "tap to
 // continue" line shows and a tap on the window hides it with its clip.
@@ -299,12 +274,11 @@ class Christmas2020WinStreaksHelpController : public Christmas2020NoticeWindow<C
   static constexpr const char* kTapToContinue = "Root/BottomGroup/DescriptionText";
   static constexpr const char* kDesc1 = "Root/RulesGroup/LGroup/DescriptionText";
   // The two children the window finds: the "tap to continue" line and the first rule.
-  class Parts : public CodeGenView {
+  class Parts : public BoundView {
    public:
     engine::Ref<engine::RectTransform> m_tapToContinue;
     engine::Ref<engine::Text> m_desc1;
     Parts();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const Parts& view() const { return parts_; }
   static Christmas2020WinStreaksHelpController* Open(std::function<void()> onClose = {});
@@ -322,15 +296,10 @@ class Christmas2020WinStreaksHelpController : public Christmas2020NoticeWindow<C
 
 // "Christmas2020/Christmas2020WinStreaks": the title's buttons, the tree's get
 // button and tap, the digit strip and the box group's nested box view.
-class Christmas2020WinStreaksView : public CodeGenView {
+class Christmas2020WinStreaksView : public SeasonalWindowRoot<BoundView>,
+                                    public SeasonalLayoutPaths<"Christmas2020", "Christmas2020WinStreaks"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaks";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaks";
   static constexpr const char* kBoxGetReward = "ROOT/BoxGetRewardGroup/Christmas2020WinStreaksBoxGetReward";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ROOTTransform;
   engine::Ref<engine::RectTransform> ROOTRectTransform;
   engine::Ref<engine::Transform> HelpButtonTransform;
@@ -349,7 +318,6 @@ class Christmas2020WinStreaksView : public CodeGenView {
   // Bound under its node without resetting its position.
   Corvane::Christmas2020WinStreaksBoxGetRewardView Christmas2020WinStreaksBoxGetRewardView;
   Christmas2020WinStreaksView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Christmas2020WinStreaksController : public UIWindow {
@@ -360,7 +328,7 @@ class Christmas2020WinStreaksController : public UIWindow {
   // What the window finds besides its view: the tree with its two effects,
   // the progress group ("/5" and the count-down), the description, the six
   // anchors of the gift tip (Mark0..Mark5), the box group and the background.
-  class Parts : public CodeGenView {
+  class Parts : public BoundView {
    public:
     engine::Ref<engine::SkeletonFigure> treeAnimator;
     engine::Ref<engine::GameObject> treeScheduleGroup;
@@ -372,7 +340,6 @@ class Christmas2020WinStreaksController : public UIWindow {
     engine::Ref<engine::Button> bgButton;
     engine::Ref<engine::GameObject> boxGetRewardGroup;
     Parts();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   using View = Christmas2020WinStreaksView;
   const View& view() const { return _view; }
@@ -418,13 +385,10 @@ class Christmas2020WinStreaksController : public UIWindow {
 // "Christmas2020/Christmas2020LackOfResources": the card's name and picture,
 // the three amounts (price, balance, diamonds) with their "LackOf" texts
 // (left as the layout has them), close, buy, and the play group.
-class Christmas2020LackOfResourcesView : public CodeGenView {
+class Christmas2020LackOfResourcesView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Image, seasonalroot::Canvas>,
+      public SeasonalLayoutPaths<"Christmas2020", "Christmas2020LackOfResources"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LackOfResources";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LackOfResources";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ROOTTransform;
   engine::Ref<engine::RectTransform> ROOTRectTransform;
   engine::Ref<engine::Image> ROOTImage;
@@ -454,7 +418,6 @@ class Christmas2020LackOfResourcesView : public CodeGenView {
   engine::Ref<engine::Transform> ButtonLevelTransform;
   engine::Ref<engine::Button> ButtonLevelButton;
   Christmas2020LackOfResourcesView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // Buys one album card when the leaves fall short: the difference in

@@ -4,6 +4,7 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/seasonal/SeasonalEditionTraits.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/ui/AlbumStagesPanel.h"
 
 namespace Corvane {
@@ -17,11 +18,8 @@ class Christmas2020MainUITipRewardTipView final : public albumstages::TipRewardT
 // "Christmas2020/Christmas2020MainUITipReward": the pop-up's rect and
 // animator and its entries "Root/RewardsContent/**Tip1" to "**Tip3".
 class Christmas2020MainUITipRewardView final
-    : public albumstages::TipRewardView<Christmas2020MainUITipRewardTipView> {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MainUITipReward";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020MainUITipReward";
-};
+    : public albumstages::TipRewardView<Christmas2020MainUITipRewardTipView>,
+      public SeasonalLayoutPaths<"Christmas2020", "Christmas2020MainUITipReward"> {};
 
 struct Christmas2020StagesTypes
     : SeasonalStagesTypes<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020MainUITipRewardController,

@@ -23,41 +23,25 @@ Christmas2020NewMoreguestView::Christmas2020NewMoreguestView() : MoreguestView(k
 }
 
 Christmas2020WarningTimeTipsView::Christmas2020WarningTimeTipsView() {
-  Bind("", RectTransform, Button, Image);
   Bind("HideButton", HideButtonTransform, HideButtonButton);
   Bind("ContentGroup/__Text", TextTransform, TextRectTransform, TextTextMesh);
 }
 
-bool Christmas2020WarningTimeTipsView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Christmas2020WarningTimeView::Christmas2020WarningTimeView() {
-  Bind("", RectTransform, Button, Image, Animator);
   Bind("__StateIcon1", StateIcon1Transform, StateIcon1RectTransform, StateIcon1Image);
   Bind("__StateIcon1/TimeImage/__TimeText", TimeTextTransform, TimeTextRectTransform, TimeTextTextMesh);
   Bind("__StateIcon2", StateIcon2Transform, StateIcon2RectTransform, StateIcon2Image);
   Bind("__StateIcon3", StateIcon3Transform, StateIcon3RectTransform, StateIcon3Image);
 }
 
-bool Christmas2020WarningTimeView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Christmas2020MultipleRewardNoticeView::Christmas2020MultipleRewardNoticeView() {
-  Bind("", RectTransform, Image, Canvas);
   Bind("Root/BG/Image/__MultipleText", MultipleTextTransform, MultipleTextRectTransform, MultipleTextTextMesh);
   Bind("Root/UI_BOTTOM/ConfirmButton", ConfirmButtonTransform, ConfirmButtonButton);
-}
-
-bool Christmas2020MultipleRewardNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 Christmas2020StartUIView::FloatingObjectBinding::FloatingObjectBinding() {
   const std::string icon = "XmasFloatingObject/BgImage/__IconImage";
   const std::string quantity = "XmasFloatingObject/QuantityGroup/__QuantityText";
-  Bind("", RectTransform);
   Bind(icon, __IconImageTransform, __IconImageRectTransform, __IconImageImage);
   Bind(icon + "/__ShowTipNode", __ShowTipNodeTransform, __ShowTipNodeRectTransform);
   Bind(quantity, __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
@@ -65,7 +49,6 @@ Christmas2020StartUIView::FloatingObjectBinding::FloatingObjectBinding() {
 
 Christmas2020StartUIView::Christmas2020StartUIView() {
   const std::string main = "ROOT/BgImage/MainGroup/";
-  Bind("", RectTransform, Image, Animator, Canvas);
   BindTitleToPanels();
   Bind(main + "__DoubleGroup", __DoubleGroupTransform, __DoubleGroupRectTransform);
   Bind(main + "__DoubleGroup/BGImage/__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
@@ -87,15 +70,10 @@ Christmas2020LevelCompletedUIView::Christmas2020LevelCompletedUIView() {
 
 Christmas2020LevelFailedUIView::Christmas2020LevelFailedUIView() {
   const std::string description = "LevelFailedUI/ui/Levelfloor/__DescriptionText";
-  Bind("", RectTransform, Image, Animator, Canvas);
   Bind(description, __DescriptionTextTransform, __DescriptionTextRectTransform, __DescriptionTextTextMesh);
   Bind("LevelFailedUI/ui/close", closeTransform, closeButton);
   Bind("LevelFailedUI/Button/ExitButton", ExitButtonTransform, ExitButtonButton);
   Bind("LevelFailedUI/Button/RetryButton", RetryButtonTransform, RetryButtonButton);
-}
-
-bool Christmas2020LevelFailedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 Christmas2020DiscontinueWarningView::Christmas2020DiscontinueWarningView()

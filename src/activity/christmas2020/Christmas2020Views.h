@@ -4,17 +4,15 @@
 // the in-level warning time and its tip, and the multiple-reward notice.
 // Each finds its children by fixed paths; a path the layout lacks is logged
 // and its field stays empty.
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalLevelViews.h"
 #include "config/LocalizedText.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/anim/Animator.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/ui/MoreguestView.h"
 #include "ui/BoundView.h"
-#include "ui/CodeGenView.h"
 
 namespace Corvane {
 
@@ -22,6 +20,7 @@ namespace Corvane {
 // bundle under "Moreguest/GiftGroup") and the streak hint group.
 class Christmas2020NewMoreguestView : public MoreguestView {
  public:
+  // In place of the common offer's own paths.
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020NewMoreguest";
   static constexpr const char* AssetPath4Component = "UI/Christmas2020/Christmas2020NewMoreguest";
   static constexpr const char* kPropsGroup = "Moreguest/GiftGroup/__PropsGroup";
@@ -44,39 +43,29 @@ class Christmas2020NewMoreguestView : public MoreguestView {
 };
 
 // "Christmas2020/Christmas2020Moreguest": a buy and a close button.
-class Christmas2020MoreguestView : public SeasonalMoreguestView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020Moreguest";
-  static constexpr const char* AssetPath4Component = "UI/Christmas2020/Christmas2020Moreguest";
-};
+class Christmas2020MoreguestView : public SeasonalMoreguestView,
+                                   public SeasonalLayoutPaths<"Christmas2020", "Christmas2020Moreguest"> {};
 
 // "Map97/Christmas2020WarningTimeTips": the tip bubble (the whole node is a
 // button), its hide button and its text.
-class Christmas2020WarningTimeTipsView : public CodeGenView {
+class Christmas2020WarningTimeTipsView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Button, seasonalroot::Image>,
+      public SeasonalLayoutPaths<"Map97", "Christmas2020WarningTimeTips"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Map97/Christmas2020WarningTimeTips";
-  static constexpr const char* AssetPath4Component = "UI/Map97/Christmas2020WarningTimeTips";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
   engine::Ref<engine::Transform> HideButtonTransform;
   engine::Ref<engine::Button> HideButtonButton;
   engine::Ref<engine::Transform> TextTransform;
   engine::Ref<engine::RectTransform> TextRectTransform;
   engine::Ref<LocalizeText> TextTextMesh;
   Christmas2020WarningTimeTipsView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Map97/Christmas2020WarningTime": three state icons, the first with its time text.
-class Christmas2020WarningTimeView : public CodeGenView {
+class Christmas2020WarningTimeView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Button, seasonalroot::Image,
+                               seasonalroot::Animator>,
+      public SeasonalLayoutPaths<"Map97", "Christmas2020WarningTime"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Map97/Christmas2020WarningTime";
-  static constexpr const char* AssetPath4Component = "UI/Map97/Christmas2020WarningTime";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> StateIcon1Transform;
   engine::Ref<engine::RectTransform> StateIcon1RectTransform;
   engine::Ref<engine::Image> StateIcon1Image;
@@ -90,21 +79,19 @@ class Christmas2020WarningTimeView : public CodeGenView {
   engine::Ref<engine::RectTransform> StateIcon3RectTransform;
   engine::Ref<engine::Image> StateIcon3Image;
   Christmas2020WarningTimeView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Christmas2020/Christmas2020StartUI" (the level's start and its retry):
 // the title, the streak hint, the targets and boosts panels, the lucky days'
 // group, close and play, and the streak's floating object.
-class Christmas2020StartUIView : public SeasonalLevelStartPanelsView {
+class Christmas2020StartUIView
+    : public SeasonalWindowRoot<SeasonalLevelStartPanelsView>,
+      public SeasonalLayoutPaths<"Christmas2020", "Christmas2020StartUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020StartUI";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020StartUI";
   // The floating streak object's children, bound where the start layout holds
   // the object (its position kept); its own layout binds the same children.
-  class FloatingObjectBinding : public BoundView {
+  class FloatingObjectBinding : public SeasonalLevelRoot<BoundView, seasonalroot::Rect> {
    public:
-    engine::Ref<engine::RectTransform> RectTransform;
     engine::Ref<engine::Transform> __IconImageTransform;
     engine::Ref<engine::RectTransform> __IconImageRectTransform;
     engine::Ref<engine::Image> __IconImageImage;
@@ -115,10 +102,6 @@ class Christmas2020StartUIView : public SeasonalLevelStartPanelsView {
     engine::Ref<engine::Text> __QuantityTextTextMesh;
     FloatingObjectBinding();
   };
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> __DoubleGroupTransform;
   engine::Ref<engine::RectTransform> __DoubleGroupRectTransform;
   engine::Ref<engine::Transform> __TextTransform;
@@ -136,10 +119,9 @@ class Christmas2020StartUIView : public SeasonalLevelStartPanelsView {
 // "Christmas2020/Christmas2020LevelCompletedUI": the floor pictures, title,
 // close, the event's amount with the lucky days' badge and rate, exit and
 // next (next has no behaviour).
-class Christmas2020LevelCompletedUIView : public SeasonalLevelCompletedView {
+class Christmas2020LevelCompletedUIView : public SeasonalLevelCompletedView,
+                                          public SeasonalLayoutPaths<"Christmas2020", "Christmas2020LevelCompletedUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LevelCompletedUI";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LevelCompletedUI";
   // The lucky days' badge and rate beside the event's amount.
   engine::Ref<engine::Transform> __ImageTransform;
   engine::Ref<engine::RectTransform> __ImageRectTransform;
@@ -151,14 +133,10 @@ class Christmas2020LevelCompletedUIView : public SeasonalLevelCompletedView {
 };
 
 // "Christmas2020/Christmas2020LevelFailedUI": the streak hint, close, exit and retry.
-class Christmas2020LevelFailedUIView : public CodeGenView {
+class Christmas2020LevelFailedUIView
+    : public SeasonalWindowRoot<BoundView>,
+      public SeasonalLayoutPaths<"Christmas2020", "Christmas2020LevelFailedUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LevelFailedUI";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LevelFailedUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> __DescriptionTextTransform;
   engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
   engine::Ref<engine::Text> __DescriptionTextTextMesh;
@@ -169,33 +147,28 @@ class Christmas2020LevelFailedUIView : public CodeGenView {
   engine::Ref<engine::Transform> RetryButtonTransform;
   engine::Ref<engine::Button> RetryButtonButton;
   Christmas2020LevelFailedUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Christmas2020/Christmas2020DiscontinueWarning": the level's event items,
 // the (unwritten) reward text, leave and go back.
-class Christmas2020DiscontinueWarningView : public SeasonalDiscontinueWarningView {
+class Christmas2020DiscontinueWarningView
+    : public SeasonalDiscontinueWarningView,
+      public SeasonalLayoutPaths<"Christmas2020", "Christmas2020DiscontinueWarning"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020DiscontinueWarning";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020DiscontinueWarning";
   Christmas2020DiscontinueWarningView();
 };
 
 // "Christmas2020/Christmas2020MultipleRewardNotice": the multiplier text and a confirm button.
-class Christmas2020MultipleRewardNoticeView : public CodeGenView {
+class Christmas2020MultipleRewardNoticeView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Image, seasonalroot::Canvas>,
+      public SeasonalLayoutPaths<"Christmas2020", "Christmas2020MultipleRewardNotice"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MultipleRewardNotice";
-  static constexpr const char* AssetPath4Component = "UI/Christmas2020/Christmas2020MultipleRewardNotice";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> MultipleTextTransform;
   engine::Ref<engine::RectTransform> MultipleTextRectTransform;
   engine::Ref<LocalizeText> MultipleTextTextMesh;
   engine::Ref<engine::Transform> ConfirmButtonTransform;
   engine::Ref<engine::Button> ConfirmButtonButton;
   Christmas2020MultipleRewardNoticeView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 }  // namespace Corvane

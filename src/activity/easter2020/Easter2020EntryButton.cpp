@@ -58,57 +58,29 @@ Easter2020ButtonView::Easter2020ButtonView() {
   Bind("Root/TimerGroup/__TimerText ", TimerTextRect, TimerText);
   Bind("Root/__Reminder", Reminder, ReminderRect);
 }
-bool Easter2020ButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 Easter2020NoticeView::Easter2020NoticeView() {
-  Bind("", RectTransform, Image, Canvas);
   Bind("ROOT", ROOT, ROOTImage);
   Bind("ROOT/TopGroup/__close", closeButton, closeImage);
   Bind("ROOT/TimerGroup/UIBG/__TimerText", TimerText);
   Bind("ROOT/BottomGroup/PlayButton", PlayButton);
 }
-bool Easter2020NoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 Easter2020DoubleRewardNoticeView::Easter2020DoubleRewardNoticeView() {
-  Bind("", RectTransform, Image, Canvas);
   Bind("ROOT", ROOT, ROOTImage);
   Bind("ROOT/BG/Image/__MultipleText", MultipleText);
   Bind("ROOT/UI_BOTTOM/ConfirmButton", ConfirmButton);
 }
-bool Easter2020DoubleRewardNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 Easter2020FloatingObjectView::Easter2020FloatingObjectView() {
-  Bind("", RectTransform);
   Bind("XmasFloatingObject", XmasFloatingObject);
   Bind("XmasFloatingObject/BgImage/__IconImage", IconImage);
   Bind("XmasFloatingObject/BgImage/__IconImage/__ShowTipNode", ShowTipNode);
   Bind("XmasFloatingObject/QuantityGroup/__QuantityText", QuantityText);
 }
-bool Easter2020FloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-Easter2020FlyCurrencyView::Easter2020FlyCurrencyView() {
-  Bind("", RectTransform, Image);
-}
-bool Easter2020FlyCurrencyView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-easterbunnyView::easterbunnyView() { Bind("", RectTransform); }
-bool easterbunnyView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
 EasterLoadingView::EasterLoadingView() {
   Bind("", RectTransform, Animation);
-}
-bool EasterLoadingView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 // ---- entry button ------------------------------------------------------------------------------

@@ -14,7 +14,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "activity/album/GalleryAlbumCells.h"
-#include "ui/CodeGenView.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -23,10 +24,8 @@ namespace Corvane {
 
 // "Easter2020/Easter2020Button": the root and its icon animation, the button,
 // the countdown (its node name ends in a blank) and the red dot.
-class Easter2020ButtonView : public CodeGenView {
+class Easter2020ButtonView : public BoundPartView, public SeasonalLayoutPaths<"Easter2020", "Easter2020Button"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020Button";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020Button";
   static constexpr const char* kLoop = "Loop";
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Animator> Animation;
@@ -37,17 +36,13 @@ class Easter2020ButtonView : public CodeGenView {
   engine::Ref<engine::GameObject> Reminder;
   engine::Ref<engine::RectTransform> ReminderRect;
   Easter2020ButtonView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 // "Easter2020/Easter2020Notice": the panel, close, the countdown and play.
-class Easter2020NoticeView : public CodeGenView {
+class Easter2020NoticeView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Image, seasonalroot::Canvas>,
+      public SeasonalLayoutPaths<"Easter2020", "Easter2020Notice"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020Notice";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020Notice";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ROOT;
   engine::Ref<engine::Image> ROOTImage;
   engine::Ref<engine::Button> closeButton;
@@ -55,70 +50,45 @@ class Easter2020NoticeView : public CodeGenView {
   engine::Ref<engine::Text> TimerText;
   engine::Ref<engine::Button> PlayButton;
   Easter2020NoticeView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Easter2020/Easter2020DoubleRewardNotice": the panel, the multiplier text
 // (from the layout) and the confirm button.
-class Easter2020DoubleRewardNoticeView : public CodeGenView {
+class Easter2020DoubleRewardNoticeView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Image, seasonalroot::Canvas>,
+      public SeasonalLayoutPaths<"Easter2020", "Easter2020DoubleRewardNotice"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020DoubleRewardNotice";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020DoubleRewardNotice";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ROOT;
   engine::Ref<engine::Image> ROOTImage;
   engine::Ref<engine::Text> MultipleText;
   engine::Ref<engine::Button> ConfirmButton;
   Easter2020DoubleRewardNoticeView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // "Easter2020/Easter2020FloatingObject": the egg icon, its tip anchor and the count.
-class Easter2020FloatingObjectView : public CodeGenView {
+class Easter2020FloatingObjectView : public SeasonalLevelRoot<BoundPartView, seasonalroot::Rect>,
+                                     public SeasonalLayoutPaths<"Easter2020", "Easter2020FloatingObject"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020FloatingObject";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020FloatingObject";
-  engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::GameObject> XmasFloatingObject;  // the body: its animator counts and plays the clips
   engine::Ref<engine::Image> IconImage;
   engine::Ref<engine::GameObject> ShowTipNode;
   engine::Ref<engine::Text> QuantityText;
   Easter2020FloatingObjectView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 // "Easter2020/Easter2020FlyCurrency": the flying bell.
-class Easter2020FlyCurrencyView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020FlyCurrency";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020FlyCurrency";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  Easter2020FlyCurrencyView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
-};
+using Easter2020FlyCurrencyView =
+    SeasonalLayoutRoot<"Easter2020", "Easter2020FlyCurrency", BoundPartView, seasonalroot::Rect, seasonalroot::Image>;
 
 // "Easter2020/easterbunny".
-class easterbunnyView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/easterbunny";
-  static constexpr const char* AssetPath = "UI/Easter2020/easterbunny";
-  engine::Ref<engine::RectTransform> RectTransform;
-  easterbunnyView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
-};
+using easterbunnyView = SeasonalLayoutRoot<"Easter2020", "easterbunny", BoundPartView, seasonalroot::Rect>;
 
 // "Easter2020/EasterLoading": the loading screen of the event's scene changes.
-class EasterLoadingView : public CodeGenView {
+class EasterLoadingView : public BoundPartView, public SeasonalLayoutPaths<"Easter2020", "EasterLoading"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/EasterLoading";
-  static constexpr const char* AssetPath = "UI/Easter2020/EasterLoading";
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Animator> Animation;
   EasterLoadingView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 // ---- entry button and notices ----

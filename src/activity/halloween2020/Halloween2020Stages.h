@@ -13,6 +13,7 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/seasonal/SeasonalEditionTraits.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/ui/AlbumStagesPanel.h"
 #include "activity/ui/RewardClaimBadge.h"
 #include "activity/ui/RewardTrackTip.h"
@@ -39,11 +40,9 @@ class Halloween2020MainUITipRewardTipView final : public albumstages::TipRewardT
 
 // "Halloween2020/Halloween2020MainUITipReward": the stage tip's animator and
 // its entries "Root/RewardsContent/**Tip1" to "**Tip3".
-class Halloween2020MainUITipRewardView final : public albumstages::TipRewardView<Halloween2020MainUITipRewardTipView> {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020MainUITipReward";
-  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020MainUITipReward";
-};
+class Halloween2020MainUITipRewardView final
+    : public albumstages::TipRewardView<Halloween2020MainUITipRewardTipView>,
+      public SeasonalLayoutPaths<"Halloween2020", "Halloween2020MainUITipReward"> {};
 
 struct Halloween2020StagesTypes
     : SeasonalStagesTypes<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020MainUITipRewardController,

@@ -104,9 +104,6 @@ Halloween2020StartUIView::Halloween2020StartUIView() {
   Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
   Bind("ActivityGroup/Halloween2020FloatingObject", FloatingObject);
 }
-bool Halloween2020StartUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 void Halloween2020StartUIController::BuildPanels(const View& view, std::unique_ptr<Halloween2020LevelTargets>& targets,
                                                  std::unique_ptr<Halloween2020LevelBoosts>& boosts) {
@@ -182,13 +179,6 @@ void Halloween2020QuickPlayTypes::OnClick() {
   Halloween2020StartUIController::Open(false);
 }
 
-Halloween2020QuickPlayButtonView::Halloween2020QuickPlayButtonView() {
-  Bind("", RectTransform, Button, Image, Animator);
-}
-bool Halloween2020QuickPlayButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Halloween2020QuickPlayButtonController::Awake() {
   // The slot places the button: its position stays.
   _view.FindChildren(transform(), false);
@@ -207,9 +197,6 @@ Halloween2020ButtonController::View::View() {
   Bind("Root/__Reminder", m_reminder);
   Bind("Root/AddQuantityText", m_rewardCount);
   Bind("Root/IconImageGroup", m_rewardIcon);
-}
-bool Halloween2020ButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Halloween2020ButtonController::Awake() {
@@ -369,9 +356,6 @@ Halloween2020ChaseNoticeController::View::View() {
   Bind("ROOT/BG/DecorateGroup/DoubleImange/Lebel", RateText);
   Bind("ROOT/UI_BOTTOM/ConfirmButton", ConfirmButton);
 }
-bool Halloween2020ChaseNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 void Halloween2020ChaseNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
@@ -395,15 +379,6 @@ Halloween2020EndNoticeController* Halloween2020EndNoticeController::Open(int typ
   m_type = type;
   if (type != 0) Halloween2020ActivityBI::PromotionEvent(3, false, false);
   return Base::Open(UIWindowType::PopupTip);
-}
-
-Halloween2020EndNoticeController::View::View() {
-  Bind("WinStreakNotice", WinStreakNotice);
-  Bind("WinStreakNotice/UI_TOP/close", closeButton);
-  Bind("WinStreakNotice/UI_BOTTOM/PlayButton", PlayButton);
-}
-bool Halloween2020EndNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Halloween2020EndNoticeController::PrivateAwake() {
@@ -431,9 +406,6 @@ Halloween2020BuyController::View::View() {
   Bind("Root/BottomGroup/CostButton", CostButton);
   Bind("Root/BottomGroup/CostButton/__Text", PriceText);
   Bind("Root/BottomGroup/__AlreadyActivatedButton", AlreadyActivatedButton);
-}
-bool Halloween2020BuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Halloween2020BuyController::PrivateAwake() {

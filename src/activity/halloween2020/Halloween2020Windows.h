@@ -15,6 +15,8 @@
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/seasonal/SeasonalHubListButton.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
+#include "activity/seasonal/SeasonalLevelViews.h"
 #include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/LevelEventNoticeWindow.h"
 #include "activity/ui/LobbyQuickPlayButton.h"
@@ -26,7 +28,7 @@
 #include "engine/Fwd.h"
 #include "engine/Routine.h"
 #include "engine/anim/Animator.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -40,17 +42,14 @@ class Halloween2020LuckyDaysIconController;
 
 // "Halloween2020/Halloween2020StartUI": title, close, the targets and boosts
 // panels' groups, the lucky-days group and its time, play, the floating badge.
-class Halloween2020StartUIView : public CodeGenView {
+class Halloween2020StartUIView : public BoundView, public SeasonalLayoutPaths<"Halloween2020", "Halloween2020StartUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020StartUI";
-  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020StartUI";
   engine::Ref<engine::Transform> ROOT, GameModeGroup, UsePropsGroup;
   engine::Ref<engine::Button> CloseButton, PlayButton;
   // The lucky-days time: the start window's badge writes it; the retry window through `TimeText`.
   engine::Ref<engine::Text> TitleText, TimeTextTextMesh, TimeText;
   engine::Ref<engine::GameObject> DoubleGroup, FloatingObject;
   Halloween2020StartUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2020StartUIController
@@ -60,7 +59,7 @@ class Halloween2020StartUIController
   const View& view() const { return _view; }
   // The lucky-days badge on the double group; none outside the running event.
   Halloween2020LuckyDaysIconController* LuckyDaysIcon() const;
-  static constexpr const char* kPath = "Halloween2020/Halloween2020StartUI";
+  static constexpr const char* kPath = View::AssetPath4UIWindow;
   static constexpr const char* kPlateDefault = "Halloween2020_levelStart_icon_boost_plate_1";
   static constexpr const char* kPlateSelect = "Halloween2020_levelStart_icon_boost_plate_2";
   static Halloween2020StartUIController* Open(bool isAuto, std::function<void()> onClose = {});
@@ -83,24 +82,16 @@ class Halloween2020StartUIController
   engine::Ref<engine::Behaviour> luckyDaysIcon_;  // a Halloween2020LuckyDaysIconController
 };
 
+// "Halloween2020/Halloween2020QuickPlayButton": the root's rectangle, button, image and animator.
+class Halloween2020QuickPlayButtonView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Button, seasonalroot::Image,
+                               seasonalroot::Animator>,
+      public SeasonalLayoutPaths<"Halloween2020", "Halloween2020QuickPlayButton"> {};
 
 struct Halloween2020QuickPlayTypes {
   using Model = Halloween2020ActivityModel;
-  static constexpr const char* kLayout = "UI/Halloween2020/Halloween2020QuickPlayButton";
+  static constexpr const char* kLayout = Halloween2020QuickPlayButtonView::AssetPath;
   static void OnClick();
-};
-
-// "Halloween2020/Halloween2020QuickPlayButton": the root's rectangle, button, image and animator.
-class Halloween2020QuickPlayButtonView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020QuickPlayButton";
-  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020QuickPlayButton";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  Halloween2020QuickPlayButtonView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The button in the lobby's quick-play slot (emptied first) while the event runs.
@@ -126,14 +117,13 @@ class Halloween2020ButtonController
           UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>> {
  public:
   ACTIVITY_RES_NAME(Halloween2020ButtonController, "Halloween2020Button");
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Animator> m_animator;  // the button's own
     engine::Ref<engine::Button> Root;
     engine::Ref<engine::Text> m_timer, m_rewardCount;
     engine::Ref<engine::GameObject> m_reminder, m_rewardIcon;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
   static constexpr const char* kAppearState = "Halloween2020Button_appear";
@@ -192,13 +182,12 @@ class Halloween2020StartNoticeController : public Halloween2020NoticeWindow<Hall
 class Halloween2020ChaseNoticeController : public Halloween2020NoticeWindow<Halloween2020ChaseNoticeController> {
  public:
   ACTIVITY_RES_NAME(Halloween2020ChaseNoticeController, "Halloween2020DoubleRewardNotice");
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Transform> ROOT;
     engine::Ref<engine::Button> closeButton, ConfirmButton;
     engine::Ref<engine::Text> RateText;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020DoubleRewardNotice";
@@ -214,13 +203,7 @@ class Halloween2020ChaseNoticeController : public Halloween2020NoticeWindow<Hall
 class Halloween2020EndNoticeController : public Halloween2020NoticeWindow<Halloween2020EndNoticeController> {
  public:
   ACTIVITY_RES_NAME(Halloween2020EndNoticeController, "Halloween2020ShowtimeNotice");
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> WinStreakNotice;
-    engine::Ref<engine::Button> closeButton, PlayButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = SeasonalShowtimeNoticeView;
   const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020ShowtimeNotice";
   // Set by `Open(type)` only; never reset.
@@ -240,13 +223,12 @@ class Halloween2020EndNoticeController : public Halloween2020NoticeWindow<Hallow
 class Halloween2020BuyController : public Halloween2020NoticeWindow<Halloween2020BuyController> {
  public:
   ACTIVITY_RES_NAME(Halloween2020BuyController, "Halloween2020GoldenCouponActiveNotice");
-  class View : public CodeGenView {
+  class View : public BoundView {
    public:
     engine::Ref<engine::Transform> Root;
     engine::Ref<engine::Button> CloseButton, CostButton, AlreadyActivatedButton;
     engine::Ref<engine::Text> PriceText;
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020GoldenCouponActiveNotice";

@@ -415,16 +415,8 @@ void Halloween2021ActivityEndsController::PrivateAwake() {
 
 // ---- the views ---------------------------------------------------------------------------------
 
-Halloween2021PopupView::Halloween2021PopupView() {
-  Bind("", RectTransform, Image, Animator, Canvas);
-}
-
 void Halloween2021PopupView::BindClose(const std::string& path) {
   Bind(path, CloseButtonTransform, CloseButtonButton);
-}
-
-bool Halloween2021PopupView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Halloween2021BuyPopupView::BindCloseTimerBuy(const std::string& group) {
@@ -452,15 +444,10 @@ Halloween2021ActivityEndsView::Halloween2021ActivityEndsView() {
 }
 
 Halloween2021TimerButtonView::Halloween2021TimerButtonView(bool animated) {
-  Bind("", RectTransform);
   if (animated) Bind("", Animator);
   Bind("Root", RootTransform, RootButton);
   const std::string timer = "Root/TimerGroup/__TimerText";
   Bind(timer, __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
-}
-
-bool Halloween2021TimerButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 Halloween2021ButtonView::Halloween2021ButtonView() : Halloween2021TimerButtonView(true) {

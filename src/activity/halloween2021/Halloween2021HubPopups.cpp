@@ -75,14 +75,6 @@ Halloween2021HelpController* Halloween2021HelpController::Open(bool isAuto) {
   return UIManager::Instance()->OpenWindow<Halloween2021HelpController>(kLayout, UIWindowType::PopupTip, {isAuto});
 }
 
-Halloween2021HelpView::Halloween2021HelpView() {
-  Bind("", RectTransform, Button, Image, Animator, Canvas);
-}
-
-bool Halloween2021HelpView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Halloween2021HelpController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   engine::Ref<Halloween2021HelpController> self(this);

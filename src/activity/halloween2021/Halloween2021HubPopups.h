@@ -11,27 +11,19 @@
 //   reward window of a bought bundle. Uninstall clears them (tests).
 // Main thread only.
 #include "activity/halloween2021/Halloween2021LevelViews.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Component.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
 
 // The help window's layout: only its root (the picture is the button).
-class Halloween2021HelpView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Help";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Help";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
-  Halloween2021HelpView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
+class Halloween2021HelpView
+    : public SeasonalTappedWindowRoot<BoundView>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021Help"> {};
 
 class Halloween2021HelpController : public UIWindow {
  public:

@@ -11,7 +11,6 @@
 namespace Corvane {
 
 Halloween2021MainUIGiftCellView::Halloween2021MainUIGiftCellView() {
-  Bind("", RectTransform, Button, Image, Animator);
   const std::string box = "BoxGroup/Root/";
   Bind(box + "__Bottom", __BottomTransform, __BottomRectTransform, __BottomImage);
   Bind(box + "__Top", __TopTransform, __TopRectTransform, __TopImage);
@@ -19,48 +18,24 @@ Halloween2021MainUIGiftCellView::Halloween2021MainUIGiftCellView() {
   Bind(box + "__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
 }
 
-bool Halloween2021MainUIGiftCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021MainCardButtonView::Halloween2021MainCardButtonView() {
-  Bind("", RectTransform, Animator);
   Bind("Root", RootTransform, RootButton);
   Bind("Root/BG/__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
 }
 
-bool Halloween2021MainCardButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021StageBoxRewardView::Halloween2021StageBoxRewardView() {
-  Bind("", RectTransform, Button, Image, Animator, Canvas);
   Bind("Root/MiddleGroup/__RewardGroup", __RewardGroupTransform, __RewardGroupRectTransform);
   const std::string confirm = "Root/BottomGroup/__ConfirmButton";
   Bind(confirm, __ConfirmButtonTransform, __ConfirmButtonRectTransform, __ConfirmButtonButton, __ConfirmButtonImage);
 }
 
-bool Halloween2021StageBoxRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021StageBoxRewardCellView::Halloween2021StageBoxRewardCellView() {
-  Bind("", RectTransform, Animator);
   Bind("__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
   Bind("__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
 }
 
-bool Halloween2021StageBoxRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021DoubleCatchUpTagView::Halloween2021DoubleCatchUpTagView() {
-  Bind("", RectTransform, Animator);
   Bind("__TimerText", __TimerTextTransform, __TimerTextRectTransform, __TimerTextTextMesh);
-}
-
-bool Halloween2021DoubleCatchUpTagView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 Halloween2021CakesPackView::Halloween2021CakesPackView() {
@@ -82,12 +57,7 @@ Halloween2021DoubleTokenBuyView::Halloween2021DoubleTokenBuyView() {
 }
 
 Halloween2021DoubleTokenRewardView::Halloween2021DoubleTokenRewardView() {
-  Bind("", RectTransform, Image, Canvas);
   Bind("Root/BottomGroup/ConfirmButton", ConfirmButtonTransform, ConfirmButtonButton);
-}
-
-bool Halloween2021DoubleTokenRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 }  // namespace Corvane

@@ -7,20 +7,18 @@
 // component kept; a path the layout lacks is logged and its field stays empty.
 #include "activity/halloween2021/Halloween2021NoticeViews.h"
 #include "activity/halloween2021/Halloween2021Sale.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 
 namespace Corvane {
 
-class Halloween2021MainUIGiftCellView : public CodeGenView {
+class Halloween2021MainUIGiftCellView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Button, seasonalroot::Image,
+                               seasonalroot::Animator>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021MainUIGiftCell"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021MainUIGiftCell";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021MainUIGiftCell";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> __BottomTransform;
   engine::Ref<engine::RectTransform> __BottomRectTransform;
   engine::Ref<engine::Image> __BottomImage;
@@ -34,33 +32,24 @@ class Halloween2021MainUIGiftCellView : public CodeGenView {
   engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
   engine::Ref<engine::Text> __QuantityTextTextMesh;
   Halloween2021MainUIGiftCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2021MainCardButtonView : public CodeGenView {
+class Halloween2021MainCardButtonView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Animator>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021MainCardButton"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021MainCardButton";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021MainCardButton";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> RootTransform;
   engine::Ref<engine::Button> RootButton;
   engine::Ref<engine::Transform> __IconImageTransform;
   engine::Ref<engine::RectTransform> __IconImageRectTransform;
   engine::Ref<engine::Image> __IconImageImage;
   Halloween2021MainCardButtonView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2021StageBoxRewardView : public CodeGenView {
+class Halloween2021StageBoxRewardView
+    : public SeasonalTappedWindowRoot<BoundView>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021StageBoxReward"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021StageBoxReward";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021StageBoxReward";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> __RewardGroupTransform;
   engine::Ref<engine::RectTransform> __RewardGroupRectTransform;
   engine::Ref<engine::Transform> __ConfirmButtonTransform;
@@ -70,15 +59,12 @@ class Halloween2021StageBoxRewardView : public CodeGenView {
   // Declared by the layout set, bound to nothing: it stays empty.
   engine::Ref<engine::Transform> xxGiftRewardCell1Transform;
   Halloween2021StageBoxRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2021StageBoxRewardCellView : public CodeGenView {
+class Halloween2021StageBoxRewardCellView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Animator>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021StageBoxRewardCell"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021StageBoxRewardCell";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021StageBoxRewardCell";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> __ImageTransform;
   engine::Ref<engine::RectTransform> __ImageRectTransform;
   engine::Ref<engine::Image> __ImageImage;
@@ -86,28 +72,24 @@ class Halloween2021StageBoxRewardCellView : public CodeGenView {
   engine::Ref<engine::RectTransform> __TextRectTransform;
   engine::Ref<engine::Text> __TextTextMesh;
   Halloween2021StageBoxRewardCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2021DoubleCatchUpTagView : public CodeGenView {
+class Halloween2021DoubleCatchUpTagView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Animator>,
+      public SeasonalLayoutPaths<"Activities/BattlePass/Halloween2021", "Halloween2021DoubleCatchUpTag"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021DoubleCatchUpTag";
-  static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021DoubleCatchUpTag";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> __TimerTextTransform;
   engine::Ref<engine::RectTransform> __TimerTextRectTransform;
   engine::Ref<engine::Text> __TimerTextTextMesh;
   Halloween2021DoubleCatchUpTagView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The second sale design: two commodities, the first one's fields suffixed
 // (the same child names under both).
-class Halloween2021CakesPackView : public Halloween2021SaleDesignView {
+class Halloween2021CakesPackView
+    : public Halloween2021SaleDesignView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021CakesPack"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021CakesPack";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021CakesPack";
   // "Root/Commodity1"
   engine::Ref<engine::Transform> Halloween2021_vfx_Background_002Transform_10f16886;
   engine::Ref<engine::Transform> __NumberTextTransform_27b6acd0;
@@ -128,38 +110,30 @@ class Halloween2021CakesPackView : public Halloween2021SaleDesignView {
   Halloween2021CakesPackView();
 };
 
-class Halloween2021CakesPackButtonView : public Halloween2021TimerButtonView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021CakesPackButton";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021CakesPackButton";
-};
+class Halloween2021CakesPackButtonView
+    : public Halloween2021TimerButtonView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021CakesPackButton"> {};
 
-class Halloween2021DoubleTokenBuyButtonView : public Halloween2021TimerButtonView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DoubleTokenBuyButton";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleTokenBuyButton";
-};
+class Halloween2021DoubleTokenBuyButtonView
+    : public Halloween2021TimerButtonView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021DoubleTokenBuyButton"> {};
 
-class Halloween2021DoubleTokenBuyView : public Halloween2021BuyPopupView {
+class Halloween2021DoubleTokenBuyView
+    : public Halloween2021BuyPopupView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021DoubleTokenBuy"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DoubleTokenBuy";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleTokenBuy";
   engine::Ref<engine::Transform> CanNotBuyButtonTransform;
   engine::Ref<engine::Button> CanNotBuyButtonButton;
   Halloween2021DoubleTokenBuyView();
 };
 
-class Halloween2021DoubleTokenRewardView : public CodeGenView {
+class Halloween2021DoubleTokenRewardView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Image, seasonalroot::Canvas>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021DoubleTokenReward"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DoubleTokenReward";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleTokenReward";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ConfirmButtonTransform;
   engine::Ref<engine::Button> ConfirmButtonButton;
   Halloween2021DoubleTokenRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 }  // namespace Corvane

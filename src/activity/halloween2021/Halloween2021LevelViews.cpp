@@ -19,19 +19,13 @@ const std::string kTarget2 = "LevelCompletedUI/UI/MiddleBG/__Target2";
 }  // namespace
 
 Halloween2021FloatingObjectView::Halloween2021FloatingObjectView() {
-  Bind("", RectTransform);
   Bind("Root/BgImage/TipButton", TipButtonTransform, TipButtonButton);
   Bind("Root/__QuantityGroup", __QuantityGroupTransform, __QuantityGroupRectTransform);
   const std::string quantity = "Root/__QuantityGroup/__QuantityText";
   Bind(quantity, __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
 }
 
-bool Halloween2021FloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021StartUIView::Halloween2021StartUIView() {
-  Bind("", RectTransform, Image, Canvas);
   BindTitleToPanels();
   BindTime(kStartMain + "DoubleGroup/__TimeText");
   BindPlay();
@@ -43,17 +37,12 @@ Halloween2021DiscontinueWarningView::Halloween2021DiscontinueWarningView()
     : SeasonalDiscontinueWarningView("ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText") {}
 
 Halloween2021ControlFailedConfirmView::Halloween2021ControlFailedConfirmView() {
-  Bind("", RectTransform, Image, Canvas);
   const std::string win = "Root/MainGroup1/WinGroup/__QuantityText";
   Bind(win, __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
   const std::string failed = "Root/MainGroup1/FailedGroup/__QuantityText";
   Bind(failed, __QuantityTextTransform_6f1c2a94, __QuantityTextRectTransform_6f1c2a94, __QuantityTextTextMesh_6f1c2a94);
   Bind("Root/BottomGroup/ExitButton", ExitButtonTransform, ExitButtonButton);
   Bind("Root/BottomGroup/ContinueButton", ContinueButtonTransform, ContinueButtonButton);
-}
-
-bool Halloween2021ControlFailedConfirmView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 Halloween2021LevelCompletedUIView::Halloween2021LevelCompletedUIView() {
@@ -69,64 +58,30 @@ Halloween2021LevelCompletedUIView::Halloween2021LevelCompletedUIView() {
 }
 
 Halloween2021PauseUIView::Halloween2021PauseUIView() {
-  Bind("", RectTransform, Image, Canvas);
   Bind("Root/Top/Close", CloseTransform, CloseButton);
   Bind("Root/Bottom/ContinueButton", ContinueButtonTransform, ContinueButtonButton);
   Bind("Root/Bottom/ExitButton", ExitButtonTransform, ExitButtonButton);
 }
 
-bool Halloween2021PauseUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021CompletedUIView::Halloween2021CompletedUIView() {
-  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Root/UI/close", closeTransform, closeButton);
   Bind("Root/Button/NextButton", NextButtonTransform, NextButtonButton);
   Bind("Root/Button/NextButtonVideo", NextButtonVideoTransform, NextButtonVideoButton);
   Bind("Root/Button/DoubleButton", DoubleButtonTransform, DoubleButtonButton);
 }
 
-bool Halloween2021CompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021LevelFailedUIView::Halloween2021LevelFailedUIView() {
-  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Root/Top/close", closeTransform, closeButton);
   Bind("Root/Button/UpgradeButton", UpgradeButtonTransform, UpgradeButtonButton);
   Bind("Root/Button/RetryButton", RetryButtonTransform, RetryButtonButton);
 }
 
-bool Halloween2021LevelFailedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-Halloween2021StartButtonTipsView::Halloween2021StartButtonTipsView() {
-  Bind("", RectTransform, Animator);
-}
-
-bool Halloween2021StartButtonTipsView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-Halloween2021TipsView::Halloween2021TipsView() { Bind("", RectTransform); }
-
-bool Halloween2021TipsView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021TipsCellView::Halloween2021TipsCellView() {
-  Bind("", RectTransform);
   Bind("__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
   Bind("__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
   Bind("__HeadGroup", __HeadGroupTransform, __HeadGroupRectTransform);
   Bind("__HeadGroup/__IconImage", __IconImageTransform_5d0c9a31, __IconImageRectTransform_5d0c9a31,
        __IconImageImage_5d0c9a31);
-}
-
-bool Halloween2021TipsCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 }  // namespace Corvane

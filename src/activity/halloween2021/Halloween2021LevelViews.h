@@ -4,20 +4,20 @@
 // the layout lacks is logged and its field stays empty. The windows open
 // their layouts by the event's path constants; the binding's own statics
 // name the layout set's paths.
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalLevelViews.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 
 namespace Corvane {
 
 // The event's countdown tag; nested in the start window's layout, and a
 // layout of its own.
-class Halloween2021FloatingObjectView : public CodeGenView {
+class Halloween2021FloatingObjectView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021FloatingObject"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021FloatingObject";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021FloatingObject";
-  engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Transform> TipButtonTransform;
   engine::Ref<engine::Button> TipButtonButton;
   engine::Ref<engine::Transform> __QuantityGroupTransform;
@@ -26,17 +26,14 @@ class Halloween2021FloatingObjectView : public CodeGenView {
   engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
   engine::Ref<engine::Text> __QuantityTextTextMesh;
   Halloween2021FloatingObjectView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The start window and the retry window on the same layout.
-class Halloween2021StartUIView : public SeasonalLevelStartPanelsView {
+class Halloween2021StartUIView
+    : public SeasonalLevelRoot<SeasonalLevelStartPanelsView, seasonalroot::Rect, seasonalroot::Image,
+                               seasonalroot::Canvas>,
+      public SeasonalLayoutPaths<"Halloween2021", "Halloween2021StartUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Halloween2021/Halloween2021StartUI";
-  static constexpr const char* AssetPath = "UI/Halloween2021/Halloween2021StartUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
   // The event's countdown tag, bound where it sits (its position kept), with
   // its children (false from FindChildren when one is missing).
   engine::Ref<engine::Transform> Halloween2021FloatingObjectTransform;
@@ -44,20 +41,17 @@ class Halloween2021StartUIView : public SeasonalLevelStartPanelsView {
   Halloween2021StartUIView();
 };
 
-class Halloween2021DiscontinueWarningView : public SeasonalDiscontinueWarningView {
+class Halloween2021DiscontinueWarningView
+    : public SeasonalDiscontinueWarningView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021DiscontinueWarning"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DiscontinueWarning";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DiscontinueWarning";
   Halloween2021DiscontinueWarningView();
 };
 
-class Halloween2021ControlFailedConfirmView : public CodeGenView {
+class Halloween2021ControlFailedConfirmView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Image, seasonalroot::Canvas>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021ControlFailedConfirm"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021ControlFailedConfirm";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021ControlFailedConfirm";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
   // The win group's count, then the failed group's (the same child name).
   engine::Ref<engine::Transform> __QuantityTextTransform;
   engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
@@ -70,13 +64,12 @@ class Halloween2021ControlFailedConfirmView : public CodeGenView {
   engine::Ref<engine::Transform> ContinueButtonTransform;
   engine::Ref<engine::Button> ContinueButtonButton;
   Halloween2021ControlFailedConfirmView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2021LevelCompletedUIView : public SeasonalLevelCompletedView {
+class Halloween2021LevelCompletedUIView
+    : public SeasonalLevelCompletedView,
+      public SeasonalLayoutPaths<"Halloween2021", "Halloween2021LevelCompletedUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Halloween2021/Halloween2021LevelCompletedUI";
-  static constexpr const char* AssetPath = "UI/Halloween2021/Halloween2021LevelCompletedUI";
   // The won sub-level's panel.
   engine::Ref<engine::Transform> __Target2Transform;
   engine::Ref<engine::RectTransform> __Target2RectTransform;
@@ -89,21 +82,16 @@ class Halloween2021LevelCompletedUIView : public SeasonalLevelCompletedView {
   Halloween2021LevelCompletedUIView();
 };
 
-class Halloween2021MoreguestView : public SeasonalMoreguestView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Moreguest";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Moreguest";
-};
+class Halloween2021MoreguestView
+    : public SeasonalMoreguestView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021Moreguest"> {};
 
 // The pause layout's generated binding; the pause window finds its children
 // under "Pause" itself and does not use it.
-class Halloween2021PauseUIView : public CodeGenView {
+class Halloween2021PauseUIView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Image, seasonalroot::Canvas>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021PauseUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021PauseUI";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021PauseUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> CloseTransform;
   engine::Ref<engine::Button> CloseButton;
   engine::Ref<engine::Transform> ContinueButtonTransform;
@@ -111,18 +99,13 @@ class Halloween2021PauseUIView : public CodeGenView {
   engine::Ref<engine::Transform> ExitButtonTransform;
   engine::Ref<engine::Button> ExitButtonButton;
   Halloween2021PauseUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The layout set's other result windows; no window opens them.
-class Halloween2021CompletedUIView : public CodeGenView {
+class Halloween2021CompletedUIView
+    : public SeasonalWindowRoot<BoundView>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021CompletedUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021CompletedUI";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021CompletedUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> closeTransform;
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::Transform> NextButtonTransform;
@@ -132,17 +115,12 @@ class Halloween2021CompletedUIView : public CodeGenView {
   engine::Ref<engine::Transform> DoubleButtonTransform;
   engine::Ref<engine::Button> DoubleButtonButton;
   Halloween2021CompletedUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2021LevelFailedUIView : public CodeGenView {
+class Halloween2021LevelFailedUIView
+    : public SeasonalWindowRoot<BoundView>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021LevelFailedUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021LevelFailedUI";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021LevelFailedUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> closeTransform;
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::Transform> UpgradeButtonTransform;
@@ -150,34 +128,19 @@ class Halloween2021LevelFailedUIView : public CodeGenView {
   engine::Ref<engine::Transform> RetryButtonTransform;
   engine::Ref<engine::Button> RetryButtonButton;
   Halloween2021LevelFailedUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // The layout set's tips around the start button; no window opens them.
-class Halloween2021StartButtonTipsView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021StartButtonTips";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021StartButtonTips";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Animator> Animator;
-  Halloween2021StartButtonTipsView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
+using Halloween2021StartButtonTipsView = SeasonalLayoutRoot<"Activities/Halloween2021", "Halloween2021StartButtonTips",
+                                                            BoundView, seasonalroot::Rect, seasonalroot::Animator>;
 
-class Halloween2021TipsView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Tips";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Tips";
-  engine::Ref<engine::RectTransform> RectTransform;
-  Halloween2021TipsView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
+using Halloween2021TipsView =
+    SeasonalLayoutRoot<"Activities/Halloween2021", "Halloween2021Tips", BoundView, seasonalroot::Rect>;
 
-class Halloween2021TipsCellView : public CodeGenView {
+class Halloween2021TipsCellView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021TipsCell"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021TipsCell";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021TipsCell";
-  engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Transform> __IconImageTransform;
   engine::Ref<engine::RectTransform> __IconImageRectTransform;
   engine::Ref<engine::Image> __IconImageImage;
@@ -191,7 +154,6 @@ class Halloween2021TipsCellView : public CodeGenView {
   engine::Ref<engine::RectTransform> __IconImageRectTransform_5d0c9a31;
   engine::Ref<engine::Image> __IconImageImage_5d0c9a31;
   Halloween2021TipsCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 }  // namespace Corvane

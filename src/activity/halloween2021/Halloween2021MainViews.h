@@ -4,6 +4,7 @@
 // the component kept; a path the layout lacks is logged and its field stays
 // empty.
 #include "activity/halloween2021/Halloween2021NoticeViews.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
@@ -12,11 +13,9 @@ namespace Corvane {
 
 // The sale button inside the main window (bound where it sits, its position
 // kept): the time-left button's children, its root not animated.
-class Halloween2021SaleButtonView : public Halloween2021TimerButtonView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021SaleButton";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021SaleButton";
-};
+class Halloween2021SaleButtonView
+    : public Halloween2021TimerButtonView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021SaleButton"> {};
 
 class Halloween2021MainUIView : public CodeGenView {
  public:

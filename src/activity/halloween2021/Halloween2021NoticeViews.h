@@ -5,13 +5,13 @@
 // is the panel the notices tween open.
 #include <string>
 
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 
 namespace Corvane {
 
@@ -19,18 +19,13 @@ namespace Corvane {
 // animator and canvas (bound first, in that order), the close button, and
 // for the timed ones the time-left text. A pop-up's binding declares the
 // rest and places each shared part at its own path, in its layout's order.
-class Halloween2021PopupView : public CodeGenView {
+class Halloween2021PopupView : public SeasonalWindowRoot<BoundView> {
  public:
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 
  protected:
-  Halloween2021PopupView();
+  Halloween2021PopupView() = default;
   void BindClose(const std::string& path);
   // A text child as the generated bindings keep it: transform, rect, text.
   template <class T>
@@ -66,10 +61,9 @@ class Halloween2021BuyPopupView : public Halloween2021TimedPopupView {
   void BindCloseTimerBuy(const std::string& group);
 };
 
-class Halloween2021NoticeView : public Halloween2021TimedPopupView {
+class Halloween2021NoticeView : public Halloween2021TimedPopupView,
+                                public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021Notice"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Notice";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Notice";
   engine::Ref<engine::Transform> RootTransform;
   engine::Ref<engine::Transform> PlayButtonTransform;
   engine::Ref<engine::Button> PlayButtonButton;
@@ -77,18 +71,18 @@ class Halloween2021NoticeView : public Halloween2021TimedPopupView {
 };
 
 // The buy button is the play button; its price text is not set.
-class Halloween2021DoubleCatchUpView : public Halloween2021BuyPopupView {
+class Halloween2021DoubleCatchUpView
+    : public Halloween2021BuyPopupView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021DoubleCatchUp"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DoubleCatchUp";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleCatchUp";
   engine::Ref<engine::Transform> RootTransform;
   Halloween2021DoubleCatchUpView();
 };
 
-class Halloween2021ActivityEndsView : public Halloween2021PopupView {
+class Halloween2021ActivityEndsView
+    : public Halloween2021PopupView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021ActivityEnds"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021ActivityEnds";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021ActivityEnds";
   engine::Ref<engine::Transform> ConfirmButtonTransform;
   engine::Ref<engine::Button> ConfirmButtonButton;
   Halloween2021ActivityEndsView();
@@ -97,9 +91,8 @@ class Halloween2021ActivityEndsView : public Halloween2021PopupView {
 // A lobby-style button with its time left: a button "Root" and the text
 // "Root/TimerGroup/__TimerText". The event's lobby button, the cakes pack's
 // and the double token's buttons share it.
-class Halloween2021TimerButtonView : public CodeGenView {
+class Halloween2021TimerButtonView : public SeasonalLevelRoot<BoundView, seasonalroot::Rect> {
  public:
-  engine::Ref<engine::RectTransform> RectTransform;
   // Bound only by an animated button; else it stays empty.
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> RootTransform;
@@ -108,7 +101,6 @@ class Halloween2021TimerButtonView : public CodeGenView {
   engine::Ref<engine::RectTransform> __TimerTextRectTransform;
   engine::Ref<engine::Text> __TimerTextTextMesh;
   Halloween2021TimerButtonView() : Halloween2021TimerButtonView(false) {}
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 
  protected:
   // `animated`: the root's animator is bound too, after its rect.
@@ -117,10 +109,9 @@ class Halloween2021TimerButtonView : public CodeGenView {
 
 // The lobby button: the root's animator, the tapped "Root", the time left
 // and the red dot.
-class Halloween2021ButtonView : public Halloween2021TimerButtonView {
+class Halloween2021ButtonView : public Halloween2021TimerButtonView,
+                                public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021Button"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Button";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Button";
   engine::Ref<engine::Transform> __ReminderTransform;
   engine::Ref<engine::RectTransform> __ReminderRectTransform;
   Halloween2021ButtonView();

@@ -207,13 +207,8 @@ Halloween2021GuideUIController* Halloween2021GuideUIController::Open(bool isAuto
 }
 
 Halloween2021GuideUIView::Halloween2021GuideUIView() {
-  Bind("", RectTransform, Button, Image, Animator, Canvas);
   Bind("Root/BGGroup/TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
   Bind("Root/BGGroup/OKButton", OKButtonTransform, OKButtonButton);
-}
-
-bool Halloween2021GuideUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Halloween2021GuideUIController::PrivateAwake() {

@@ -10,6 +10,7 @@
 // reused. Main thread only.
 #include <vector>
 
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
@@ -17,7 +18,7 @@
 #include "guide/widgets/GuideMask.h"
 #include "guide/widgets/GuideNpcSay.h"
 #include "guide/widgets/GuideTouch.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -66,21 +67,15 @@ class Halloween2021GuideController {
 };
 
 // The guide's closing window; both buttons close it.
-class Halloween2021GuideUIView : public CodeGenView {
+class Halloween2021GuideUIView
+    : public SeasonalTappedWindowRoot<BoundView>,
+      public SeasonalLayoutPaths<"Activities/BattlePass/Halloween2021", "Halloween2021GuideUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021GuideUI";
-  static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021GuideUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
   engine::Ref<engine::Transform> OKButtonTransform;
   engine::Ref<engine::Button> OKButtonButton;
   Halloween2021GuideUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2021GuideUIController : public UIWindow {

@@ -129,7 +129,6 @@ Halloween2021BattlePassMainUIController* Halloween2021BattlePassMainUIController
 }
 
 Halloween2021BattlePassMainUIView::Halloween2021BattlePassMainUIView() {
-  Bind("", RectTransform, Image, Animator, Canvas);
   const std::string bar = "Root/TopGroup/LevelProgressGroup/ProgressBar";
   Bind(bar, ProgressBarTransform, ProgressBarSlider);
   Bind("Root/TopGroup/CloseButton", CloseButtonTransform, CloseButtonButton);
@@ -144,10 +143,6 @@ Halloween2021BattlePassMainUIView::Halloween2021BattlePassMainUIView() {
   Bind(purchased + "/AlreadyActivatedButton", AlreadyActivatedButtonTransform, AlreadyActivatedButtonButton);
   Bind(std::string(kFrontCell) + "/GoldPassGroup", GoldPassGroupTransform, GoldPassGroupButton);
   Bind(std::string(kFrontCell) + "/FreePassGroup", FreePassGroupTransform, FreePassGroupButton);
-}
-
-bool Halloween2021BattlePassMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Halloween2021BattlePassMainUIController::PrivateAwake() {
@@ -579,7 +574,6 @@ Halloween2021DiamondKeyController* Halloween2021DiamondKeyController::Open(bool 
 }
 
 Halloween2021DiamondKeyView::Halloween2021DiamondKeyView() {
-  Bind("", RectTransform, Image, Animator, Canvas);
   const std::string cells = "Root/MiddleGroup/DiamondKeyCell";
   auto number = [this, &cells](int cell, engine::Ref<engine::Transform>& t, engine::Ref<engine::RectTransform>& r,
                                engine::Ref<engine::Text>& text) {
@@ -597,10 +591,6 @@ Halloween2021DiamondKeyView::Halloween2021DiamondKeyView() {
   Bind("Root/BottomGroup/OkButton", OkButtonTransform, OkButtonButton);
   const std::string price = "Root/BottomGroup/OkButton/__PriceText";
   Bind(price, __PriceTextTransform, __PriceTextRectTransform, __PriceTextText);
-}
-
-bool Halloween2021DiamondKeyView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Halloween2021DiamondKeyController::PrivateAwake() {

@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -40,14 +41,10 @@ class StorageCookCommonBattlePassRewardCell;
 
 namespace Corvane {
 
-class Halloween2021BattlePassMainUIView : public CodeGenView {
+class Halloween2021BattlePassMainUIView
+    : public SeasonalWindowRoot<BoundView>,
+      public SeasonalLayoutPaths<"Activities/BattlePass/Halloween2021", "Halloween2021BattlePassMainUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI";
-  static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ProgressBarTransform;
   engine::Ref<engine::Slider> ProgressBarSlider;
   engine::Ref<engine::Transform> CloseButtonTransform;
@@ -70,7 +67,6 @@ class Halloween2021BattlePassMainUIView : public CodeGenView {
   engine::Ref<engine::Transform> FreePassGroupTransform;
   engine::Ref<engine::Button> FreePassGroupButton;
   Halloween2021BattlePassMainUIView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2021BattlePassMainUIController : public UIWindow {
@@ -153,14 +149,10 @@ class Halloween2021BattlePassMainUIController : public UIWindow {
 };
 
 // The key window's five cells show what the golden pass brings as laid out; only the price is written.
-class Halloween2021DiamondKeyView : public CodeGenView {
+class Halloween2021DiamondKeyView
+    : public SeasonalWindowRoot<BoundView>,
+      public SeasonalLayoutPaths<"Activities/BattlePass/Halloween2021", "Halloween2021DiamondKey"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021DiamondKey";
-  static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021DiamondKey";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> __NumTextTransform;
   engine::Ref<engine::RectTransform> __NumTextRectTransform;
   engine::Ref<engine::Text> __NumTextTextMesh;
@@ -187,7 +179,6 @@ class Halloween2021DiamondKeyView : public CodeGenView {
   engine::Ref<engine::RectTransform> __PriceTextRectTransform;
   engine::Ref<engine::Text> __PriceTextText;
   Halloween2021DiamondKeyView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2021DiamondKeyController : public UIWindow {

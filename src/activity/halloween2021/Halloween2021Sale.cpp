@@ -94,13 +94,8 @@ Halloween2021SaleView::Halloween2021SaleView() {
 }
 
 Halloween2021SaleCellView::Halloween2021SaleCellView() {
-  Bind("", RectTransform);
   Bind("__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
   Bind("__NumText", __NumTextTransform, __NumTextRectTransform, __NumTextTextMesh);
-}
-
-bool Halloween2021SaleCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Halloween2021SaleController::PrivateAwake() {

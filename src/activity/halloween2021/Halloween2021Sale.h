@@ -12,9 +12,10 @@
 #include <string>
 
 #include "activity/halloween2021/Halloween2021NoticeViews.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -71,10 +72,10 @@ class Halloween2021SaleDesignView : public Halloween2021TimedPopupView {
 };
 
 // The names of the second commodity's fields carry the suffixes of the layout's generated binding.
-class Halloween2021SaleView : public Halloween2021SaleDesignView {
+class Halloween2021SaleView
+    : public Halloween2021SaleDesignView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021Sale"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Sale";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Sale";
   engine::Ref<engine::Transform> __NumberTextTransform_ad2fd30e;
   engine::Ref<engine::RectTransform> __NumberTextRectTransform_ad2fd30e;
   engine::Ref<engine::Text> __NumberTextTextMesh_ad2fd30e;
@@ -96,11 +97,10 @@ class Halloween2021SaleView : public Halloween2021SaleDesignView {
   Halloween2021SaleView();
 };
 
-class Halloween2021SaleCellView : public CodeGenView {
+class Halloween2021SaleCellView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect>,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021SaleCell"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021SaleCell";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021SaleCell";
-  engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Transform> __IconImageTransform;
   engine::Ref<engine::RectTransform> __IconImageRectTransform;
   engine::Ref<engine::Image> __IconImageImage;
@@ -108,7 +108,6 @@ class Halloween2021SaleCellView : public CodeGenView {
   engine::Ref<engine::RectTransform> __NumTextRectTransform;
   engine::Ref<engine::Text> __NumTextTextMesh;
   Halloween2021SaleCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2021SaleController : public UIWindow {

@@ -11,7 +11,6 @@
 namespace Corvane {
 
 Halloween2021SceneView::Halloween2021SceneView() {
-  Bind("", RectTransform, Image, Canvas);
   Bind("ScrollView", ScrollViewTransform, ScrollViewScrollRect);
   Bind("ScrollView/Viewport", ScrollViewScrollRectViewport);
   Bind("ScrollView/Viewport/Content", ScrollViewScrollRectContent);
@@ -20,54 +19,24 @@ Halloween2021SceneView::Halloween2021SceneView() {
   Bind(step1 + "/__Npc1", __Npc1Transform, __Npc1RectTransform);
 }
 
-bool Halloween2021SceneView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021SceneBuildingBubbleView::Halloween2021SceneBuildingBubbleView() {
-  Bind("", RectTransform);
   Bind("Button", ButtonTransform, ButtonButton);
   Bind("Button/__BubbleBG", __BubbleBGTransform, __BubbleBGRectTransform, __BubbleBGImage);
   Bind("Button/__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
 }
 
-bool Halloween2021SceneBuildingBubbleView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021SceneBuildingBubbleControllerView::Halloween2021SceneBuildingBubbleControllerView() {
-  Bind("", RectTransform);
   Bind("Root/TouchGroup/IconButton/__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
   Bind("Root/__TipsGroup", __TipsGroupTransform, __TipsGroupRectTransform);
 }
 
-bool Halloween2021SceneBuildingBubbleControllerView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-Halloween2021SceneBuildingBubbleDirectView::Halloween2021SceneBuildingBubbleDirectView() { Bind("", RectTransform); }
-
-bool Halloween2021SceneBuildingBubbleDirectView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021SceneBuildingBubbleTargetPointView::Halloween2021SceneBuildingBubbleTargetPointView() {
-  Bind("", RectTransform);
   Bind("Root/__Particle003", __Particle003Transform, __Particle003RectTransform);
 }
 
-bool Halloween2021SceneBuildingBubbleTargetPointView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Halloween2021SceneBuildingBubbleTipsView::Halloween2021SceneBuildingBubbleTipsView() {
-  Bind("", RectTransform);
   Bind("Root/__TopText", __TopTextTransform, __TopTextRectTransform, __TopTextTextMesh);
   Bind("Root/ValueGroup/__ValueText", __ValueTextTransform, __ValueTextRectTransform, __ValueTextTextMesh);
-}
-
-bool Halloween2021SceneBuildingBubbleTipsView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 }  // namespace Corvane

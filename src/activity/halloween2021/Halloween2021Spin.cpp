@@ -253,13 +253,8 @@ bool Halloween2021SpinTipBoxController::IsRaycastLocationValid(engine::Vector2 s
 // ---- the spin window's and the tip box's views --------------------------------------------------
 
 Halloween2021SpinCellView::Halloween2021SpinCellView() {
-  Bind("", RectTransform);
   Bind("__QuantityText", __QuantityTextTransform, __QuantityTextRectTransform, __QuantityTextTextMesh);
   Bind("__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
-}
-
-bool Halloween2021SpinCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 Halloween2021SpinView::Halloween2021SpinView() {
@@ -298,10 +293,6 @@ Halloween2021SpinTipBoxView::Halloween2021SpinTipBoxView() {
   Bind("Input", Back);
   Bind("Input/Image", TextBack);
   Bind("Input/Image/Text", Text);
-}
-
-bool Halloween2021SpinTipBoxView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 }  // namespace Corvane

@@ -4,6 +4,7 @@
 // a logged error naming the layout and the path, and its field stays empty.
 #include <array>
 
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -11,15 +12,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "ui/BoundView.h"
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
 
 // One prize cell of the wheel: its icon and its amount (no layout of its
 // own; bound where it sits, its position kept).
-class Halloween2021SpinCellView : public CodeGenView {
+class Halloween2021SpinCellView : public SeasonalLevelRoot<BoundPartView, seasonalroot::Rect> {
  public:
-  engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Transform> __QuantityTextTransform;
   engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
   engine::Ref<engine::Text> __QuantityTextTextMesh;
@@ -27,7 +28,6 @@ class Halloween2021SpinCellView : public CodeGenView {
   engine::Ref<engine::RectTransform> __IconImageRectTransform;
   engine::Ref<engine::Image> __IconImageImage;
   Halloween2021SpinCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 // "Activities/BattlePass/Halloween2021/Halloween2021Spin": the level and
@@ -84,15 +84,14 @@ class Halloween2021SpinView : public CodeGenView {
 
 // "Activities/Halloween2021/Halloween2021SpinTipBox": the bubble, its box
 // (presses inside keep it) and its text.
-class Halloween2021SpinTipBoxView : public CodeGenView {
+class Halloween2021SpinTipBoxView
+    : public BoundView,
+      public SeasonalLayoutPaths<"Activities/Halloween2021", "Halloween2021SpinTipBox"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021SpinTipBox";
-  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021SpinTipBox";
   engine::Ref<engine::Transform> Back;
   engine::Ref<engine::Transform> TextBack;
   engine::Ref<engine::Text> Text;
   Halloween2021SpinTipBoxView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 }  // namespace Corvane

@@ -39,7 +39,6 @@ void SeasonalLevelStartPanelsView::BindPlay() {
        __PlayButtonImage);
 }
 
-SeasonalLevelCompletedView::SeasonalLevelCompletedView() { Bind("", RectTransform, Image, Animator, Canvas); }
 
 void SeasonalLevelCompletedView::BindFloor(const std::string& floorImage) {
   Bind(floorImage + "1", __BGImage1Transform, __BGImage1RectTransform, __BGImage1Image);
@@ -63,20 +62,24 @@ void SeasonalLevelCompletedView::BindExitAndNext() {
 }
 
 SeasonalMoreguestView::SeasonalMoreguestView() {
-  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Moreguest/MinUI/BuyButton", BuyButtonTransform, BuyButtonButton);
   Bind("Moreguest/MinUI/CloseButton", CloseButtonTransform, CloseButtonButton);
 }
 
 SeasonalDiscontinueWarningView::SeasonalDiscontinueWarningView(const std::string& quantityPath) {
   const std::string reward = "ROOT/TextGroup/__GetRewardDescriptionText";
-  Bind("", RectTransform, Image, Canvas);
   Bind("ROOT", ROOTTransform, ROOTRectTransform, ROOTImage);
   Bind(quantityPath, __TargetQuantityTextTransform, __TargetQuantityTextRectTransform, __TargetQuantityTextTextMesh);
   Bind(reward, __GetRewardDescriptionTextTransform, __GetRewardDescriptionTextRectTransform,
        __GetRewardDescriptionTextTextMesh);
   Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform, ExitButtonButton);
   Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform, WarningButtonButton);
+}
+
+SeasonalShowtimeNoticeView::SeasonalShowtimeNoticeView() {
+  Bind("WinStreakNotice", WinStreakNotice);
+  Bind("WinStreakNotice/UI_TOP/close", closeButton);
+  Bind("WinStreakNotice/UI_BOTTOM/PlayButton", PlayButton);
 }
 
 }  // namespace Corvane

@@ -6,6 +6,7 @@
 // names the layouts' generated bindings use.
 #include <string>
 
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/BoundView.h"
@@ -55,12 +56,9 @@ class SeasonalLevelStartPanelsView : public BoundView {
 // the root, title, the two floor pictures (at `floorImage` + "1" and "2"),
 // close, the event's amount, exit and next. The binding derives from this
 // (the root row is bound first) and calls the steps in its layout's order.
-class SeasonalLevelCompletedView : public BoundView {
+class SeasonalLevelCompletedView
+    : public SeasonalWindowRoot<BoundView> {
  public:
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> __BGImage1Transform;
   engine::Ref<engine::RectTransform> __BGImage1RectTransform;
   engine::Ref<engine::Image> __BGImage1Image;
@@ -83,7 +81,7 @@ class SeasonalLevelCompletedView : public BoundView {
  protected:
   // Under the layout's "LevelCompletedUI/UI/".
   static constexpr const char* kUi = "LevelCompletedUI/UI/";
-  SeasonalLevelCompletedView();
+  SeasonalLevelCompletedView() = default;
   void BindFloor(const std::string& floorImage);
   void BindTitle();
   // Close, then the event's amount.
@@ -92,12 +90,9 @@ class SeasonalLevelCompletedView : public BoundView {
 };
 
 // The "more guests" offer: a buy and a close button.
-class SeasonalMoreguestView : public BoundView {
+class SeasonalMoreguestView
+    : public SeasonalWindowRoot<BoundView> {
  public:
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> BuyButtonTransform;
   engine::Ref<engine::Button> BuyButtonButton;
   engine::Ref<engine::Transform> CloseButtonTransform;
@@ -108,11 +103,9 @@ class SeasonalMoreguestView : public BoundView {
 // The warning before a level that collected event items is left: the items
 // at stake (at `quantityPath`, which the editions place differently), the
 // reward text, leave and go back.
-class SeasonalDiscontinueWarningView : public BoundView {
+class SeasonalDiscontinueWarningView
+    : public SeasonalLevelRoot<BoundView, seasonalroot::Rect, seasonalroot::Image, seasonalroot::Canvas> {
  public:
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ROOTTransform;
   engine::Ref<engine::RectTransform> ROOTRectTransform;
   engine::Ref<engine::Image> ROOTImage;
@@ -127,6 +120,15 @@ class SeasonalDiscontinueWarningView : public BoundView {
   engine::Ref<engine::Transform> WarningButtonTransform;
   engine::Ref<engine::Button> WarningButtonButton;
   explicit SeasonalDiscontinueWarningView(const std::string& quantityPath);
+};
+
+// The reward-period notice ("<edition>ShowtimeNotice", the same layout in
+// each edition): its panel, close and play.
+class SeasonalShowtimeNoticeView : public BoundView {
+ public:
+  engine::Ref<engine::Transform> WinStreakNotice;
+  engine::Ref<engine::Button> closeButton, PlayButton;
+  SeasonalShowtimeNoticeView();
 };
 
 }  // namespace Corvane
