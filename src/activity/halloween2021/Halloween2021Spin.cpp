@@ -258,7 +258,6 @@ Halloween2021SpinCellView::Halloween2021SpinCellView() {
 }
 
 Halloween2021SpinView::Halloween2021SpinView() {
-  Bind("", RectTransform, Image, Animator, Canvas);
   const std::string main = "Root/__MainGroup";
   Bind(main, __MainGroupTransform, __MainGroupRectTransform, __MainGroupAnimator);
   for (int n = 1; n <= kCells; ++n)

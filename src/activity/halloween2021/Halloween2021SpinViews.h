@@ -33,15 +33,11 @@ class Halloween2021SpinCellView : public SeasonalLevelRoot<BoundPartView, season
 // "Activities/BattlePass/Halloween2021/Halloween2021Spin": the level and
 // progress bar, the wheel with its eight prize cells, spin, its grey edition,
 // close and the fly targets.
-class Halloween2021SpinView : public CodeGenView {
+class Halloween2021SpinView : public SeasonalWindowRoot<CodeGenView> {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021Spin";
   static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021Spin";
   static constexpr int kCells = 8;
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> __MainGroupTransform;
   engine::Ref<engine::RectTransform> __MainGroupRectTransform;
   engine::Ref<engine::Animator> __MainGroupAnimator;

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "activity/album/GalleryAlbumCells.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -55,15 +56,12 @@ class SeasonalGiftRewardCellView : public CodeGenView {
 // `Cell` view), the four gift boxes under "MiddleGroup/__GiftGroup" and
 // "BottomGroup/ConfirmButton". An edition's view adds its layout paths.
 template <class CellView>
-class SeasonalGiftRewardView : public CodeGenView {
+class SeasonalGiftRewardView : public SeasonalLevelRoot<CodeGenView, seasonalroot::Button, seasonalroot::Image,
+                                                        seasonalroot::Animator, seasonalroot::Canvas> {
  public:
   using Cell = CellView;
   static constexpr int kGifts = 4;
   static constexpr int kRewards = 6;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ROOT;
   // Reward cell n and gift box n at index n - 1.
   std::array<engine::Ref<engine::Transform>, kRewards> Rewards;

@@ -25,7 +25,6 @@ namespace Corvane {
 
 template <class CellView>
 SeasonalGiftRewardView<CellView>::SeasonalGiftRewardView() {
-  Bind("", Button, Image, Animator, Canvas);
   Bind("ROOT", ROOT);
   for (int n = 1; n <= kRewards; ++n) Bind("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(n), Rewards[n - 1]);
   Bind("ROOT/MiddleGroup/__GiftGroup", GiftGroup);
