@@ -108,8 +108,6 @@ Christmas2020MainHelpController* Christmas2020MainHelpController::Open() {
   return UIManager::Instance()->OpenWindow<Christmas2020MainHelpController>(AssetPath4UIWindow, UIWindowType::PopupTip);
 }
 
-Christmas2020MainHelpBGeffectView::Christmas2020MainHelpBGeffectView() { Bind("", RectTransform); }
-
 Christmas2020MainHelpView::Christmas2020MainHelpView() {
   BindNested("Root/RulesGroup/BGeffect", BGeffectTransform, BGeffectView);
 }
@@ -436,7 +434,6 @@ void Christmas2020GiftRewardController::PrivateAwake() {
 }
 
 Christmas2020GiftRewardCellView::Christmas2020GiftRewardCellView() {
-  Bind("", RectTransform);
   Bind("__Image", __ImageTransform, __ImageRectTransform, __ImageImage);
   Bind("__Text", __TextTransform, __TextRectTransform, __TextTextMesh);
 }

@@ -51,18 +51,13 @@ class ActivityCardConfig;
 // ---- help, tips, lucky days ------------------------------------------------------------------
 
 // The rules page's background effect, bound where it sits.
-class Christmas2020MainHelpBGeffectView : public BoundPartView {
- public:
-  engine::Ref<engine::RectTransform> RectTransform;
-  Christmas2020MainHelpBGeffectView();
-};
+class Christmas2020MainHelpBGeffectView : public SeasonalLevelRoot<BoundPartView, seasonalroot::Rect> {};
 
 // The help window's layout: the root's rect, button (the whole window),
 // image, animator and canvas, and the rules' background effect.
-class Christmas2020MainHelpView : public SeasonalTappedWindowRoot<BoundView> {
+class Christmas2020MainHelpView : public SeasonalTappedWindowRoot<BoundView>,
+                                  public SeasonalLayoutPaths<"Christmas2020", "Christmas2020MainHelp"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MainHelp";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020MainHelp";
   engine::Ref<engine::Transform> BGeffectTransform;
   Christmas2020MainHelpBGeffectView BGeffectView;
   Christmas2020MainHelpView();
@@ -126,16 +121,10 @@ class Christmas2020LuckyDaysIconController
 };
 
 // The event-currency layouts' bindings (no window of the event places them).
-class Christmas2020CurrencyView : public leveleventui::EventCurrencyView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020Currency";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020Currency";
-};
-class Christmas2020FlyCurrencyView : public leveleventui::EventFlyCurrencyView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020FlyCurrency";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020FlyCurrency";
-};
+class Christmas2020CurrencyView : public leveleventui::EventCurrencyView,
+                                  public SeasonalLayoutPaths<"Christmas2020", "Christmas2020Currency"> {};
+class Christmas2020FlyCurrencyView : public leveleventui::EventFlyCurrencyView,
+                                     public SeasonalLayoutPaths<"Christmas2020", "Christmas2020FlyCurrency"> {};
 
 // ---- album complete show ---------------------------------------------------------------------
 
@@ -298,11 +287,9 @@ class Christmas2020GetRewardController
 };
 
 // One reward of the stage gift window, bound where it sits.
-class Christmas2020GiftRewardCellView : public BoundPartView {
+class Christmas2020GiftRewardCellView : public SeasonalLevelRoot<BoundPartView, seasonalroot::Rect>,
+                                        public SeasonalLayoutPaths<"Christmas2020", "Christmas2020GiftRewardCell"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GiftRewardCell";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GiftRewardCell";
-  engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Transform> __ImageTransform;
   engine::Ref<engine::RectTransform> __ImageRectTransform;
   engine::Ref<engine::Image> __ImageImage;
@@ -316,10 +303,9 @@ class Christmas2020GiftRewardCellView : public BoundPartView {
 
 // The stage gift window: the root (a tap anywhere takes the rewards), the
 // four gift boxes, six reward cells and the confirm button.
-class Christmas2020GiftRewardView : public SeasonalTappedWindowRoot<BoundView> {
+class Christmas2020GiftRewardView : public SeasonalTappedWindowRoot<BoundView>,
+                                    public SeasonalLayoutPaths<"Christmas2020", "Christmas2020GiftReward"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GiftReward";
-  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GiftReward";
   static constexpr int kRewards = 6;
   static constexpr int kGifts = 4;
   engine::Ref<engine::Transform> __ROOTTransform;

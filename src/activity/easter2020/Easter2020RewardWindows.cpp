@@ -76,7 +76,6 @@ bool Easter2020EggLevelRewardRewardView::FindChildren(engine::Transform* root, b
 }
 
 Easter2020EggLevelRewardView::Easter2020EggLevelRewardView() {
-  Bind("", Button, Animator);
   Bind("ROOT", ROOT);
   Bind("ROOT/MiddleGroup/__EggGroup", EggGroup);
   for (int n = 1; n <= kEggs; ++n) Bind("ROOT/MiddleGroup/__EggGroup/**Egg" + std::to_string(n), Eggs[n - 1]);
@@ -99,7 +98,6 @@ bool Easter2020GoldenCouponActiveNoticeView::FindChildren(engine::Transform* roo
 }
 
 Easter2020GoldenPropsGetNoticeView::Easter2020GoldenPropsGetNoticeView() {
-  Bind("", Button, Animator);
   Bind("ROOT", ROOT);
   Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButton);
 }
@@ -116,7 +114,6 @@ bool Easter2020GoldenPropsRewardRewardView::FindChildren(engine::Transform* root
 }
 
 Easter2020GoldenPropsRewardView::Easter2020GoldenPropsRewardView() {
-  Bind("", Animator);
   Bind("ROOT/MiddleGroup/RewardGroup/**Reward1", Reward1);
 }
 bool Easter2020GoldenPropsRewardView::FindChildren(engine::Transform* root, bool resetPosition) {

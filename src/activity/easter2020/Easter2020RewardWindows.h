@@ -11,6 +11,7 @@
 
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/seasonal/SeasonalGiftReward.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -38,11 +39,8 @@ class Easter2020GiftRewardRewardView : public SeasonalGiftRewardCellView {};
 
 // "Easter2020/Easter2020GiftReward": the whole-window button, the panel, six
 // reward cells, the four gift boxes and the confirm button.
-class Easter2020GiftRewardView : public SeasonalGiftRewardView<Easter2020GiftRewardRewardView> {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020GiftReward";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020GiftReward";
-};
+class Easter2020GiftRewardView : public SeasonalGiftRewardView<Easter2020GiftRewardRewardView>,
+                                 public SeasonalLayoutPaths<"Easter2020", "Easter2020GiftReward"> {};
 
 // One egg of the egg window.
 class Easter2020EggLevelRewardEggView : public CodeGenView {
@@ -65,14 +63,12 @@ class Easter2020EggLevelRewardRewardView : public CodeGenView {
 
 // "Easter2020/Easter2020EggLevelReward": the whole-window button, the panel,
 // eggs 1 to 8, six reward cells and the confirm button.
-class Easter2020EggLevelRewardView : public CodeGenView {
+class Easter2020EggLevelRewardView
+    : public SeasonalLevelRoot<CodeGenView, seasonalroot::Button, seasonalroot::Animator>,
+      public SeasonalLayoutPaths<"Easter2020", "Easter2020EggLevelReward"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020EggLevelReward";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020EggLevelReward";
   static constexpr int kEggs = 8;
   static constexpr int kRewards = 6;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> ROOT;
   engine::Ref<engine::Transform> EggGroup;
   std::array<engine::Ref<engine::Transform>, kEggs> Eggs;
@@ -84,10 +80,10 @@ class Easter2020EggLevelRewardView : public CodeGenView {
 
 // "Easter2020/Easter2020GoldenCouponActiveNotice": the panel, close, the buy
 // button with its price and the "already active" badge.
-class Easter2020GoldenCouponActiveNoticeView : public CodeGenView {
+class Easter2020GoldenCouponActiveNoticeView
+    : public CodeGenView,
+      public SeasonalLayoutPaths<"Easter2020", "Easter2020GoldenCouponActiveNotice"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020GoldenCouponActiveNotice";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020GoldenCouponActiveNotice";
   engine::Ref<engine::Transform> Root;
   engine::Ref<engine::Button> CloseButton;
   engine::Ref<engine::Button> CostButton;
@@ -99,12 +95,10 @@ class Easter2020GoldenCouponActiveNoticeView : public CodeGenView {
 
 // "Easter2020/Easter2020GoldenPropsGetNotice": the whole-window button (live
 // once the appear animation ends), the panel and the confirm button.
-class Easter2020GoldenPropsGetNoticeView : public CodeGenView {
+class Easter2020GoldenPropsGetNoticeView
+    : public SeasonalLevelRoot<CodeGenView, seasonalroot::Button, seasonalroot::Animator>,
+      public SeasonalLayoutPaths<"Easter2020", "Easter2020GoldenPropsGetNotice"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020GoldenPropsGetNotice";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020GoldenPropsGetNotice";
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> ROOT;
   engine::Ref<engine::Button> ConfirmButton;
   Easter2020GoldenPropsGetNoticeView();
@@ -121,11 +115,9 @@ class Easter2020GoldenPropsRewardRewardView : public CodeGenView {
 };
 
 // "Easter2020/Easter2020GoldenPropsReward": the appear animation and the reward cell.
-class Easter2020GoldenPropsRewardView : public CodeGenView {
+class Easter2020GoldenPropsRewardView : public SeasonalLevelRoot<CodeGenView, seasonalroot::Animator>,
+                                        public SeasonalLayoutPaths<"Easter2020", "Easter2020GoldenPropsReward"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020GoldenPropsReward";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020GoldenPropsReward";
-  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> Reward1;
   Easter2020GoldenPropsRewardView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
@@ -133,10 +125,9 @@ class Easter2020GoldenPropsRewardView : public CodeGenView {
 
 // "Easter2020/Easter2020EggLevelCell1": an egg cell of the event's layouts
 // (normal, claimable, claimed and multiplier states); no window uses it.
-class Easter2020EggLevelCell1View : public CodeGenView {
+class Easter2020EggLevelCell1View : public CodeGenView,
+                                    public SeasonalLayoutPaths<"Easter2020", "Easter2020EggLevelCell1"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020EggLevelCell1";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020EggLevelCell1";
   engine::Ref<engine::Button> NormalStateButton;
   engine::Ref<engine::Image> NormalStateImage;
   engine::Ref<engine::Animator> NormalStateAnimator;

@@ -46,7 +46,6 @@ Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 }  // namespace
 
 Easter2020StartUIView::Easter2020StartUIView() {
-  Bind("", RectTransform, Image, Canvas);
   Bind("ROOT", ROOTTransform);
   Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleTextTextMesh);
   Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButtonButton);

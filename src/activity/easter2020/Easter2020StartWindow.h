@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activity/seasonal/SeasonalHubStartWindow.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "economy/LevelEnums.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
@@ -26,15 +27,12 @@ class Easter2020LevelBoosts;
 class Easter2020LevelTargets;
 
 // "Easter2020/Easter2020StartUI": the window's bound children.
-class Easter2020StartUIView : public CodeGenView {
+class Easter2020StartUIView
+    : public SeasonalLevelRoot<CodeGenView, seasonalroot::Rect, seasonalroot::Image, seasonalroot::Canvas>,
+      public SeasonalLayoutPaths<"Easter2020", "Easter2020StartUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020StartUI";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020StartUI";
   static constexpr int kTargets = 3;
   static constexpr int kProps = 4;
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ROOTTransform;
   engine::Ref<engine::Text> TitleTextTextMesh;
   engine::Ref<engine::Button> CloseButtonButton;

@@ -17,7 +17,6 @@ bool Easter2020CurrencyView::FindChildren(engine::Transform* root, bool resetPos
 }
 
 Easter2020MainUIGiftCellView::Easter2020MainUIGiftCellView() {
-  Bind("", Button, Image, Animator);
   Bind("__Tip", Tip);
 }
 bool Easter2020MainUIGiftCellView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -3,6 +3,7 @@
 // child the layout lacks fails the bind with a logged error naming the
 // layout and the path.
 #include "activity/seasonal/SeasonalHubViews.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "config/LocalizedText.h"
 #include "engine/Fwd.h"
 #include "engine/GameObject.h"
@@ -17,18 +18,13 @@ namespace Corvane {
 
 // "Easter2020/Easter2020LackOfResources": the card, its price, the bells
 // owned and the diamonds for the shortfall, the buy and the play offer.
-class Easter2020LackOfResourcesView : public SeasonalLackOfResourcesView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020LackOfResources";
-  static constexpr const char* AssetPath4Component = "UI/Easter2020/Easter2020LackOfResources";
-};
+class Easter2020LackOfResourcesView : public SeasonalLackOfResourcesView,
+                                      public SeasonalLayoutPaths<"Easter2020", "Easter2020LackOfResources"> {};
 
 // The bell counter ("Easter2020/Easter2020Currency", and in the main and
 // puzzle buy windows): the amount and the multiplier badge.
-class Easter2020CurrencyView : public CodeGenView {
+class Easter2020CurrencyView : public CodeGenView, public SeasonalLayoutPaths<"Easter2020", "Easter2020Currency"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020Currency";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020Currency";
   engine::Ref<engine::Text> QuantityText;
   engine::Ref<engine::GameObject> DoubleGroup;
   engine::Ref<engine::Text> DoubleText;
@@ -38,11 +34,9 @@ class Easter2020CurrencyView : public CodeGenView {
 
 // One stage gift box of the main window: its button, picture, animator and
 // the anchor its reward tip hangs under.
-class Easter2020MainUIGiftCellView : public CodeGenView {
+class Easter2020MainUIGiftCellView
+    : public SeasonalLevelRoot<CodeGenView, seasonalroot::Button, seasonalroot::Image, seasonalroot::Animator> {
  public:
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Transform> Tip;
   Easter2020MainUIGiftCellView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
@@ -60,11 +54,10 @@ class Easter2020MainUITipRewardTipView : public CodeGenView {
 };
 
 // "Easter2020/Easter2020MainUITipReward": a stage's rewards, three slots.
-class Easter2020MainUITipRewardView : public CodeGenView {
+class Easter2020MainUITipRewardView : public CodeGenView,
+                                      public SeasonalLayoutPaths<"Easter2020", "Easter2020MainUITipReward"> {
  public:
   static constexpr int kSlots = 3;
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020MainUITipReward";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020MainUITipReward";
   engine::Ref<engine::GameObject> Tip[kSlots];
   Easter2020MainUITipRewardTipView Tips[kSlots];
   Easter2020MainUITipRewardView();
@@ -72,11 +65,9 @@ class Easter2020MainUITipRewardView : public CodeGenView {
 };
 
 // "Easter2020/Easter2020MainUI": the event's hub window.
-class Easter2020MainUIView : public CodeGenView {
+class Easter2020MainUIView : public CodeGenView, public SeasonalLayoutPaths<"Easter2020", "Easter2020MainUI"> {
  public:
   static constexpr int kGiftCells = 4;
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020MainUI";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020MainUI";
   static constexpr const char* kLevelProgressGroup = "ROOT/BackgroundImage/LevelProgressRewardGroup/LevelProgressGroup";
   engine::Ref<engine::Button> TipRewardCloseButton;
   engine::Ref<engine::Transform> ROOT;
@@ -128,11 +119,9 @@ class Easter2020MainUICellAnimView : public CodeGenView {
 };
 
 // "Easter2020/Easter2020PuzzleBuy": the album as a puzzle, one missing card bought with bells.
-class Easter2020PuzzleBuyView : public CodeGenView {
+class Easter2020PuzzleBuyView : public CodeGenView, public SeasonalLayoutPaths<"Easter2020", "Easter2020PuzzleBuy"> {
  public:
   static constexpr int kPieces = 18;
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020PuzzleBuy";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020PuzzleBuy";
   engine::Ref<engine::Transform> ROOT;
   engine::Ref<engine::GameObject> ContentGroup, MaskImage;
   engine::Ref<engine::Button> CostButton;

@@ -882,7 +882,6 @@ Easter2020HelpController* Easter2020HelpController::Open() {
 }
 
 Easter2020HelpController::View::View() {
-  Bind("", Button);
   Bind("ROOT", ROOT);
 }
 bool Easter2020HelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -12,6 +12,7 @@
 #include "activity/easter2020/Easter2020EntryButton.h"
 #include "activity/easter2020/Easter2020RewardWindows.h"
 #include "activity/easter2020/Easter2020Views.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "economy/LevelEnums.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -249,9 +250,9 @@ class Easter2020CompleteShowController : public UIWindow {
 // The event's help: it cannot be closed before its appear animation ends.
 class Easter2020HelpController : public UIWindow {
  public:
-  class View : public CodeGenView {
+  // Its root's button is the whole window.
+  class View : public SeasonalLevelRoot<CodeGenView, seasonalroot::Button> {
    public:
-    engine::Ref<engine::Button> Button;  // the whole window
     engine::Ref<engine::Transform> ROOT;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;

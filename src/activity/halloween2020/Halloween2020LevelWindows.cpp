@@ -272,7 +272,6 @@ Halloween2020LevelCompletedUIController* Halloween2020LevelCompletedUIController
 }
 
 Halloween2020LevelCompletedUIController::View::View() {
-  Bind("", Animator);
   const std::string ui = kCompletedUi;
   Bind(ui + "__Title", TitleText);
   Bind(ui + "Levelfloor/__BGImage1", BGImage1);
@@ -467,7 +466,6 @@ Halloween2020FloatingObjectController* Halloween2020FloatingObjectController::Cr
 }
 
 Halloween2020FloatingObjectView::Halloween2020FloatingObjectView() {
-  Bind("", RectTransform);
   Bind("XmasFloatingObject/BgImage/__IconImage", IconImage);
   Bind("XmasFloatingObject/BgImage/__IconImage/__ShowTipNode", ShowTipNode);
   Bind("XmasFloatingObject/QuantityGroup/__QuantityText", QuantityText);
@@ -553,7 +551,6 @@ Halloween2020MoreguestController* Halloween2020MoreguestController::Open(int cos
 }
 
 Halloween2020MoreguestView::Halloween2020MoreguestView() {
-  Bind("", RectTransform, Image, Animator, Canvas);
   Bind("Moreguest/Text", MessageText);
   Bind("Moreguest/MinUI/BuyButton", BuyButton);
   Bind("Moreguest/MinUI/BuyButton/NumberText", NumberText);

@@ -23,6 +23,7 @@
 #include "activity/level/ActivityGameUITop.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalLevelWarningWindow.h"
 #include "engine/Component.h"
 #include "engine/Fwd.h"
@@ -78,11 +79,9 @@ class Halloween2020CompletedAppearAnimationEvent {
 
 class Halloween2020LevelCompletedUIController : public UIWindow, public Halloween2020CompletedAppearAnimationEvent {
  public:
-  class View : public CodeGenView {
+  class View : public SeasonalLevelRoot<CodeGenView, seasonalroot::Animator>,
+               public SeasonalLayoutPaths<"Halloween2020", "Halloween2020LevelCompletedUI"> {
    public:
-    static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020LevelCompletedUI";
-    static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020LevelCompletedUI";
-    engine::Ref<engine::Animator> Animator;
     engine::Ref<engine::Text> TitleText, Target1Text, Target2Text, MultipleText;
     // Bound; the code leaves them as the layout has them.
     engine::Ref<engine::Image> BGImage1, BGImage2, MultipleState;
@@ -197,11 +196,9 @@ class Halloween2020LevelRetryController
 // event's state, refreshed about once a real second (also while the game is
 // paused). A tap opens the start notice, or (MainUi) the main window after
 // closing the windows above the first fixed one.
-class Halloween2020FloatingObjectView : public CodeGenView {
+class Halloween2020FloatingObjectView : public SeasonalLevelRoot<CodeGenView, seasonalroot::Rect>,
+                                        public SeasonalLayoutPaths<"Halloween2020", "Halloween2020FloatingObject"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020FloatingObject";
-  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020FloatingObject";
-  engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> IconImage;
   engine::Ref<engine::RectTransform> ShowTipNode;
   engine::Ref<engine::Text> QuantityText;
@@ -275,14 +272,9 @@ class Halloween2020WarningTimeTipsController : public engine::Behaviour {
 
 // "Halloween2020/Halloween2020Moreguest": the add-life offer's buttons and
 // the texts it writes (message, price, countdown).
-class Halloween2020MoreguestView : public CodeGenView {
+class Halloween2020MoreguestView : public SeasonalWindowRoot<CodeGenView>,
+                                   public SeasonalLayoutPaths<"Halloween2020", "Halloween2020Moreguest"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020Moreguest";
-  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020Moreguest";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Text> MessageText, NumberText, TimeText;
   engine::Ref<engine::Button> BuyButton, CloseButton;
   Halloween2020MoreguestView();

@@ -21,9 +21,10 @@
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/seasonal/SeasonalGiftReward.h"
 #include "activity/seasonal/SeasonalHubViews.h"
-#include "activity/ui/UIActivityComponent.h"
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
+#include "activity/ui/UIActivityComponent.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigManager.h"
@@ -51,11 +52,8 @@ class Halloween2020GiftRewardRewardView : public SeasonalGiftRewardCellView {};
 
 // "Halloween2020/Halloween2020GiftReward": the whole-window button, the four
 // gift boxes, the six reward cells (each bound with its own view) and confirm.
-class Halloween2020GiftRewardView : public SeasonalGiftRewardView<Halloween2020GiftRewardRewardView> {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020GiftReward";
-  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020GiftReward";
-};
+class Halloween2020GiftRewardView : public SeasonalGiftRewardView<Halloween2020GiftRewardRewardView>,
+                                    public SeasonalLayoutPaths<"Halloween2020", "Halloween2020GiftReward"> {};
 
 // The stage gift: claims the stage as it opens; closing after a claim finishes it.
 class Halloween2020GiftRewardController
@@ -118,11 +116,8 @@ class Halloween2020GoldenPropsGetNoticeController
 
 // "Halloween2020/Halloween2020LackOfResources": the card, its price, the
 // tokens owned and the diamonds for the shortfall, the buy and the play offer.
-class Halloween2020LackOfResourcesView : public SeasonalLackOfResourcesView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020LackOfResources";
-  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020LackOfResources";
-};
+class Halloween2020LackOfResourcesView : public SeasonalLackOfResourcesView,
+                                         public SeasonalLayoutPaths<"Halloween2020", "Halloween2020LackOfResources"> {};
 
 // The missing tokens of an album card: pay them in diamonds, or play a level.
 class Halloween2020LackOfResourcesController : public UIWindow {
