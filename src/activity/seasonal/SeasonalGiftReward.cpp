@@ -6,8 +6,5 @@ SeasonalGiftRewardCellView::SeasonalGiftRewardCellView() {
   Bind("__Image", Image);
   Bind("__Text", Text);
 }
-bool SeasonalGiftRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 }  // namespace Corvane

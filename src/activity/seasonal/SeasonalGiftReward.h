@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "ui/BoundView.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -40,12 +41,11 @@ struct SeasonalGiftRewardEdition {
 };
 
 // One reward cell of the Easter 2020 and Halloween 2020 layouts: "__Image" and "__Text".
-class SeasonalGiftRewardCellView : public CodeGenView {
+class SeasonalGiftRewardCellView : public BoundPartView {
  public:
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Text> Text;
   SeasonalGiftRewardCellView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
   engine::Image* Icon() const { return Image.Get(); }
   engine::Text* Amount() const { return Text.Get(); }
 };
