@@ -1,6 +1,9 @@
 #include "boot/RobotLevelRun.h"
 
+#include <chrono>
 #include <cstdio>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "activity/rush/ColorRushActivityModel.h"
@@ -49,7 +52,10 @@ namespace {
 
 // Frames a step may take before the run gives up: an hour of game time at
 // the autoplay's step covers the longest level and every loading many times.
+// A wait outside a level gives up only once real time has passed too: a scene
+// loads on a worker thread, which a busy machine slows while frames run on.
 constexpr int64_t kPhaseFrameLimit = 60 * 60 * 60;
+constexpr std::chrono::seconds kPhaseRealTimeLimit{180};
 // Frames to wait after the Next button can be tapped (the window's opening
 // tween has ended by then), and between taps that were not taken.
 constexpr int64_t kTapSettleFrames = 30;
@@ -139,6 +145,21 @@ void RobotLevelRun::Print(const std::string& line) const {
 void RobotLevelRun::SetPhase(Phase phase) {
   phase_ = phase;
   phaseFrames_ = 0;
+  phaseStart_ = std::chrono::steady_clock::now();
+}
+
+std::string RobotLevelRun::WaitState() const {
+  static const char* const kPhases[] = {"boot",     "login",      "to the world", "at the world", "to the next world",
+                                        "lobby",    "restaurant", "entering",     "playing",      "to the next level",
+                                        "back",     "done"};
+  static const char* const kScenes[] = {"none", "Loading", "World", "UpgradeShop", "Game", "Login", "Activity"};
+  const auto phase = static_cast<size_t>(phase_);
+  const auto scene = static_cast<size_t>(CurrentScene());
+  ClientMgr* mgr = ClientMgr::Instance();
+  return std::string("step ") + (phase < std::size(kPhases) ? kPhases[phase] : "?") + ", scene state " +
+         (scene < std::size(kScenes) ? kScenes[scene] : "?") + " (" + engine::SceneManager::ActiveSceneName() +
+         "), world model " + (mgr->WorldModel() ? "loaded" : "missing") + ", loading cover " +
+         (CoverShown() ? "shown" : "hidden") + ", world " + std::to_string(mgr->CurrWorldId);
 }
 
 void RobotLevelRun::Stop(const std::string& why) {
@@ -150,8 +171,9 @@ void RobotLevelRun::Stop(const std::string& why) {
 
 void RobotLevelRun::AfterFrame() {
   if (Done()) return;
-  if (++phaseFrames_ > kPhaseFrameLimit && phase_ != Phase::Playing) {
-    Stop("level " + std::to_string(CurrentLevel()) + ": a scene change did not come");
+  if (++phaseFrames_ > kPhaseFrameLimit && phase_ != Phase::Playing &&
+      std::chrono::steady_clock::now() - phaseStart_ > kPhaseRealTimeLimit) {
+    Stop("level " + std::to_string(CurrentLevel()) + ": a scene change did not come (" + WaitState() + ")");
     return;
   }
   const SceneType scene = CurrentScene();
@@ -487,7 +509,11 @@ void RobotLevelRun::OnLevelEnded() {
 
 void RobotLevelRun::TapNext() {
   LevelCompletedUIController* window = LevelCompletedUIController::GetUI();
-  if (window && window->ResultSaved()) {
+  // The Next tap saves the result and leaves for the map. Frames without game
+  // time (a server reply handed over) can take the tap and the scene change
+  // before this step looks again, so a window gone after the tap counts as
+  // taken too; the report then checks that the save holds the level.
+  if ((window && window->ResultSaved()) || (tapped_ && (!window || CurrentScene() != SceneType::Game))) {
     robot_.reset();
     SetPhase(Phase::Back);
     return;

@@ -15,6 +15,7 @@
 // the save recorded. Driven by the caller's frame loop (AfterFrame after each
 // frame); used by `game --autoplay --levels A-B` (with `--online`, logged
 // in first). Main thread only.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,6 +92,9 @@ class RobotLevelRun {
   void ReportRecorded();
   void Print(const std::string& line) const;
   void SetPhase(Phase phase);
+  // What a wait that gave up was waiting on: the step, the scene, the world
+  // model and the loading cover.
+  std::string WaitState() const;
 
   int from_ = 0, to_ = 0;
   std::vector<int> levels_;
@@ -98,6 +102,7 @@ class RobotLevelRun {
   Printer printer_;
   Phase phase_ = Phase::Boot;
   int64_t phaseFrames_ = 0;
+  std::chrono::steady_clock::time_point phaseStart_ = std::chrono::steady_clock::now();
   int won_ = 0;
   bool tapped_ = false;
   int presses_ = 0;  // play presses for the level being entered
