@@ -235,29 +235,44 @@ struct SeasonalRushEditionOf {
   engine::Ref<engine::Button> GiftCell::*warningGiftTap;
   engine::Ref<engine::Transform> GiftCell::*warningGift;
 };
-template <class MainT, class HelpT, class TipT, class ButtonView, class MainView, class GiftCell>
-SeasonalRushEditionOf(MainT* (*)(bool, bool), HelpT* (*)(), TipT* (*)(engine::Transform*), const char*, ButtonType,
-                      engine::Ref<engine::Button> ButtonView::*, engine::Ref<engine::Text> MainView::*,
-                      engine::Ref<engine::Text> MainView::*, engine::Ref<engine::Button> GiftCell::*,
-                      engine::Ref<engine::Transform> GiftCell::*)
-    -> SeasonalRushEditionOf<MainT, HelpT, TipT, ButtonView, MainView, GiftCell>;
 
 // A rush's value; a rush without one does not compile the windows that read it.
 template <class M>
 constexpr auto kSeasonalRushEdition = nullptr;
 
+using ColorRushEdition = SeasonalRushEditionOf<ColorRushMainUIController, ColorRushHelpUIController,
+                                               ColorRushTipRewardController, ColorRushButtonView,
+                                               ColorRushMainPanelView, ColorRushMainPanelGiftCellView>;
 template <>
-constexpr auto kSeasonalRushEdition<ColorRushActivityModel> = SeasonalRushEditionOf{
-    &ColorRushMainUIController::Open, &ColorRushHelpUIController::Open, &ColorRushTipRewardController::Open,
-    "ColorRush", ButtonType::ColorRush, &ColorRushButtonView::ButtonButton, &ColorRushMainPanelView::__TimeTextTextMesh,
-    &ColorRushMainPanelView::__PlayTextTextMesh, &ColorRushMainPanelGiftCellView::GiftPackButtonButton,
-    &ColorRushMainPanelGiftCellView::GiftPackButtonTransform};
+constexpr ColorRushEdition kSeasonalRushEdition<ColorRushActivityModel>{
+    .openMain = &ColorRushMainUIController::Open,
+    .openHelp = &ColorRushHelpUIController::Open,
+    .openTip = &ColorRushTipRewardController::Open,
+    .buttonKey = "ColorRush",
+    .button = ButtonType::ColorRush,
+    .buttonTap = &ColorRushButtonView::ButtonButton,
+    .mainTimer = &ColorRushMainPanelView::__TimeTextTextMesh,
+    .mainPlayText = &ColorRushMainPanelView::__PlayTextTextMesh,
+    .warningGiftTap = &ColorRushMainPanelGiftCellView::GiftPackButtonButton,
+    .warningGift = &ColorRushMainPanelGiftCellView::GiftPackButtonTransform,
+};
+
+using DessertRushEdition = SeasonalRushEditionOf<DessertRushMainUIController, DessertRushHelpUIController,
+                                                 DessertRushTipRewardController, DessertRushButtonView,
+                                                 DessertRushMainUIView, DessertRushMainUILevelCellView>;
 template <>
-constexpr auto kSeasonalRushEdition<DessertRushActivityModel> = SeasonalRushEditionOf{
-    &DessertRushMainUIController::Open, &DessertRushHelpUIController::Open, &DessertRushTipRewardController::Open,
-    "DessertRush", ButtonType::DessertRush, &DessertRushButtonView::__HolidaySaleButtonButton,
-    &DessertRushMainUIView::__TimerTextTextMesh, &DessertRushMainUIView::__PlayTextTextMesh,
-    &DessertRushMainUILevelCellView::GiftCellButton, &DessertRushMainUILevelCellView::GiftCellTransform};
+constexpr DessertRushEdition kSeasonalRushEdition<DessertRushActivityModel>{
+    .openMain = &DessertRushMainUIController::Open,
+    .openHelp = &DessertRushHelpUIController::Open,
+    .openTip = &DessertRushTipRewardController::Open,
+    .buttonKey = "DessertRush",
+    .button = ButtonType::DessertRush,
+    .buttonTap = &DessertRushButtonView::__HolidaySaleButtonButton,
+    .mainTimer = &DessertRushMainUIView::__TimerTextTextMesh,
+    .mainPlayText = &DessertRushMainUIView::__PlayTextTextMesh,
+    .warningGiftTap = &DessertRushMainUILevelCellView::GiftCellButton,
+    .warningGift = &DessertRushMainUILevelCellView::GiftCellTransform,
+};
 
 // The fail notice's and the rules' texts go through the localized text, but
 // the hamburger rush's (it shares them and the tip) keep their layouts' texts.
