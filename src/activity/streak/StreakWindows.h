@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "activity/seasonal/SeasonalLevelRoot.h"
 #include "app/EventDispatcher.h"
 #include "config/LocalizedText.h"
 #include "economy/LevelEnums.h"
@@ -59,10 +60,8 @@ class StreakWindow : public UIWindow {
 enum class StreakKind { WinStreak, MysteryBox };
 
 // The streak notices' binding (both layouts hold a "WinStreakNotice" panel).
-class StreakNoticeView : public BoundView {
+class StreakNoticeView : public BoundView, public SeasonalLayoutPaths<"WinStreak", "WinStreakNotice"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakNotice";
-  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakNotice";
   engine::Ref<engine::GameObject> Panel;
   engine::Ref<engine::Button> CloseButton, PlayButton;
   StreakNoticeView() {
@@ -73,10 +72,9 @@ class StreakNoticeView : public BoundView {
 };
 
 // The mystery box's granted boost: its text, its icon and the confirm button.
-class MysteryBoxGetBuffRewardView : public BoundView {
+class MysteryBoxGetBuffRewardView : public BoundView,
+                                    public SeasonalLayoutPaths<"MysteryBox", "MysteryBoxGetBuffReward"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxGetBuffReward";
-  static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxGetBuffReward";
   engine::Ref<engine::Text> DescriptionText;
   engine::Ref<engine::Image> Icon;
   engine::Ref<engine::Button> ConfirmButton;
@@ -90,17 +88,20 @@ class MysteryBoxGetBuffRewardView : public BoundView {
   }
 };
 
-// The mystery box's rules: a tap on the root closes them.
-class MysteryBoxHelpView : public BoundView {
+// The rules' binding (the mystery box's and the timed streak's layouts): the
+// root is the button a tap anywhere closes them with.
+class StreakHelpView : public BoundView {
  public:
-  static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxHelp";
-  static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxHelp";
   engine::Ref<engine::Button> RootButton;
-  MysteryBoxHelpView() { Bind("", RootButton); }
-};
 
-// The lobby buttons' binding: the button, its two state groups, the timer and
-// (the mystery box's) the drawn boost's icon in the enabled group.
+ protected:
+  StreakHelpView() { Bind("", RootButton); }
+};
+class MysteryBoxHelpView : public StreakHelpView, public SeasonalLayoutPaths<"MysteryBox", "MysteryBoxHelp"> {};
+
+// The lobby buttons' binding, the same children below each layout's button
+// node: the button, its two state groups, the timer and (the mystery box's)
+// the drawn boost's icon in the enabled group.
 class StreakButtonView : public BoundView {
  public:
   engine::Ref<engine::GameObject> ButtonNode, NormalGroup, EnabledGroup;
@@ -109,30 +110,24 @@ class StreakButtonView : public BoundView {
   engine::Ref<LocalizeText> TimerText;
 
  protected:
-  StreakButtonView() = default;
-};
-class WinStreakButtonView : public StreakButtonView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakButton";
-  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakButton";
-  WinStreakButtonView() {
-    Bind("__WinStreakButton", ButtonNode, Button, ButtonImage);
-    Bind("__WinStreakButton/StateGroup/__NormalGroup", NormalGroup);
-    Bind("__WinStreakButton/StateGroup/__EnabledGroup", EnabledGroup);
-    Bind("__WinStreakButton/TimerGroup/__TimerText ", TimerText);  // the name ends in a blank
+  // The win streak's binds the node's picture too; the box's binds its icon.
+  StreakButtonView(const std::string& node, StreakKind kind) {
+    const bool box = kind == StreakKind::MysteryBox;
+    if (box) Bind(node, ButtonNode, Button);
+    else Bind(node, ButtonNode, Button, ButtonImage);
+    Bind(node + "/StateGroup/__NormalGroup", NormalGroup);
+    Bind(node + "/StateGroup/__EnabledGroup", EnabledGroup);
+    if (box) Bind(node + "/StateGroup/__EnabledGroup/__IconImage", IconImage);
+    Bind(node + "/TimerGroup/__TimerText ", TimerText);  // the name ends in a blank
   }
 };
-class MysteryBoxButtonView : public StreakButtonView {
+class WinStreakButtonView : public StreakButtonView, public SeasonalLayoutPaths<"WinStreak", "WinStreakButton"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxButton";
-  static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxButton";
-  MysteryBoxButtonView() {
-    Bind("Root", ButtonNode, Button);
-    Bind("Root/StateGroup/__NormalGroup", NormalGroup);
-    Bind("Root/StateGroup/__EnabledGroup", EnabledGroup);
-    Bind("Root/StateGroup/__EnabledGroup/__IconImage", IconImage);
-    Bind("Root/TimerGroup/__TimerText ", TimerText);  // the name ends in a blank
-  }
+  WinStreakButtonView() : StreakButtonView("__WinStreakButton", StreakKind::WinStreak) {}
+};
+class MysteryBoxButtonView : public StreakButtonView, public SeasonalLayoutPaths<"MysteryBox", "MysteryBoxButton"> {
+ public:
+  MysteryBoxButtonView() : StreakButtonView("Root", StreakKind::MysteryBox) {}
 };
 
 // The level start panel's hats for 1, 2 and 3 (or more) wins in a row.
@@ -147,24 +142,17 @@ class StreakLevelHatView : public BoundView {
     }
   }
 };
-class WinStreakLevelHatView : public StreakLevelHatView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakLevelHat";
-  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakLevelHat";
-};
-class MysteryBoxLevelHatView : public StreakLevelHatView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxLevelHat";
-  static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxLevelHat";
-};
+class WinStreakLevelHatView : public StreakLevelHatView,
+                              public SeasonalLayoutPaths<"WinStreak", "WinStreakLevelHat"> {};
+class MysteryBoxLevelHatView : public StreakLevelHatView,
+                               public SeasonalLayoutPaths<"MysteryBox", "MysteryBoxLevelHat"> {};
 
 // The level-end windows' progress widget: its button, fill, countdown, the
 // two state nodes and the root's animator; the mystery box's adds the drawn
 // boost's icon in the enabled state.
-class StreakStartUiScheduleView : public BoundView {
+class StreakStartUiScheduleView : public BoundView,
+                                  public SeasonalLayoutPaths<"WinStreak", "WinStreakStartUiSchedule"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakStartUiSchedule";
-  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakStartUiSchedule";
   engine::Ref<engine::Button> ScheduleButton;
   engine::Ref<engine::Image> Fill, IconImage;
   engine::Ref<LocalizeText> TimerText;
@@ -183,6 +171,7 @@ class StreakStartUiScheduleView : public BoundView {
     if (box) Bind("WinStreakStartUiSchedule/ChiefStateGroup/EnabledState/__IconImage", IconImage);
   }
 };
+// Its paths hide the win streak's it derives from.
 class MysteryBoxStartUiScheduleView : public StreakStartUiScheduleView {
  public:
   static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxStartUiSchedule";
@@ -239,10 +228,9 @@ class StreakLevelsView : public BoundView {
 };
 
 // "<folder>/WinStreakActivityDescription" and "<folder>/MysteryBoxActivityDescription".
-class StreakDescriptionView : public StreakLevelsView {
+class StreakDescriptionView : public StreakLevelsView,
+                              public SeasonalLayoutPaths<"WinStreak", "WinStreakActivityDescription"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakActivityDescription";
-  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakActivityDescription";
   engine::Ref<engine::GameObject> Panel;
   engine::Ref<engine::Button> CloseButton, ConfirmButton;
   engine::Ref<LocalizeText> ConfirmText, TimerText;
@@ -254,10 +242,9 @@ class StreakDescriptionView : public StreakLevelsView {
 // The four warnings: "<folder>/<WinStreak|MysteryBox><Enabled|Disabled>Warning".
 // Leave and stay in all; the disabled ones show the marks and the wins to go,
 // the win streak's have a close (leave), the box's enabled one its boost.
-class StreakWarningView : public StreakLevelsView {
+class StreakWarningView : public StreakLevelsView,
+                          public SeasonalLayoutPaths<"WinStreak", "WinStreakDisabledWarning"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakDisabledWarning";
-  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakDisabledWarning";
   engine::Ref<engine::Button> ExitButton, StayButton, CloseButton;
   engine::Ref<LocalizeText> DescriptionText;
   engine::Ref<engine::Image> BoostIcon;

@@ -3,6 +3,8 @@
 // window's root, every child its window uses.
 #include <array>
 
+#include "activity/seasonal/SeasonalLevelRoot.h"
+#include "activity/streak/StreakWindows.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -15,10 +17,9 @@ namespace Corvane {
 
 // The main window: the three tiers (their button, duration and two boost
 // icons), the marks along the streak bar, the timer and the buttons.
-class WinStreakTimeBuffMainUIView : public BoundView {
+class WinStreakTimeBuffMainUIView : public BoundView,
+                                    public SeasonalLayoutPaths<"WinStreakTimeBuff", "WinStreakTimeBuffMainUI"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakTimeBuffMainUI";
-  static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakTimeBuffMainUI";
   struct Tier {
     engine::Ref<engine::Transform> Node;
     engine::Ref<engine::Button> Button;
@@ -39,10 +40,9 @@ class WinStreakTimeBuffMainUIView : public BoundView {
 };
 
 // The tier's bubble: the box put at the tier and its text.
-class WinStreakMainTipsView : public BoundView {
+class WinStreakMainTipsView : public BoundView,
+                              public SeasonalLayoutPaths<"WinStreakTimeBuff", "WinStreakMainTips"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakMainTips";
-  static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakMainTips";
   engine::Ref<engine::Transform> Back;
   engine::Ref<engine::RectTransform> TextBack;
   engine::Ref<engine::Text> MsgText;
@@ -53,24 +53,18 @@ class WinStreakMainTipsView : public BoundView {
   }
 };
 
-// The rules: a tap on the root closes them.
-class WinStreakHelpView : public BoundView {
+// The rules, on the mystery box's rules binding: a tap on the root closes
+// them, after the close tween on the panel.
+class WinStreakHelpView : public StreakHelpView, public SeasonalLayoutPaths<"WinStreakTimeBuff", "WinStreakHelp"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakHelp";
-  static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakHelp";
-  engine::Ref<engine::Button> RootButton;
   engine::Ref<engine::GameObject> Root;
-  WinStreakHelpView() {
-    Bind("", RootButton);
-    Bind("ROOT", Root);
-  }
+  WinStreakHelpView() { Bind("ROOT", Root); }
 };
 
 // The lobby button: its tap, the time left and the daily reminder.
-class WinStreakTimeBuffButtonView : public BoundView {
+class WinStreakTimeBuffButtonView : public BoundView,
+                                    public SeasonalLayoutPaths<"WinStreakTimeBuff", "WinStreakTimeBuffButton"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakTimeBuffButton";
-  static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakTimeBuffButton";
   engine::Ref<engine::Button> Root;
   engine::Ref<engine::Text> TimeText;
   engine::Ref<engine::GameObject> ReminderGroup;
@@ -82,10 +76,9 @@ class WinStreakTimeBuffButtonView : public BoundView {
 };
 
 // The exit warning: the streak bar with its three tier marks, stay and leave.
-class WinStreakConfirmExitView : public BoundView {
+class WinStreakConfirmExitView : public BoundView,
+                                 public SeasonalLayoutPaths<"WinStreakTimeBuff", "WinStreakConfirmExit"> {
  public:
-  static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakConfirmExit";
-  static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakConfirmExit";
   engine::Ref<engine::Button> WarningButton, CloseButton;
   engine::Ref<engine::Scrollbar> Scrollbar;
   engine::Ref<engine::RectTransform> SlidingArea;

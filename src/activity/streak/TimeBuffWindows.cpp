@@ -1,6 +1,7 @@
 #include "activity/streak/TimeBuffWindows.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -86,14 +87,12 @@ void ShowRewardIcons(const std::array<engine::Ref<engine::Image>, 2>& icons,
 // The same on the icons at `prefix`1 and `prefix`2 below `root`.
 void ShowRewardIcons(engine::Transform* root, const std::string& prefix,
                      const Config::WinStreakTimeBuffRewardsConfig* row) {
-  for (int n = 0; n < 2; ++n) {
-    const std::string icon = prefix + std::to_string(n + 1);
-    const bool shown = row && n < static_cast<int>(row->ItemType().size());
-    ui::Show(root, icon, shown);
-    if (shown)
-      ui::SetSprite(root, icon, WinStreakTimeBuffActivityModel::GetAtlas(),
-                    WinStreakTimeBuffActivityModel::BoostIconName(row->ItemType()[n]));
+  std::array<engine::Ref<engine::Image>, 2> icons;
+  for (size_t n = 0; n < icons.size(); ++n) {
+    engine::GameObject* icon = ui::Child(root, prefix + std::to_string(n + 1));
+    icons[n] = engine::Ref<engine::Image>(icon ? icon->GetComponent<engine::Image>() : nullptr);
   }
+  ShowRewardIcons(icons, row);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace Corvane {
 
 class WinStreakTimeBuffMainUIController : public StreakWindow {
  public:
-  static constexpr const char* kPath = "WinStreakTimeBuff/WinStreakTimeBuffMainUI";
+  static constexpr const char* kPath = WinStreakTimeBuffMainUIView::AssetPath4UIWindow;
   static WinStreakTimeBuffMainUIController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -50,7 +50,7 @@ class WinStreakTimeBuffMainUIController : public StreakWindow {
 // lies below.
 class WinStreakTimeBuffTipsController : public StreakWindow, public engine::RaycastFilter {
  public:
-  static constexpr const char* kPath = "WinStreakTimeBuff/WinStreakMainTips";
+  static constexpr const char* kPath = WinStreakMainTipsView::AssetPath4UIWindow;
   engine::Ref<engine::Transform> Back;          // the box put at the tier
   engine::Ref<engine::RectTransform> TextBack;  // presses inside it keep the bubble
   engine::Ref<engine::Text> MsgText;
@@ -71,7 +71,7 @@ class WinStreakMainTipsController : public WinStreakTimeBuffTipsController {};
 
 class WinStreakHelpController : public StreakWindow {
  public:
-  static constexpr const char* kPath = "WinStreakTimeBuff/WinStreakHelp";
+  static constexpr const char* kPath = WinStreakHelpView::AssetPath4UIWindow;
   static WinStreakHelpController* Open();
   void PrivateAwake() override;
   void Update() override;
@@ -85,7 +85,7 @@ class WinStreakHelpController : public StreakWindow {
 // Before a fail or a quit with a streak above 0: continue keeps it, give up loses it.
 class WinStreakTimeBuffConfirmExitUIController : public StreakWindow {
  public:
-  static constexpr const char* kPath = "WinStreakTimeBuff/WinStreakConfirmExit";
+  static constexpr const char* kPath = WinStreakConfirmExitView::AssetPath4UIWindow;
   static WinStreakTimeBuffConfirmExitUIController* Open(std::function<void()> stay, std::function<void()> leave);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -101,7 +101,7 @@ class WinStreakConfirmExitController : public WinStreakTimeBuffConfirmExitUICont
 
 class WinStreakTimeBuffButtonController : public MainUIScrollListButton {
  public:
-  static constexpr const char* kLayout = "UI/WinStreakTimeBuff/WinStreakTimeBuffButton";
+  static constexpr const char* kLayout = WinStreakTimeBuffButtonView::AssetPath;
   static WinStreakTimeBuffButtonController* Create(engine::Transform* parent);
   std::string Key() override;
   // The reminder shows unless the button was tapped on the same UTC day.

@@ -104,18 +104,13 @@ XmasLevelStart2View::XmasLevelStart2View() {
   Bind(targets + "3/Time", Targets.Time);
   Bind(targets + "3/Pepole", Targets.People);
   Bind("ROOT/BgImage/MainGroup/UsePropsGroup", UsePropsGroup);
-  for (size_t i = 0; i < Boosts.size(); ++i) {
-    const std::string prop = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(i + 1);
-    XmasLevelBoostRefs& b = Boosts[i];
-    Bind(prop, b.Node, b.Button);
-    Bind(prop + "/Boost", b.Boost);
-    Bind(prop + "/BoostLock", b.BoostLock);
-    Bind(prop + "/Number/Image", b.NumberImage);
-    Bind(prop + "/Number/Text", b.NumberText);
-    Bind(prop + "/checked", b.Checked);
-    Bind(prop + "/recommend", b.Recommend);
-    Bind(prop + "/UnlimitedState", b.UnlimitedState);
-  }
+  using Prop = XmasLevelBoostRefs;
+  static constexpr XmasBoostSlotChild<Prop> kProp[] = {
+      {"/Boost", &Prop::Boost}, {"/BoostLock", &Prop::BoostLock}, {"/Number/Image", &Prop::NumberImage},
+      {"/Number/Text", nullptr, &Prop::NumberText}, {"/checked", &Prop::Checked}, {"/recommend", &Prop::Recommend},
+      {"/UnlimitedState", &Prop::UnlimitedState}};
+  for (size_t i = 0; i < Boosts.size(); ++i)
+    BindBoostSlot("ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(i + 1), Boosts[i], kProp);
   Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
 }
 
@@ -155,19 +150,11 @@ XmasRewardView::XmasRewardView() {
 XmasPauseView::XmasPauseView() {
   Bind("Pause", Pause);
   Bind("Pause/Title/Title", Title);
-  for (int n = 1; n <= kSlots; ++n) {
-    Slot& slot = Slots[n - 1];
-    const std::string node = "Pause/Boost/Boost" + std::to_string(n);
-    Bind(node, slot.Node, slot.Button);
-    Bind(node + "/boostLock", slot.BoostLock);
-    Bind(node + "/number", slot.Number);
-    Bind(node + "/number/Text", slot.NumberText);
-    Bind(node + "/checked", slot.Checked);
-    Bind(node + "/recommend", slot.Recommend);
-    Bind(node + "/mark", slot.Mark);
-    Bind(node + "/markChecked", slot.MarkChecked);
-    Bind(node + "/UnlimitedState", slot.UnlimitedState);
-  }
+  static constexpr XmasBoostSlotChild<Slot> kBoost[] = {
+      {"/boostLock", &Slot::BoostLock}, {"/number", &Slot::Number}, {"/number/Text", nullptr, &Slot::NumberText},
+      {"/checked", &Slot::Checked}, {"/recommend", &Slot::Recommend}, {"/mark", &Slot::Mark},
+      {"/markChecked", &Slot::MarkChecked}, {"/UnlimitedState", &Slot::UnlimitedState}};
+  for (int n = 1; n <= kSlots; ++n) BindBoostSlot("Pause/Boost/Boost" + std::to_string(n), Slots[n - 1], kBoost);
   Bind("Pause/Button/ContinueButton", ContinueButton);
   Bind("Pause/Button/ExitButton", ExitButton);
   Bind("Pause/UsePropGroup", UsePropGroup);

@@ -5,6 +5,7 @@
 // editions of one window share one binding; the bell edition's view only
 // names its own layout.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <tuple>
 
@@ -202,15 +203,45 @@ struct XmasLevelTargetRefs {
   engine::Ref<engine::GameObject> Time, People;
 };
 
-// One boost slot of the start layout ("UsePropsGroup/PropsGroup/Prop1" to "Prop4").
-struct XmasLevelBoostRefs {
+// What a boost slot of the start layout's props and of the pause layout's
+// boosts both hold: the slot's node and button, its lock, its count's text,
+// the chosen and recommended marks and the unlimited state.
+struct XmasBoostSlotRefs {
   engine::Ref<engine::Transform> Node;
   engine::Ref<engine::Button> Button;
-  engine::Ref<engine::GameObject> Boost, BoostLock, NumberImage, Checked, Recommend, UnlimitedState;
+  engine::Ref<engine::GameObject> BoostLock, Checked, Recommend, UnlimitedState;
   engine::Ref<engine::Text> NumberText;
 };
 
-class XmasLevelStart2View : public BoundView {
+// One child of a layout's boost slot: its path below the slot and its field,
+// a node or (the count's) a text.
+template <class Slot>
+struct XmasBoostSlotChild {
+  const char* path;
+  engine::Ref<engine::GameObject> Slot::*node = nullptr;
+  engine::Ref<engine::Text> Slot::*text = nullptr;
+};
+
+// The base of the two layouts with boost slots: a slot binds its node and
+// button, then its layout's children in the layout's order.
+class XmasBoostSlotsView : public BoundView {
+ protected:
+  template <class Slot, std::size_t N>
+  void BindBoostSlot(const std::string& at, Slot& slot, const XmasBoostSlotChild<Slot> (&children)[N]) {
+    Bind(at, slot.Node, slot.Button);
+    for (const XmasBoostSlotChild<Slot>& child : children) {
+      if (child.node) Bind(at + child.path, slot.*child.node);
+      else Bind(at + child.path, slot.*child.text);
+    }
+  }
+};
+
+// One boost slot of the start layout ("UsePropsGroup/PropsGroup/Prop1" to "Prop4").
+struct XmasLevelBoostRefs : XmasBoostSlotRefs {
+  engine::Ref<engine::GameObject> Boost, NumberImage;
+};
+
+class XmasLevelStart2View : public XmasBoostSlotsView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLevelStart2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLevelStart2";
@@ -306,17 +337,14 @@ class XmasRewardView : public XmasTapWindowFrameView {
 // "Common/Pause" under the bell level's own controller: the panel, the
 // title, the four boost slots with their state marks, continue, exit and the
 // cake button.
-class XmasPauseView : public BoundView {
+class XmasPauseView : public XmasBoostSlotsView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Common/Pause";
   static constexpr const char* AssetPath = "UI/Common/Pause";
   static constexpr int kSlots = 4;
-  // Slot "Pause/Boost/Boost"n at index n - 1.
-  struct Slot {
-    engine::Ref<engine::Transform> Node;
-    engine::Ref<engine::Button> Button;
-    engine::Ref<engine::GameObject> BoostLock, Number, Checked, Recommend, Mark, MarkChecked, UnlimitedState;
-    engine::Ref<engine::Text> NumberText;
+  // Slot "Pause/Boost/Boost"n at index n - 1: its count's node and the used marks too.
+  struct Slot : XmasBoostSlotRefs {
+    engine::Ref<engine::GameObject> Number, Mark, MarkChecked;
   };
   engine::Ref<engine::GameObject> Pause;
   engine::Ref<engine::Text> Title;

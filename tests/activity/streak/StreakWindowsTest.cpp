@@ -434,6 +434,10 @@ TEST_F(StreakWindowsTest, TheLobbyButtonsHatsAndProgressWidgetsBindTheirLayoutsA
        ws + "/StateGroup/__EnabledGroup", {ws + "/StateGroup/__EnabledGroup"}},
       {"MysteryBoxButton", PartOn("UI/MysteryBox/MysteryBoxButton", &ByController<MysteryBoxButtonController>),
        "Root/StateGroup/__EnabledGroup", {"Root/StateGroup/__EnabledGroup", "Root/StateGroup/__EnabledGroup/__IconImage"}},
+      // The box's button node is bound as its node and its button only.
+      {"MysteryBoxButton", PartOn("UI/MysteryBox/MysteryBoxButton", &ByController<MysteryBoxButtonController>), "Root",
+       {"Root", "Root", "Root/StateGroup/__NormalGroup", "Root/StateGroup/__EnabledGroup",
+        "Root/StateGroup/__EnabledGroup/__IconImage", "Root/TimerGroup/__TimerText "}},
       {"WinStreakLevelHat", PartOn("UI/WinStreak/WinStreakLevelHat", &ByView<WinStreakLevelHatView>),
        "__WinStreakLevelHatLv2", {"__WinStreakLevelHatLv2", "__WinStreakLevelHatLv2"}},
       {"MysteryBoxLevelHat", PartOn("UI/MysteryBox/MysteryBoxLevelHat", &ByView<MysteryBoxLevelHatView>),
