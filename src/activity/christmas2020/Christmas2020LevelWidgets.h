@@ -266,9 +266,7 @@ class Christmas2020WinStreaksTipRewardsController
 class Christmas2020WinStreaksHelpView : public Christmas2020WinStreaksRootView,
                                         public SeasonalLayoutPaths<"Christmas2020", "Christmas2020WinStreaksHelp"> {};
 
-// The streak's help: it appears with its clip; only then the "tap to
-// continue" line shows and a tap on the window hides it with its clip.
-// The two children the help window finds: the "tap to continue" line and the first rule.
+// The two children the streak's help finds: the "tap to continue" line and the first rule.
 class Christmas2020WinStreaksHelpParts : public BoundView {
  public:
   engine::Ref<engine::RectTransform> m_tapToContinue;
@@ -277,6 +275,8 @@ class Christmas2020WinStreaksHelpParts : public BoundView {
   engine::GameObject* TapToContinue() const;
 };
 
+// The streak's help: it appears with its clip; only then the "tap to
+// continue" line shows and a tap on the window hides it with its clip.
 class Christmas2020WinStreaksHelpController
     : public SeasonalHubHelpWindow<Christmas2020NoticeWindow<Christmas2020WinStreaksHelpController>,
                                    Christmas2020WinStreaksHelpController, Christmas2020WinStreaksHelpParts> {

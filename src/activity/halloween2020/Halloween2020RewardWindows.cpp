@@ -55,7 +55,6 @@ namespace Corvane {
 namespace {
 
 using namespace easter2020ui;
-using halloween2020ui::Show;
 using halloween2020ui::TweenCloseThen;
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 

@@ -33,7 +33,6 @@
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/BoundView.h"
-#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
