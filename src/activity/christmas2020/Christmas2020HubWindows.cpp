@@ -479,8 +479,8 @@ Christmas2020PuzzleBuyController* Christmas2020PuzzleBuyController::Open(int car
 }
 
 Christmas2020PuzzleBuyController::View::View() {
-  BindPieces("__ROOT", kContent, kMask);
-  BindButtons(kShare, kCheck, kReturn);
+  BindPieces(kPaths);
+  BindButtons(kPaths);
 }
 
 engine::GameObject* Christmas2020PuzzleBuyController::ShareObject() const {

@@ -365,12 +365,10 @@ class Christmas2020ShareController final : public GalleryAlbumShare {
 class Christmas2020PuzzleBuyController : public SeasonalHubPuzzleWindow<GalleryChristmas2020Cell> {
  public:
   static constexpr const char* kName = "Christmas2020PuzzleBuy";
-  static constexpr int kPieces = SeasonalHubPuzzleView::kPieces;
-  static constexpr const char* kContent = "__ROOT/__ContentGroup";
-  static constexpr const char* kMask = "__ROOT/__ContentGroup/__maskNode";
-  static constexpr const char* kShare = "__ROOT/BottomGroup/__ShareButton";
-  static constexpr const char* kCheck = "__ROOT/BottomGroup/__CheckButton";
-  static constexpr const char* kReturn = "__ROOT/__ReturnButton";
+  static constexpr SeasonalHubPuzzlePaths kPaths{
+      .root = "__ROOT", .content = "__ROOT/__ContentGroup", .mask = "__ROOT/__ContentGroup/__maskNode",
+      .share = "__ROOT/BottomGroup/__ShareButton", .check = "__ROOT/BottomGroup/__CheckButton",
+      .ret = "__ROOT/__ReturnButton"};
   class View : public SeasonalHubPuzzleView {
    public:
     View();

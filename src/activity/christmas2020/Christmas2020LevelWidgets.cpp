@@ -10,6 +10,7 @@
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalHubHelpWindowSteps.h"
 #include "activity/seasonal/SeasonalRewardRedeem.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/AudioManager.h"
@@ -451,9 +452,16 @@ int Christmas2020WinStreaksTipRewardsController::ShownCount() const {
 
 // ---- help ------------------------------------------------------------------------------------
 
-Christmas2020WinStreaksHelpController::Parts::Parts() {
-  Bind(kTapToContinue, m_tapToContinue);
-  Bind(kDesc1, m_desc1);
+template class SeasonalHubHelpWindow<Christmas2020NoticeWindow<Christmas2020WinStreaksHelpController>,
+                                    Christmas2020WinStreaksHelpController, Christmas2020WinStreaksHelpParts>;
+
+Christmas2020WinStreaksHelpParts::Christmas2020WinStreaksHelpParts() {
+  Bind(Christmas2020WinStreaksHelpController::kTapToContinue, m_tapToContinue);
+  Bind(Christmas2020WinStreaksHelpController::kDesc1, m_desc1);
+}
+
+engine::GameObject* Christmas2020WinStreaksHelpParts::TapToContinue() const {
+  return m_tapToContinue ? m_tapToContinue->gameObject() : nullptr;
 }
 
 Christmas2020WinStreaksHelpController* Christmas2020WinStreaksHelpController::Open(std::function<void()> onClose) {
@@ -462,37 +470,9 @@ Christmas2020WinStreaksHelpController* Christmas2020WinStreaksHelpController::Op
   return window;
 }
 
-void Christmas2020WinStreaksHelpController::PrivateAwake() {
-  parts_.FindChildren(transform(), false);
-  if (auto* tap = parts_.m_tapToContinue.Get()) tap->gameObject()->SetActive(false);
-}
-
-void Christmas2020WinStreaksHelpController::OnOpenWindow(const Args& args) {
-  Base::OnOpenWindow(args);
-  AudioManager::PlaySound("sfx_christmas_winstreak_help");
-  SetText(parts_.m_desc1.Get(), Format("&key.UI_Christmas_winstreaks_help_hint1", kStreakLength));
+void Christmas2020WinStreaksHelpController::Opened() {
+  SetText(_view.m_desc1.Get(), Format("&key.UI_Christmas_winstreaks_help_hint1", kStreakLength));
   Christmas2020ActivityBI::ShowHelp(false);
-}
-
-void Christmas2020WinStreaksHelpController::OnAnimation(bool show, bool destroy) {
-  Base::OnAnimation(show, destroy);
-  if (!gameObject()) return;
-  if (auto* tap = parts_.m_tapToContinue.Get()) tap->gameObject()->SetActive(true);
-  // The tap on the window hides it only once it has appeared.
-  if (!show || tapWired_) return;
-  tapWired_ = true;
-  engine::Ref<Christmas2020WinStreaksHelpController> self = this;
-  WireButton(gameObject()->GetComponent<engine::Button>(), [self] {
-    if (self) self->Hide();
-  });
-}
-
-void Christmas2020WinStreaksHelpController::OnCloseWindow(bool destroy) {
-  Base::OnCloseWindow(destroy);
-  if (auto run = std::move(onClose)) {
-    onClose = nullptr;
-    run();
-  }
 }
 
 // ---- win-streak window -----------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/christmas2020/Christmas2020Views.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/seasonal/SeasonalHubHelpWindow.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalLevelViews.h"
 #include "activity/ui/LevelEventHubViews.h"
@@ -265,33 +266,31 @@ class Christmas2020WinStreaksTipRewardsController
 class Christmas2020WinStreaksHelpView : public Christmas2020WinStreaksRootView,
                                         public SeasonalLayoutPaths<"Christmas2020", "Christmas2020WinStreaksHelp"> {};
 
+// The two children the streak's help finds: the "tap to continue" line and the first rule.
+class Christmas2020WinStreaksHelpParts : public BoundView {
+ public:
+  engine::Ref<engine::RectTransform> m_tapToContinue;
+  engine::Ref<engine::Text> m_desc1;
+  Christmas2020WinStreaksHelpParts();
+  engine::GameObject* TapToContinue() const;
+};
+
 // The streak's help: it appears with its clip; only then the "tap to
 // continue" line shows and a tap on the window hides it with its clip.
-class Christmas2020WinStreaksHelpController : public Christmas2020NoticeWindow<Christmas2020WinStreaksHelpController> {
+class Christmas2020WinStreaksHelpController
+    : public SeasonalHubHelpWindow<Christmas2020NoticeWindow<Christmas2020WinStreaksHelpController>,
+                                   Christmas2020WinStreaksHelpController, Christmas2020WinStreaksHelpParts> {
  public:
   ACTIVITY_RES_NAME(Christmas2020WinStreaksHelpController, "Christmas2020WinStreaksHelp");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaksHelp";
+  static constexpr SeasonalHubHelpEdition kHelp{.sound = "sfx_christmas_winstreak_help", .resetPosition = false};
   static constexpr const char* kTapToContinue = "Root/BottomGroup/DescriptionText";
   static constexpr const char* kDesc1 = "Root/RulesGroup/LGroup/DescriptionText";
-  // The two children the window finds: the "tap to continue" line and the first rule.
-  class Parts : public BoundView {
-   public:
-    engine::Ref<engine::RectTransform> m_tapToContinue;
-    engine::Ref<engine::Text> m_desc1;
-    Parts();
-  };
-  const Parts& view() const { return parts_; }
+  using Parts = Christmas2020WinStreaksHelpParts;
   static Christmas2020WinStreaksHelpController* Open(std::function<void()> onClose = {});
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void OnAnimation(bool show, bool destroy) override;
-  // Runs once when the window closes.
-  std::function<void()> onClose;
 
- private:
-  Parts parts_;
-  bool tapWired_ = false;
+ protected:
+  void Opened() override;
 };
 
 // "Christmas2020/Christmas2020WinStreaks": the title's buttons, the tree's get

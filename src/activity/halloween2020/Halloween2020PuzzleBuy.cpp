@@ -57,10 +57,10 @@ Halloween2020PuzzleBuyController* Halloween2020PuzzleBuyController::Open(int car
 }
 
 Halloween2020PuzzleBuyController::View::View() {
-  BindPieces("ROOT", kContent, kMask);
+  BindPieces(kPaths);
   Bind(kCost, CostButton);
   Bind(kPrice, PriceText);
-  BindButtons(kShare, kCheck, kReturn);
+  BindButtons(kPaths);
 }
 
 void Halloween2020PuzzleBuyController::PrivateAwake() {

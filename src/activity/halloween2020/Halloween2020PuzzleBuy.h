@@ -28,15 +28,11 @@ class GalleryActivityModel;
 class Halloween2020PuzzleBuyController : public SeasonalHubPuzzleWindow<GalleryThanksgivingCell> {
  public:
   static constexpr const char* kName = "Halloween2020PuzzleBuy";
-  static constexpr int kPieces = SeasonalHubPuzzleView::kPieces;
-  static constexpr const char* kContent = "ROOT/__ContentGroup";
-  static constexpr const char* kMask = "ROOT/__ContentGroup/__MaskImage";
-  static constexpr const char* kPiece = SeasonalHubPuzzleView::kPiece;
+  static constexpr SeasonalHubPuzzlePaths kPaths{
+      .root = "ROOT", .content = "ROOT/__ContentGroup", .mask = "ROOT/__ContentGroup/__MaskImage",
+      .share = "ROOT/BottomGroup/ShareButton", .check = "ROOT/BottomGroup/CheckButton", .ret = "ROOT/ReturnButton"};
   static constexpr const char* kCost = "ROOT/BottomGroup/CostButton";
   static constexpr const char* kPrice = "ROOT/BottomGroup/CostButton/__NumberText";
-  static constexpr const char* kShare = "ROOT/BottomGroup/ShareButton";
-  static constexpr const char* kCheck = "ROOT/BottomGroup/CheckButton";
-  static constexpr const char* kReturn = "ROOT/ReturnButton";
   class View : public SeasonalHubPuzzleView {
    public:
     engine::Ref<engine::Button> CostButton;

@@ -10,6 +10,7 @@
 #include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/seasonal/SeasonalGiftRewardSteps.h"
+#include "activity/seasonal/SeasonalHubHelpWindowSteps.h"
 #include "activity/seasonal/SeasonalRewardRedeem.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
@@ -54,7 +55,6 @@ namespace Corvane {
 namespace {
 
 using namespace easter2020ui;
-using halloween2020ui::Show;
 using halloween2020ui::TweenCloseThen;
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
@@ -74,44 +74,13 @@ void Halloween2020GiftRewardController::ReportOpen(int stageID) {
 
 // ---- help --------------------------------------------------------------------------------------
 
-Halloween2020MainHelpController::View::View() { Bind("ROOT/BottomGroup/DescriptionText", DescriptionText); }
-bool Halloween2020MainHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
+template class SeasonalHubHelpWindow<
+    UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020MainHelpController>,
+    Halloween2020MainHelpController, Halloween2020MainHelpView>;
 
-void Halloween2020MainHelpController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  m_tapToContinue = _view.DescriptionText;
-  Show(m_tapToContinue.Get(), false);
-}
+Halloween2020MainHelpView::Halloween2020MainHelpView() { Bind("ROOT/BottomGroup/DescriptionText", DescriptionText); }
 
-void Halloween2020MainHelpController::OnOpenWindow(const Args& args) {
-  UIActivityWindow::OnOpenWindow(args);
-  AudioManager::PlaySound("sfx_bp_help");
-  Halloween2020ActivityBI::ShowHelp();
-}
-
-void Halloween2020MainHelpController::OnAnimation(bool show, bool destroy) {
-  UIActivityWindow::OnAnimation(show, destroy);
-  if (!gameObject()) return;
-  Show(m_tapToContinue.Get(), true);
-  if (!show) return;
-  // After the show animation a tap anywhere hides the help.
-  engine::GameObject* root = gameObject();
-  auto* button = root->GetComponent<engine::Button>();
-  if (!button) button = root->AddComponent<engine::Button>();
-  engine::Ref<Halloween2020MainHelpController> self(this);
-  button->onClick.Add([self] {
-    if (self) self->Hide(true, true);
-  });
-}
-
-void Halloween2020MainHelpController::OnCloseWindow(bool destroy) {
-  UIActivityWindow::OnCloseWindow(destroy);
-  std::function<void()> done = std::move(onClose);
-  onClose = nullptr;
-  if (done) done();
-}
+void Halloween2020MainHelpController::Opened() { Halloween2020ActivityBI::ShowHelp(); }
 
 // ---- shortage ----------------------------------------------------------------------------------
 

@@ -20,6 +20,7 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/seasonal/SeasonalGiftReward.h"
+#include "activity/seasonal/SeasonalHubHelpWindow.h"
 #include "activity/seasonal/SeasonalHubViews.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/ui/LevelEventPopups.h"
@@ -31,7 +32,7 @@
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
-#include "ui/CodeGenView.h"
+#include "ui/BoundView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -83,28 +84,25 @@ class Halloween2020LuckyDaysIconController
   static constexpr const char* kTimerPath = "__TimeText";
 };
 
-class Halloween2020MainHelpController
-    : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager,
-                              Halloween2020MainHelpController> {
+// The help page's one bound child: the "tap to continue" line.
+class Halloween2020MainHelpView : public BoundView {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::GameObject> DescriptionText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  const View& view() const { return _view; }
-  ACTIVITY_RES_NAME(Halloween2020MainHelpController, "Halloween2020MainHelp");
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void OnAnimation(bool show, bool destroy) override;
-  // Runs once at close.
-  std::function<void()> onClose;
+  engine::Ref<engine::GameObject> DescriptionText;
+  Halloween2020MainHelpView();
+  engine::GameObject* TapToContinue() const { return DescriptionText.Get(); }
+};
 
- private:
-  View _view;
-  engine::Ref<engine::GameObject> m_tapToContinue;
+class Halloween2020MainHelpController
+    : public SeasonalHubHelpWindow<
+          UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020MainHelpController>,
+          Halloween2020MainHelpController, Halloween2020MainHelpView> {
+ public:
+  using View = Halloween2020MainHelpView;
+  ACTIVITY_RES_NAME(Halloween2020MainHelpController, "Halloween2020MainHelp");
+  static constexpr SeasonalHubHelpEdition kHelp{.sound = "sfx_bp_help", .resetPosition = true};
+
+ protected:
+  void Opened() override;
 };
 
 class Halloween2020GoldenPropsGetNoticeController

@@ -1,10 +1,11 @@
 #pragma once
 // The album puzzle window's children that the hubs' layouts share: the root,
 // the content group with its pieces, the mask and the share, check and return
-// buttons. An edition's view derives from this, binds them at its layout's
-// paths (BindPieces, then its own children, then BindButtons: the layout's
-// order) and adds what only it has. SeasonalHubPuzzleWindow holds the
-// window's state that the hubs keep alike over the edition's cell type.
+// buttons, at the paths of the edition's SeasonalHubPuzzlePaths value. An
+// edition's view derives from this, binds them (BindPieces, then its own
+// children, then BindButtons: the layout's order) and adds what only it has.
+// SeasonalHubPuzzleWindow holds the window's state that the hubs keep alike
+// over the edition's cell type.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,16 @@
 namespace Corvane {
 
 class ActivityCardConfig;
+
+// Where an edition's puzzle layout places the shared children.
+struct SeasonalHubPuzzlePaths {
+  const char* root;
+  const char* content;  // holds the pieces
+  const char* mask;
+  const char* share;
+  const char* check;
+  const char* ret;
+};
 
 class SeasonalHubPuzzleView : public CodeGenView {
  public:
@@ -31,25 +42,26 @@ class SeasonalHubPuzzleView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 
  protected:
-  void BindPieces(const char* root, const char* content, const char* mask) {
-    Bind(root, ROOT);
-    Bind(content, Content);
-    for (int i = 0; i < kPieces; ++i) Bind(std::string(content) + "/" + kPiece + std::to_string(i + 1), Piece[i]);
-    Bind(mask, Mask);
+  void BindPieces(const SeasonalHubPuzzlePaths& at) {
+    Bind(at.root, ROOT);
+    Bind(at.content, Content);
+    for (int i = 0; i < kPieces; ++i) Bind(std::string(at.content) + "/" + kPiece + std::to_string(i + 1), Piece[i]);
+    Bind(at.mask, Mask);
   }
-  void BindButtons(const char* share, const char* check, const char* ret) {
-    Bind(share, ShareButton);
-    Bind(check, CheckButton);
-    Bind(ret, ReturnButton);
+  void BindButtons(const SeasonalHubPuzzlePaths& at) {
+    Bind(at.share, ShareButton);
+    Bind(at.check, CheckButton);
+    Bind(at.ret, ReturnButton);
   }
 };
 
 // The puzzle window's card, its album cells (of the edition's cell type), the
 // track level and golden flag it was opened for, and its closing and
-// listening flags.
+// listening flags. The edition's window names its layout's paths `kPaths`.
 template <class Cell>
 class SeasonalHubPuzzleWindow : public UIWindow {
  public:
+  static constexpr int kPieces = SeasonalHubPuzzleView::kPieces;
   int CardId() const { return cardId_; }
   const std::vector<engine::Ref<Cell>>& Cells() const { return _cells; }
   // The cell that shows `cardId`; null when none does.

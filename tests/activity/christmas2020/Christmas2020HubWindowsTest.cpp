@@ -566,8 +566,8 @@ TEST_F(Christmas2020HubWindowsTest, TheShownPieceIsLiftedOverTheMaskAndOnlyOwned
   GalleryActivityModelManager::Instance()->SaveCard(40001, true);
   auto* puzzle = Christmas2020PuzzleBuyController::Open(40002, 2, false);
   ASSERT_NE(puzzle, nullptr);
-  engine::GameObject* content = puzzle->gameObject()->Find(Christmas2020PuzzleBuyController::kContent);
-  engine::GameObject* mask = puzzle->gameObject()->Find(Christmas2020PuzzleBuyController::kMask);
+  engine::GameObject* content = puzzle->gameObject()->Find(Christmas2020PuzzleBuyController::kPaths.content);
+  engine::GameObject* mask = puzzle->gameObject()->Find(Christmas2020PuzzleBuyController::kPaths.mask);
   ASSERT_TRUE(content && mask);
   GalleryChristmas2020Cell* shown = puzzle->CellOf(40002);
   ASSERT_NE(shown, nullptr);
@@ -578,7 +578,7 @@ TEST_F(Christmas2020HubWindowsTest, TheShownPieceIsLiftedOverTheMaskAndOnlyOwned
   EXPECT_TRUE(shown->selectedState && shown->selectedState->ActiveSelf());
   EXPECT_TRUE(puzzle->CellOf(40001)->gameObject()->ActiveSelf()) << "owned";
   EXPECT_FALSE(puzzle->CellOf(40003)->gameObject()->ActiveSelf()) << "not owned";
-  EXPECT_FALSE(Shown(puzzle, Christmas2020PuzzleBuyController::kShare));
+  EXPECT_FALSE(Shown(puzzle, Christmas2020PuzzleBuyController::kPaths.share));
 
   // The card arrives: the piece completes, the mask goes.
   GalleryActivityModelManager::Instance()->SaveCard(40002, true);
@@ -586,7 +586,7 @@ TEST_F(Christmas2020HubWindowsTest, TheShownPieceIsLiftedOverTheMaskAndOnlyOwned
   Step(2);
   EXPECT_FALSE(mask->ActiveSelf());
   Seconds(1.5);
-  EXPECT_TRUE(Shown(puzzle, Christmas2020PuzzleBuyController::kShare)) << "the piece's animation ended";
+  EXPECT_TRUE(Shown(puzzle, Christmas2020PuzzleBuyController::kPaths.share)) << "the piece's animation ended";
   EXPECT_EQ(shown->transform()->GetSiblingIndex(), shown->SlingIndex()) << "back in its place";
 }
 

@@ -395,6 +395,17 @@ TEST_F(Halloween2020RewardWindowsTest, TheLuckyDaysBadgeFollowsTheLuckyPeriodFra
   }
 }
 
+TEST_F(Halloween2020RewardWindowsTest, TheHelpOpenedAgainWhileOpenKeepsOneTapOnItsRoot) {
+  auto* help = Halloween2020MainHelpController::Open(UIWindowType::PopupTip);
+  ASSERT_NE(help, nullptr);
+  Seconds(1);
+  ASSERT_EQ(Halloween2020MainHelpController::Open(UIWindowType::PopupTip), help) << "the open window is reused";
+  Seconds(1);
+  auto* root = help->gameObject()->GetComponent<engine::Button>();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->onClick.Count(), 1u) << "a second appear wires no second hide";
+}
+
 TEST_F(Halloween2020RewardWindowsTest, TheHelpRunsItsCloseActionOnceAndTheGoldenNoticeTellsTheMainWindowOnce) {
   int closed = 0;
   auto* help = Halloween2020MainHelpController::Open(UIWindowType::PopupTip);
@@ -535,13 +546,13 @@ TEST_F(Halloween2020RewardWindowsTest, ATrackCardIsRevealedOnItsPieceAndTheClose
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
     Step(2);
     refreshes.clear();
-    EXPECT_FALSE(Shown(puzzle->gameObject(), Halloween2020PuzzleBuyController::kMask));
+    EXPECT_FALSE(Shown(puzzle->gameObject(), Halloween2020PuzzleBuyController::kPaths.mask));
     Seconds(1.7);
     EXPECT_TRUE(piece->normalState->ActiveSelf());
     EXPECT_FALSE(piece->disabledState->ActiveSelf());
-    EXPECT_TRUE(Shown(puzzle->gameObject(), Halloween2020PuzzleBuyController::kShare));
+    EXPECT_TRUE(Shown(puzzle->gameObject(), Halloween2020PuzzleBuyController::kPaths.share));
 
-    Tap(puzzle->gameObject(), Halloween2020PuzzleBuyController::kReturn);
+    Tap(puzzle->gameObject(), Halloween2020PuzzleBuyController::kPaths.ret);
     Seconds(1);
     EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Halloween2020/Halloween2020PuzzleBuy"));
     ASSERT_EQ(refreshes.size(), 1u);
