@@ -6,7 +6,6 @@
 
 #include "app/AudioManager.h"
 #include "app/ObjectPoolManager.h"
-#include "assets/ResourcesManager.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
@@ -48,14 +47,8 @@ StoreGiftbagRewardController::StoreGiftbagRewardController() : view_(std::make_u
 StoreGiftbagRewardController::~StoreGiftbagRewardController() = default;
 
 StoreGiftbagRewardController* StoreGiftbagRewardController::Create(engine::Transform* parent) {
-  if (!parent) return nullptr;
-  engine::GameObject* copy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kPath, parent->gameObject());
-  if (!copy) {
-    engine::Debug::LogError(std::string("StoreGiftbagReward: cannot load ") + kPath);
-    return nullptr;
-  }
-  auto* cell = copy->GetOrAddComponent<StoreGiftbagRewardController>();
-  cell->Bind();
+  auto* cell = StoreCells::Instantiate<StoreGiftbagRewardController>(kPath, parent, "StoreGiftbagReward");
+  if (cell) cell->Bind();
   return cell;
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/AudioManager.h"
-#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -49,18 +48,6 @@ using StoreCells::Localized;
 using StoreCells::SetActive;
 using StoreCells::SetText;
 
-// A copy of `path` under `parent` carrying the component C; none (logged) when the layout does not load.
-template <class C>
-C* Instantiate(const char* path, engine::Transform* parent) {
-  if (!parent) return nullptr;
-  engine::GameObject* copy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
-  if (!copy) {
-    engine::Debug::LogError(std::string("store: cannot load ") + path);
-    return nullptr;
-  }
-  return copy->GetOrAddComponent<C>();
-}
-
 using StoreCells::Wire;
 
 // The purchase analytics of the open three-tab store, else none.
@@ -77,7 +64,7 @@ StorePurchaseItemController::StorePurchaseItemController() : view_(std::make_uni
 StorePurchaseItemController::~StorePurchaseItemController() = default;
 
 StorePurchaseItemController* StorePurchaseItemController::Create(engine::Transform* parent, int shopItemId) {
-  auto* cell = Instantiate<StorePurchaseItemController>(kPath, parent);
+  auto* cell = StoreCells::Instantiate<StorePurchaseItemController>(kPath, parent, "store");
   if (!cell) return nullptr;
   cell->Bind();
   cell->ShopItemID = shopItemId;
@@ -185,7 +172,7 @@ StoreBoostItemController::StoreBoostItemController() : view_(std::make_unique<Bi
 StoreBoostItemController::~StoreBoostItemController() = default;
 
 StoreBoostItemController* StoreBoostItemController::Create(engine::Transform* parent, int boostId) {
-  auto* cell = Instantiate<StoreBoostItemController>(kPath, parent);
+  auto* cell = StoreCells::Instantiate<StoreBoostItemController>(kPath, parent, "store");
   if (cell) cell->BoostId = boostId;
   return cell;
 }
@@ -279,7 +266,7 @@ StoreGiftbagItemController::~StoreGiftbagItemController() = default;
 
 StoreGiftbagItemController* StoreGiftbagItemController::Create(engine::Transform* parent,
                                                                std::shared_ptr<Config::ShopConfig> row) {
-  auto* cell = Instantiate<StoreGiftbagItemController>(kPath, parent);
+  auto* cell = StoreCells::Instantiate<StoreGiftbagItemController>(kPath, parent, "store");
   if (cell) cell->SetData(std::move(row));
   return cell;
 }

@@ -5,7 +5,6 @@
 
 #include "app/AudioManager.h"
 #include "app/ObjectPoolManager.h"
-#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -167,13 +166,7 @@ StoreBreviaryItemController::StoreBreviaryItemController() : view_(std::make_uni
 StoreBreviaryItemController::~StoreBreviaryItemController() = default;
 
 StoreBreviaryItemController* StoreBreviaryItemController::Create(engine::Transform* parent) {
-  if (!parent) return nullptr;
-  engine::GameObject* copy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kPath, parent->gameObject());
-  if (!copy) {
-    engine::Debug::LogError(std::string("StoreBreviaryItem: cannot load ") + kPath);
-    return nullptr;
-  }
-  return copy->GetOrAddComponent<StoreBreviaryItemController>();
+  return StoreCells::Instantiate<StoreBreviaryItemController>(kPath, parent, "StoreBreviaryItem");
 }
 
 void StoreBreviaryItemController::Awake() {
