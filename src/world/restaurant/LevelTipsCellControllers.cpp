@@ -25,10 +25,8 @@ void ShowPips(engine::Transform* pip0, engine::Transform* pip1, engine::Transfor
 
 }  // namespace
 
-void LevelTipsFoodCookerCellController::Awake() { _view.FindChildren(gameObject()->transform(), true); }
-
 void LevelTipsFoodCookerCellController::Init(std::shared_ptr<UpgradeShopItemModel> item) {
-  if (!_view.gameObject) _view.FindChildren(gameObject()->transform(), true);  // made while hidden
+  BindIfHidden();
   _item = std::move(item);
   Refresh();
 }
@@ -48,10 +46,8 @@ void LevelTipsFoodCookerCellController::Refresh() {
                                                        : 0.f);
 }
 
-void LevelTipsNotUpgradeableCellController::Awake() { _view.FindChildren(gameObject()->transform(), true); }
-
 void LevelTipsNotUpgradeableCellController::Init(std::shared_ptr<UpgradeShopItemModel> item) {
-  if (!_view.gameObject) _view.FindChildren(gameObject()->transform(), true);  // made while hidden
+  BindIfHidden();
   _currentitem = std::move(item);
   Refresh();
 }

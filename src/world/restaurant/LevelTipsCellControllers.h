@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "ui/views/LevelTipsCookerCellView.h"
 #include "ui/views/LevelTipsNotUpgradeableCellView.h"
 
@@ -12,22 +14,33 @@ namespace Corvane {
 
 class UpgradeShopItemModel;
 
-class LevelTipsFoodCookerCellController : public engine::Behaviour {
+// What both cells share: their view, bound at Awake or, for a cell made
+// while hidden (no Awake yet), when it is given its item.
+template <class View>
+class LevelTipsCell : public engine::Behaviour {
  public:
-  LevelTipsCookerCellView _view;
+  View _view;
+
+  void Awake() override { _view.FindChildren(gameObject()->transform(), true); }
+
+ protected:
+  void BindIfHidden() {
+    if (!_view.gameObject) Awake();
+  }
+};
+
+class LevelTipsFoodCookerCellController : public LevelTipsCell<LevelTipsCookerCellView> {
+ public:
   std::shared_ptr<UpgradeShopItemModel> _item;
 
-  void Awake() override;
   void Init(std::shared_ptr<UpgradeShopItemModel> item);
   void Refresh();
 };
 
-class LevelTipsNotUpgradeableCellController : public engine::Behaviour {
+class LevelTipsNotUpgradeableCellController : public LevelTipsCell<LevelTipsNotUpgradeableCellView> {
  public:
-  LevelTipsNotUpgradeableCellView _view;
   std::shared_ptr<UpgradeShopItemModel> _currentitem;
 
-  void Awake() override;
   void Init(std::shared_ptr<UpgradeShopItemModel> item);
   void Refresh();
 };

@@ -1,7 +1,9 @@
 #include "world/restaurant/LevelTipsController.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
@@ -184,43 +186,42 @@ void LevelTipsController::Refresh() {
   LevelTipsBI::ShowRecommend();
 }
 
-LevelTipsFoodCookerCellController* LevelTipsController::CreateFoodCookerCell(engine::Transform* parent,
-                                                                             std::shared_ptr<UpgradeShopItemModel> item) {
+namespace {
+
+// A cell of layout `path` under `parent` (the layout loaded once into
+// `layout`), tracked in `cells` and showing `item`; none (a missing layout
+// logged) without a parent or a layout.
+template <class Cell>
+Cell* CreateCell(engine::Transform* parent, const char* path, std::shared_ptr<LayoutAsset>& layout,
+                 std::vector<engine::Ref<engine::GameObject>>& cells, std::shared_ptr<UpgradeShopItemModel> item) {
   if (!parent) return nullptr;
-  if (!cookerCellResource_)
-    cookerCellResource_ = ResourcesManager::Instance()->LoadResource<LayoutAsset>(LevelTipsCookerCellView::AssetPath4Component);
-  if (!cookerCellResource_) {
-    engine::Debug::LogError(std::string("[level tips] no layout at ") + LevelTipsCookerCellView::AssetPath4Component);
+  if (!layout) layout = ResourcesManager::Instance()->LoadResource<LayoutAsset>(path);
+  if (!layout) {
+    engine::Debug::LogError(std::string("[level tips] no layout at ") + path);
     return nullptr;
   }
-  engine::GameObject* copy = cookerCellResource_->Instantiate(parent->gameObject());
+  engine::GameObject* copy = layout->Instantiate(parent->gameObject());
   if (!copy) return nullptr;
   CommonUtils::AddChild(parent, copy->transform());
-  cells_.emplace_back(copy);
-  auto* cell = copy->AddComponent<LevelTipsFoodCookerCellController>();
+  cells.emplace_back(copy);
+  auto* cell = copy->AddComponent<Cell>();
   cell->Init(std::move(item));
   return cell;
+}
+
+}  // namespace
+
+LevelTipsFoodCookerCellController* LevelTipsController::CreateFoodCookerCell(engine::Transform* parent,
+                                                                             std::shared_ptr<UpgradeShopItemModel> item) {
+  return CreateCell<LevelTipsFoodCookerCellController>(parent, LevelTipsCookerCellView::AssetPath4Component,
+                                                       cookerCellResource_, cells_, std::move(item));
 }
 
 LevelTipsNotUpgradeableCellController* LevelTipsController::CreateFoodCookerNotUpgradeableCell(
     engine::Transform* parent, std::shared_ptr<UpgradeShopItemModel> item) {
   _detailModel = std::make_shared<UpgradeDetailModel>(item);
-  if (!parent) return nullptr;
-  if (!notUpgradeableCellResource_)
-    notUpgradeableCellResource_ =
-        ResourcesManager::Instance()->LoadResource<LayoutAsset>(LevelTipsNotUpgradeableCellView::AssetPath4Component);
-  if (!notUpgradeableCellResource_) {
-    engine::Debug::LogError(std::string("[level tips] no layout at ") +
-                            LevelTipsNotUpgradeableCellView::AssetPath4Component);
-    return nullptr;
-  }
-  engine::GameObject* copy = notUpgradeableCellResource_->Instantiate(parent->gameObject());
-  if (!copy) return nullptr;
-  CommonUtils::AddChild(parent, copy->transform());
-  cells_.emplace_back(copy);
-  auto* cell = copy->AddComponent<LevelTipsNotUpgradeableCellController>();
-  cell->Init(std::move(item));
-  return cell;
+  return CreateCell<LevelTipsNotUpgradeableCellController>(parent, LevelTipsNotUpgradeableCellView::AssetPath4Component,
+                                                           notUpgradeableCellResource_, cells_, std::move(item));
 }
 
 bool LevelTipsController::Leave() {

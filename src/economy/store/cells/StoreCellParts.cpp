@@ -1,17 +1,26 @@
 #include "economy/store/cells/StoreCellParts.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "config/GameConfig.h"
 #include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/WorldGuideData.h"
 #include "economy/store/PurchaseExtra.h"
+#include "economy/store/cells/StoreGiftbagItemNewController.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/TipBoxArrowUpperController.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
@@ -34,6 +43,49 @@ void Purchase(int id, const BIIAPExtra* extra) {
   StoreUIModel::Instance()->Purchase(id, extra);
 }
 
+std::shared_ptr<Config::BundleConfig> FindBundle(const Config::ShopConfig* row, const char* who) {
+  if (!row) return nullptr;
+  std::shared_ptr<Config::BundleConfig> bundle =
+      Config::FindFirst(GameConfigManager::Instance()->BundleConfigs, &Config::BundleConfig::ShopItemId, row->Id());
+  if (!bundle) engine::Debug::LogError(std::string(who) + ": no bundle sells shop item " + std::to_string(row->Id()));
+  return bundle;
+}
+
+void ShowGiftBag(const GiftBagCellView& v, const Config::ShopConfig& row, const Config::BundleConfig& bundle) {
+  if (v.name) v.name->SetText(LocalizationManager::Instance().GetLocalizedString("&key." + bundle.Name()));
+  StoreCellArt::SetSprite(v.icon, kStoreAtlas, bundle.Icon(), false);
+  if (v.noAds) v.noAds->SetActive(false);
+  const std::vector<int64_t>& counts = bundle.BundleItemCountList();
+  const bool any = !bundle.BundleItemList().empty() && !counts.empty();
+  if (v.diamonds) v.diamonds->SetText(any ? StoreCellText::N0(counts[0]) : std::string("0"));
+  const int badge = row.Badge();
+  if (v.badgeRoot) v.badgeRoot->SetActive(badge != 0);
+  ShowBadge(badge, v.badge, v.most, v.best);
+}
+
+size_t ShowGiftBagRewards(const Config::BundleConfig& bundle, const char* who,
+                          const std::function<StoreGiftbagRewardController*(size_t)>& cellFor) {
+  const std::vector<int>& ids = bundle.BundleItemList();
+  const std::vector<int64_t>& counts = bundle.BundleItemCountList();
+  const size_t entries = std::min(ids.size(), counts.size());
+  size_t shown = 0;
+  for (size_t i = 1; i < entries; ++i) {
+    std::shared_ptr<Config::RewardsConfig> reward = GameConfigManager::Instance()->GetRewardConfig(ids[i]);
+    if (!reward) {
+      engine::Debug::LogError(std::string(who) + ": bundle " + std::to_string(bundle.BundleId()) + " lists reward " +
+                              std::to_string(ids[i]) + ", which the rewards table lacks; it is not shown");
+      continue;
+    }
+    StoreGiftbagRewardController* cell = cellFor(shown);
+    if (!cell) break;
+    ++shown;
+    const auto amount = static_cast<uint32_t>(std::clamp<int64_t>(counts[i], 0, UINT32_MAX));
+    cell->SetText("x" + Config::RewardsConfig::ParseRewardNumText(reward.get(), amount));
+    cell->SetIcon(CommonUtils::GetRewardSpriteAtlasname(), reward->Image());
+  }
+  return shown;
+}
+
 void ShowBadge(int badge, engine::Image* tag, engine::GameObject* most, engine::GameObject* best) {
   if (badge != 1 && badge != 2) return;
   StoreCellArt::SetSprite(tag, kStoreAtlas, badge == 2 ? "shop_icon_tag_most" : "shop_icon_tag_best", false);
@@ -43,6 +95,25 @@ void ShowBadge(int badge, engine::Image* tag, engine::GameObject* most, engine::
 
 int GemBuyId(int id, const std::optional<StoreSaleEntry>& sale) {
   return sale && StoreWindowServices::Offers().IsSecondDiscountDiscount(id) ? sale->storeSaleData3 : id;
+}
+
+void ClaimFreeGemPack(int id) {
+  if (auto row = GameConfigManager::Instance()->GetShopConfig(id)) StoreUIModel::Instance()->GetIPAReward(*row, "0");
+}
+
+void OpenGemPackSpin(int id) {
+  StoreWindowServices::Offers().OpenBuyGetSpinWheel(id, [] {
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_PURCHASE_STORE"));
+  });
+}
+
+void ShowGemSaleTip(const std::optional<StoreSaleEntry>& sale, engine::Transform* at, TipOffset offset) {
+  if (!sale) return;
+  IStoreOffers& offers = StoreWindowServices::Offers();
+  if (!offers.SaleIsOpen(sale->shopItemId)) return;
+  const std::string desc = offers.GetDescString(sale->shopItemId);
+  if (desc.empty() || !at) return;
+  if (auto* tip = TipBoxController::Open()) tip->ShowTipMsg(desc, at, offset.x, offset.y);
 }
 
 bool ShowBoost(int boostId, const BoostCellView& v) {

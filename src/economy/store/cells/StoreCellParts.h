@@ -5,7 +5,9 @@
 // passes its own bound children; a child its layout lacks is skipped.
 // Main thread only.
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -27,6 +29,7 @@ class Component;
 
 namespace Corvane {
 struct BIIAPExtra;
+class StoreGiftbagRewardController;
 }
 
 namespace Corvane::StoreCells {
@@ -143,6 +146,28 @@ void ShowGemPack(View& v, const Config::ShopConfig& row, const std::optional<Sto
   }
 }
 
+// The new-player offer's mark on a diamond pack: while the offer is open
+// and `id` not yet bought, the mark under the reminder root takes the
+// amounts' place.
+template <class View>
+void ShowNewPlayerMark(View& v, int id) {
+  IStoreOffers& offers = StoreWindowServices::Offers();
+  const bool mark = offers.NewChefCheckIfCanOpen() && !offers.NewChefGetBuyState(id);
+  SetActive(v.__PriceGroup, !mark);
+  offers.NewChefShowMark(v.__ReminderRoot.Get(), id, mark);
+}
+
+// The diamond pack's promotion taps: claim the free pack of shop row `id`,
+// open the spin wheel of `id` (the store refreshes after it), and the open
+// promotion's description tip at `at`, moved by the cell's offset.
+void ClaimFreeGemPack(int id);
+void OpenGemPackSpin(int id);
+struct TipOffset {
+  int x = 0;
+  int y = 0;
+};
+void ShowGemSaleTip(const std::optional<StoreSaleEntry>& sale, engine::Transform* at, TipOffset offset);
+
 // A boost cell's children, whichever layout binds them (any may be missing).
 struct BoostCellView {
   engine::Image* icon = nullptr;
@@ -167,6 +192,32 @@ void BuyBoost(int boostId, const BIIAPExtra* extra, engine::Transform* icon);
 void ClaimFreeBoost(int boostId, engine::Transform* icon);
 void ShowBoostDesc(int boostId, engine::Button* at);
 void OpenBoostLock(int boostId);
+
+// The bundle that sells shop row `row` (none without a row); a row no
+// bundle sells is logged under the cell's name `who`.
+std::shared_ptr<Config::BundleConfig> FindBundle(const Config::ShopConfig* row, const char* who);
+
+// A gift-bag cell's children, whichever layout binds them (any may be missing).
+struct GiftBagCellView {
+  LocalizeText* name = nullptr;
+  engine::Image* icon = nullptr;
+  engine::GameObject* noAds = nullptr;
+  LocalizeText* diamonds = nullptr;  // the first item's amount
+  engine::GameObject* badgeRoot = nullptr;
+  engine::Image* badge = nullptr;
+  engine::GameObject* most = nullptr;
+  engine::GameObject* best = nullptr;
+};
+
+// Draws the bundle `bundle` sold as shop row `row`: its name and icon, the
+// no-ads mark hidden, the first item's amount as diamonds, and the tag.
+void ShowGiftBag(const GiftBagCellView& v, const Config::ShopConfig& row, const Config::BundleConfig& bundle);
+
+// The bundle's further items (after the diamonds), one reward cell each from
+// `cellFor(n)` (the n-th shown; none stops the rows); an item the rewards
+// table lacks is logged under `who` and skipped. Returns how many show.
+size_t ShowGiftBagRewards(const Config::BundleConfig& bundle, const char* who,
+                          const std::function<StoreGiftbagRewardController*(size_t)>& cellFor);
 
 // The boost cell's guide step (boost 1's first free purchase): a circle on
 // `target`, whose inside tap runs `tap`.

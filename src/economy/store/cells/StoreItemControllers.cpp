@@ -6,14 +6,10 @@
 #include <vector>
 
 #include "app/AudioManager.h"
-#include "app/BaseEvent.h"
-#include "app/EventDispatcher.h"
-#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
-#include "economy/CommonUtilsRewards.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/WorldGuideData.h"
 #include "economy/iap/IAPManager.h"
@@ -34,7 +30,6 @@
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/TipBoxArrowUpperController.h"
-#include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -53,18 +48,6 @@ using StoreCells::Localized;
 using StoreCells::SetActive;
 using StoreCells::SetText;
 
-// A copy of `path` under `parent` carrying the component C; none (logged) when the layout does not load.
-template <class C>
-C* Instantiate(const char* path, engine::Transform* parent) {
-  if (!parent) return nullptr;
-  engine::GameObject* copy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
-  if (!copy) {
-    engine::Debug::LogError(std::string("store: cannot load ") + path);
-    return nullptr;
-  }
-  return copy->GetOrAddComponent<C>();
-}
-
 using StoreCells::Wire;
 
 // The purchase analytics of the open three-tab store, else none.
@@ -81,7 +64,7 @@ StorePurchaseItemController::StorePurchaseItemController() : view_(std::make_uni
 StorePurchaseItemController::~StorePurchaseItemController() = default;
 
 StorePurchaseItemController* StorePurchaseItemController::Create(engine::Transform* parent, int shopItemId) {
-  auto* cell = Instantiate<StorePurchaseItemController>(kPath, parent);
+  auto* cell = StoreCells::Instantiate<StorePurchaseItemController>(kPath, parent, "store");
   if (!cell) return nullptr;
   cell->Bind();
   cell->ShopItemID = shopItemId;
@@ -123,10 +106,8 @@ void StorePurchaseItemController::Refresh() {
 
   StoreCells::ShowGemPack(v, *row_, sale_);
 
-  // The new-player offer's mark, made anew at every refresh; it takes the amounts' place.
-  const bool mark = offers.NewChefCheckIfCanOpen() && !offers.NewChefGetBuyState(id);
-  if (mark) SetActive(v.__PriceGroup, false);
-  offers.NewChefShowMark(v.__ReminderRoot.Get(), id, mark);
+  // The new-player offer's mark, made anew at every refresh.
+  StoreCells::ShowNewPlayerMark(v, id);
 
   // The more-diamonds line.
   const float more = row_->Discount();
@@ -152,24 +133,18 @@ void StorePurchaseItemController::OnPriceClick() {
 
 void StorePurchaseItemController::OnFreeClick() {
   if (ShopItemID < 1) return;
-  if (auto row = GameConfigManager::Instance()->GetShopConfig(ShopItemID)) StoreUIModel::Instance()->GetIPAReward(*row, "0");
+  StoreCells::ClaimFreeGemPack(ShopItemID);
 }
 
 void StorePurchaseItemController::OnSpinClick() {
   if (ShopItemID < 1) return;
-  StoreWindowServices::Offers().OpenBuyGetSpinWheel(ShopItemID, [] {
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_PURCHASE_STORE"));
-  });
+  StoreCells::OpenGemPackSpin(ShopItemID);
 }
 
+// The tip hangs below the info button.
 void StorePurchaseItemController::OnInfoClick() {
-  if (!sale_) return;
-  IStoreOffers& offers = StoreWindowServices::Offers();
-  if (!offers.SaleIsOpen(sale_->shopItemId)) return;
-  const std::string desc = offers.GetDescString(sale_->shopItemId);
   engine::Button* at = view_->InfoButton.Get();
-  if (desc.empty() || !at) return;
-  if (auto* tip = TipBoxController::Open()) tip->ShowTipMsg(desc, at->transform(), 0, -60);
+  StoreCells::ShowGemSaleTip(sale_, at ? at->transform() : nullptr, {0, -60});
 }
 
 // ---- boost ----
@@ -197,7 +172,7 @@ StoreBoostItemController::StoreBoostItemController() : view_(std::make_unique<Bi
 StoreBoostItemController::~StoreBoostItemController() = default;
 
 StoreBoostItemController* StoreBoostItemController::Create(engine::Transform* parent, int boostId) {
-  auto* cell = Instantiate<StoreBoostItemController>(kPath, parent);
+  auto* cell = StoreCells::Instantiate<StoreBoostItemController>(kPath, parent, "store");
   if (cell) cell->BoostId = boostId;
   return cell;
 }
@@ -291,19 +266,14 @@ StoreGiftbagItemController::~StoreGiftbagItemController() = default;
 
 StoreGiftbagItemController* StoreGiftbagItemController::Create(engine::Transform* parent,
                                                                std::shared_ptr<Config::ShopConfig> row) {
-  auto* cell = Instantiate<StoreGiftbagItemController>(kPath, parent);
+  auto* cell = StoreCells::Instantiate<StoreGiftbagItemController>(kPath, parent, "store");
   if (cell) cell->SetData(std::move(row));
   return cell;
 }
 
 void StoreGiftbagItemController::SetData(std::shared_ptr<Config::ShopConfig> cfg) {
   shopConfig_ = std::move(cfg);
-  bundleConfig_.reset();
-  if (!shopConfig_) return;
-  bundleConfig_ = Config::FindFirst(GameConfigManager::Instance()->BundleConfigs, &Config::BundleConfig::ShopItemId,
-                                    shopConfig_->Id());
-  if (!bundleConfig_)
-    engine::Debug::LogError("StoreGiftbagItem: no bundle sells shop item " + std::to_string(shopConfig_->Id()));
+  bundleConfig_ = StoreCells::FindBundle(shopConfig_.get(), "StoreGiftbagItem");
 }
 
 void StoreGiftbagItemController::Awake() { Bind(); }
@@ -322,10 +292,10 @@ void StoreGiftbagItemController::ReloadFromData() {
   if (!shopConfig_ || !bundleConfig_) return;
   const Config::BundleConfig& bundle = *bundleConfig_;
   Bindings& v = *view_;
-  SetText(v.Name, LocalizationManager::Instance().GetLocalizedString("&key." + bundle.Name()));
-  SetSprite(v.Icon.Get(), kStoreAtlas, bundle.Icon(), false);
+  StoreCells::ShowGiftBag({v.Name.Get(), v.Icon.Get(), v.NoADS.Get(), v.DiamondText.Get(), v.ImageMostAndBest.Get(),
+                           v.MostAndBestImage.Get(), v.MostTr.Get(), v.BaseTr.Get()},
+                          *shopConfig_, bundle);
   SetSprite(v.IconBg.Get(), kStoreAtlas, bundle.Image(), false);
-  SetActive(v.NoADS, false);
 
   // The catalogue product at the row's position; the configured dollars without a catalogue.
   std::string price = StoreUIModel::Instance()->GetPrice(shopConfig_->Id());
@@ -336,33 +306,13 @@ void StoreGiftbagItemController::ReloadFromData() {
   }
   SetText(v.ButtonText, price);
 
-  const std::vector<int>& ids = bundle.BundleItemList();
-  const std::vector<int64_t>& counts = bundle.BundleItemCountList();
-  const size_t entries = std::min(ids.size(), counts.size());
-  SetText(v.DiamondText, entries > 0 ? StoreCellText::N0(counts[0]) : std::string("0"));
-
-  const int badge = shopConfig_->Badge();
-  SetActive(v.ImageMostAndBest, badge != 0);
-  StoreCells::ShowBadge(badge, v.MostAndBestImage.Get(), v.MostTr.Get(), v.BaseTr.Get());
-
   // The reward cells are made anew at every reload.
   engine::Transform* content = v.ContentNode.Get();
   if (!content) return;
   for (const auto& child : content->gameObject()->Children())
     if (child) engine::Destroy(child.get());
-  for (size_t i = 1; i < entries; ++i) {
-    std::shared_ptr<Config::RewardsConfig> reward = GameConfigManager::Instance()->GetRewardConfig(ids[i]);
-    if (!reward) {
-      engine::Debug::LogError("StoreGiftbagItem: bundle " + std::to_string(bundle.BundleId()) + " lists reward " +
-                              std::to_string(ids[i]) + ", which the rewards table lacks; it is not shown");
-      continue;
-    }
-    StoreGiftbagRewardController* cell = StoreGiftbagRewardController::Create(content);
-    if (!cell) break;
-    const auto amount = static_cast<uint32_t>(std::clamp<int64_t>(counts[i], 0, UINT32_MAX));
-    cell->SetText("x" + Config::RewardsConfig::ParseRewardNumText(reward.get(), amount));
-    cell->SetIcon(CommonUtils::GetRewardSpriteAtlasname(), reward->Image());
-  }
+  StoreCells::ShowGiftBagRewards(bundle, "StoreGiftbagItem",
+                                 [content](size_t) { return StoreGiftbagRewardController::Create(content); });
 }
 
 void StoreGiftbagItemController::OnBuyClick() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ObjectPoolManager.h"
+#include "assets/ResourcesManager.h"
 #include "engine/Fwd.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -37,6 +38,19 @@ Cell* Spawn(const char* path, engine::Transform* parent, const char* name) {
   }
   Pooled(path) = true;
   return cell;
+}
+
+// A plain (unpooled) copy of the cell layout `path` under `parent` with the
+// component Cell; none (logged under `name`) when the layout cannot be loaded.
+template <class Cell>
+Cell* Instantiate(const char* path, engine::Transform* parent, const char* name) {
+  if (!parent) return nullptr;
+  engine::GameObject* copy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
+  if (!copy) {
+    engine::Debug::LogError(std::string(name) + ": cannot load " + path);
+    return nullptr;
+  }
+  return copy->GetOrAddComponent<Cell>();
 }
 
 // Destroys the pooled copies of `path`, if there are any.

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/EventDispatcher.h"
 #include "app/ObjectPoolManager.h"
-#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -28,7 +26,6 @@
 #include "engine/ui/Selectable.h"
 #include "net/APIManager.h"
 #include "ui/NoticeController.h"
-#include "ui/TipBoxController.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/StoreBreviaryItemView.h"
@@ -137,14 +134,7 @@ void StorePurchaseItemNewController::RefreshGemInfo() {
   SetActive(view_->__noads, false);
 }
 
-void StorePurchaseItemNewController::RefreshNewChefMarks() {
-  IStoreOffers& offers = StoreWindowServices::Offers();
-  const int id = shopConfig_->Id();
-  const bool mark = offers.NewChefCheckIfCanOpen() && !offers.NewChefGetBuyState(id);
-  if (mark) SetActive(view_->__PriceGroup, false);
-  else SetActive(view_->__PriceGroup, true);
-  offers.NewChefShowMark(view_->__ReminderRoot.Get(), id, mark);
-}
+void StorePurchaseItemNewController::RefreshNewChefMarks() { StoreCells::ShowNewPlayerMark(*view_, shopConfig_->Id()); }
 
 void StorePurchaseItemNewController::PlayAnimation(float delay) {
   StoreCells::PlayAppear(*this, view_->Animator.Get(), delay);
@@ -159,28 +149,16 @@ void StorePurchaseItemNewController::OnPriceClick() {
 
 void StorePurchaseItemNewController::OnFreeClick() {
   if (!shopConfig_) return;
-  auto row = GameConfigManager::Instance()->GetShopConfig(shopConfig_->Id());
-  if (!row) return;
-  StoreUIModel::Instance()->GetIPAReward(*row, "0");
+  StoreCells::ClaimFreeGemPack(shopConfig_->Id());
 }
 
 void StorePurchaseItemNewController::OnSpinClick() {
   if (!shopConfig_) return;
-  StoreWindowServices::Offers().OpenBuyGetSpinWheel(shopConfig_->Id(), [] {
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_PURCHASE_STORE"));
-  });
+  StoreCells::OpenGemPackSpin(shopConfig_->Id());
 }
 
-void StorePurchaseItemNewController::OnInfoClick() {
-  if (!sale_) return;
-  IStoreOffers& offers = StoreWindowServices::Offers();
-  if (!offers.SaleIsOpen(sale_->shopItemId)) return;
-  const std::string desc = offers.GetDescString(sale_->shopItemId);
-  if (desc.empty()) return;
-  engine::Transform* at = view_->InfoButtonIcon.Get();
-  if (!at) return;
-  if (auto* tip = TipBoxController::Open()) tip->ShowTipMsg(desc, at, 0, 0);
-}
+// The tip points at the info icon itself.
+void StorePurchaseItemNewController::OnInfoClick() { StoreCells::ShowGemSaleTip(sale_, view_->InfoButtonIcon.Get(), {}); }
 
 // ---- "more" cell ----
 
@@ -188,13 +166,7 @@ StoreBreviaryItemController::StoreBreviaryItemController() : view_(std::make_uni
 StoreBreviaryItemController::~StoreBreviaryItemController() = default;
 
 StoreBreviaryItemController* StoreBreviaryItemController::Create(engine::Transform* parent) {
-  if (!parent) return nullptr;
-  engine::GameObject* copy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kPath, parent->gameObject());
-  if (!copy) {
-    engine::Debug::LogError(std::string("StoreBreviaryItem: cannot load ") + kPath);
-    return nullptr;
-  }
-  return copy->GetOrAddComponent<StoreBreviaryItemController>();
+  return StoreCells::Instantiate<StoreBreviaryItemController>(kPath, parent, "StoreBreviaryItem");
 }
 
 void StoreBreviaryItemController::Awake() {

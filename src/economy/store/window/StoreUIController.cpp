@@ -14,7 +14,6 @@
 #include "config/GameTables.h"
 #include "config/LocalizedText.h"
 #include "economy/CommonUtilsUpgrade.h"
-#include "economy/LevelUiSeams.h"
 #include "economy/WorldGuideData.h"
 #include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StoreItemControllers.h"
@@ -23,7 +22,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -45,7 +43,6 @@ constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
 constexpr const char* kClickSound = "sfx_button_s";
 constexpr const char* kTabSelected = "shop_button_cut_3";
 constexpr const char* kTabUnselected = "shop_button_cut_4";
-constexpr int kRewardVideoInvite = 1, kRewardVideoAd = 0;
 constexpr int kGiftbagsFirstFrame = 3;
 constexpr int kBoostsPerRow = 3;
 const StoreUIModel::StoreType kTabs[3] = {StoreUIModel::StoreType::Purchase, StoreUIModel::StoreType::Boost,
@@ -303,11 +300,7 @@ engine::Routine StoreUIController::CloseLater() {
   co_await engine::NextFrame{};
   if (IsOnCloseOpenAD && (storeType_ == StoreType::Purchase || storeType_ == StoreType::Giftbag)) {
     CommonUtils::IncreaseOpenStoreTimesWithoutPayment();
-    if (LevelUiServices::Ads().ShouldShowRV(RewardedVideoPositionEnum::E_CloseStore, true)) {
-      const int draw = engine::Random::Range(0, 100);
-      StoreWindowServices::Offers().OpenRewardVideoOffer(draw > 59 ? kRewardVideoInvite : kRewardVideoAd,
-                                                         static_cast<int>(RewardedVideoPositionEnum::E_CloseStore));
-    }
+    StoreWindows::OfferVideoOnClose();
   }
   CloseWindowWithinUIMgr(true, false);
 }

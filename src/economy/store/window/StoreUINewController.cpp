@@ -13,7 +13,6 @@
 #include "config/GameTables.h"
 #include "config/LocalizedText.h"
 #include "economy/CommonUtilsUpgrade.h"
-#include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/cells/StoreBoostItemNewController.h"
 #include "economy/store/cells/StoreCellArt.h"
@@ -24,7 +23,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -53,7 +51,6 @@ constexpr int kBreviaryGiftbags = 2;
 constexpr int kBreviaryPurchases = 4;
 constexpr float kWholeWidth = 930, kWholeHeight = 615;
 constexpr int kScrollOffset = -600;
-constexpr int kRewardVideoInvite = 1, kRewardVideoAd = 0;
 
 bool IsBank(StoreUIModel::StoreType t) {
   return t == StoreUIModel::StoreType::Purchase || t == StoreUIModel::StoreType::Giftbag;
@@ -454,11 +451,7 @@ void StoreUINewController::OnCloseClick() {
     offers.TryPopPushBundleUI();
     return;
   }
-  if (LevelUiServices::Ads().ShouldShowRV(RewardedVideoPositionEnum::E_CloseStore, true)) {
-    const int draw = engine::Random::Range(0, 100);
-    offers.OpenRewardVideoOffer(draw > 59 ? kRewardVideoInvite : kRewardVideoAd,
-                                static_cast<int>(RewardedVideoPositionEnum::E_CloseStore));
-  }
+  StoreWindows::OfferVideoOnClose();
   CloseWindowWithinUIMgr(true, false);
 }
 

@@ -8,8 +8,20 @@
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 
 namespace Corvane::StoreWindows {
+
+namespace {
+constexpr int kRewardVideoInvite = 1, kRewardVideoAd = 0;
+}
+
+void OfferVideoOnClose() {
+  if (!LevelUiServices::Ads().ShouldShowRV(RewardedVideoPositionEnum::E_CloseStore, true)) return;
+  const int draw = engine::Random::Range(0, 100);
+  StoreWindowServices::Offers().OpenRewardVideoOffer(draw > 59 ? kRewardVideoInvite : kRewardVideoAd,
+                                                     static_cast<int>(RewardedVideoPositionEnum::E_CloseStore));
+}
 
 StoreUIModel::BiParm ReadOpenArgs(const UIWindow::Args& objs, const char* window, BIIAPExtra& extra) {
   StoreUIModel::BiParm parm;

@@ -25,6 +25,11 @@ namespace Corvane::StoreWindows {
 // when one is passed and keeps its value otherwise.
 StoreUIModel::BiParm ReadOpenArgs(const UIWindow::Args& objs, const char* window, BIIAPExtra& extra);
 
+// The rewarded video a closing store may offer: when the close-store
+// position may show one, two draws in five invite to it and the rest offer
+// the plain ad.
+void OfferVideoOnClose();
+
 // The boost tab's guide step, `wait` seconds after the window opened: shown
 // when boost 1 is unlocked with its free purchase due, the step is not
 // done and the boost tab does not show (`onBoostTab`) by then. It points at

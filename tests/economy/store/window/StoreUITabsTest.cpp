@@ -12,12 +12,16 @@
 #include "StoreUiFixture.h"
 #include "config/CommonUtilsTime.h"
 #include "config/LocalizationManager.h"
+#include "economy/currency/DiamondModel.h"
 #include "economy/store/cells/StoreItemControllers.h"
 #include "economy/store/window/StoreUIController.h"
+#include "engine/Transform.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Selectable.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/Notice3Controller.h"
+#include "ui/TipBoxController.h"
 
 namespace storeuitest {
 namespace {
@@ -245,6 +249,33 @@ TEST_F(StoreUITabsTest, ADiamondPackDrawsOnlyWhenAskedWithItsMoreLineAndNoAdsBad
   cell->View().__button->Press();
   Step();
   EXPECT_TRUE(NoticeText().has_value()) << "offline: the notice, no purchase";
+}
+
+TEST_F(StoreUITabsTest, ADiamondPacksClaimGrantsThePackAndItsInfoTipHangsBelowTheInfoButton) {
+  StoreUIController* store = Open(StoreType::Purchase);
+  ASSERT_NE(store, nullptr);
+  auto* cell = StorePurchaseItemController::Create(store->View().Grid1.Get(), 2);
+  ASSERT_NE(cell, nullptr);
+  offers.freeOpen = {2};
+  offers.freeFree = {2};
+  offers.saleOpen = {2};
+  offers.sales[2] = StoreSaleEntry{2, 3, 1, 0, 0, 3};
+  offers.descriptions[2] = "Buy three, get one";
+  cell->Refresh();
+  SetDiamonds(0);
+  cell->View().__buyGetFreeButton->Press();
+  Step(2);
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), Shop(2)->Amount());
+
+  cell->View().InfoButton->Press();
+  Step();
+  auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(TextOf(tip->MsgText), "Buy three, get one");
+  const engine::Vector3 at = cell->View().InfoButton->transform()->TransformPoint({0, -60, 0});
+  const engine::Vector3 bubble = tip->Back->Position();
+  EXPECT_NEAR(bubble.x, at.x, 0.01f);
+  EXPECT_NEAR(bubble.y, at.y, 0.01f) << "60 below the info button in its own space";
 }
 
 TEST_F(StoreUITabsTest, ABoostCellShowsItsStateAndWaitsForItsGuideBeforeTakingTaps) {
