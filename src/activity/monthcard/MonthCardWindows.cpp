@@ -669,8 +669,56 @@ engine::Behaviour* SecondTickHost(engine::Behaviour* button) {
 }
 }  // namespace
 
+template <class Derived>
+void MonthCardButton<Derived>::Start() {
+  SecondTickHost(this)->StartRoutine(Tick(engine::Ref(static_cast<Derived*>(this))));
+}
+
+template <class Derived>
+void MonthCardButton<Derived>::OnEnable() {
+  engine::Ref<MonthCardButton> self(this);
+  _listener = EventDispatcher::Instance()->AddEventListener(ActivityUpdateEvent::kName, [self](BaseEvent&) {
+    if (auto* b = self.Get()) b->OnActivityUpdate();
+  });
+}
+
+template <class Derived>
+void MonthCardButton<Derived>::OnDisable() {
+  if (_listener) EventDispatcher::Instance()->RemoveEventListener(ActivityUpdateEvent::kName, _listener);
+  _listener = 0;
+}
+
+template <class Derived>
+void MonthCardButton<Derived>::OnDestroy() {
+  OnDisable();
+}
+
+template <class Derived>
+void MonthCardButton<Derived>::OnActivityUpdate() {
+  if (!Derived::InPeriod()) gameObject()->SetActive(false);
+}
+
+template <class Derived>
+engine::Routine MonthCardButton<Derived>::Tick(engine::Ref<Derived> self) {
+  while (auto* button = self.Get()) {
+    button->UpdateTime();
+    co_await engine::WaitForSeconds{1};
+  }
+}
+
+template <class Derived>
+void MonthCardButton<Derived>::UpdateTime() {
+  if (Derived::InPeriod()) {
+    static_cast<Derived*>(this)->ShowInPeriod();
+    return;
+  }
+  gameObject()->SetActive(false);
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(Derived::kSlot)));
+}
+
 MonthCardBuyButtonController* MonthCardBuyButtonController::Create(engine::Transform* parent) {
-  if (!Model().IsInPurchaseDate()) return nullptr;
+  if (!InPeriod()) return nullptr;
   return Instantiate<MonthCardBuyButtonController>(kCard, kPath, parent);
 }
 
@@ -689,45 +737,14 @@ void MonthCardBuyButtonController::Awake() {
   Show(_view.Reminder.Get(), false);
 }
 
-void MonthCardBuyButtonController::Start() { SecondTickHost(this)->StartRoutine(Tick(engine::Ref(this))); }
+bool MonthCardBuyButtonController::InPeriod() { return Model().IsInPurchaseDate(); }
 
-void MonthCardBuyButtonController::OnEnable() {
-  engine::Ref<MonthCardBuyButtonController> self(this);
-  _listener = EventDispatcher::Instance()->AddEventListener(ActivityUpdateEvent::kName, [self](BaseEvent&) {
-    if (auto* b = self.Get()) b->OnActivityUpdate();
-  });
-}
-
-void MonthCardBuyButtonController::OnDisable() {
-  if (_listener) EventDispatcher::Instance()->RemoveEventListener(ActivityUpdateEvent::kName, _listener);
-  _listener = 0;
-}
-
-void MonthCardBuyButtonController::OnDestroy() { OnDisable(); }
-
-void MonthCardBuyButtonController::OnActivityUpdate() {
-  if (!Model().IsInPurchaseDate()) gameObject()->SetActive(false);
-}
-
-engine::Routine MonthCardBuyButtonController::Tick(engine::Ref<MonthCardBuyButtonController> self) {
-  while (auto* button = self.Get()) {
-    button->UpdateTime();
-    co_await engine::WaitForSeconds{1};
-  }
-}
-
-void MonthCardBuyButtonController::UpdateTime() {
-  if (Model().IsInPurchaseDate()) {
-    SetText(_view.__TimerTextTextMesh.Get(), Countdown(Model().GetLeftTimeInPurchase()));
-    return;
-  }
-  gameObject()->SetActive(false);
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
-      static_cast<int>(MainUICommonButtonListController::ButtonType::MonthCardBuy)));
+void MonthCardBuyButtonController::ShowInPeriod() {
+  SetText(_view.__TimerTextTextMesh.Get(), Countdown(Model().GetLeftTimeInPurchase()));
 }
 
 MonthCardSignInButtonController* MonthCardSignInButtonController::Create(engine::Transform* parent) {
-  if (!Model().IsInSignInDate() && !Model().IsInCacheDate()) return nullptr;
+  if (!InPeriod()) return nullptr;
   return Instantiate<MonthCardSignInButtonController>(kCard, kPath, parent);
 }
 
@@ -749,45 +766,17 @@ void MonthCardSignInButtonController::Awake() {
   if (_view.RootButton) _view.RootButton->onClick.Add([] { MonthCardSignInController::Open(); });
 }
 
-void MonthCardSignInButtonController::Start() { SecondTickHost(this)->StartRoutine(Tick(engine::Ref(this))); }
-
-void MonthCardSignInButtonController::OnEnable() {
-  engine::Ref<MonthCardSignInButtonController> self(this);
-  _listener = EventDispatcher::Instance()->AddEventListener(ActivityUpdateEvent::kName, [self](BaseEvent&) {
-    if (auto* b = self.Get()) b->OnActivityUpdate();
-  });
-}
-
-void MonthCardSignInButtonController::OnDisable() {
-  if (_listener) EventDispatcher::Instance()->RemoveEventListener(ActivityUpdateEvent::kName, _listener);
-  _listener = 0;
-}
-
-void MonthCardSignInButtonController::OnDestroy() { OnDisable(); }
-
 bool MonthCardSignInButtonController::ReminderShown() const { return _view.Reminder && _view.Reminder->ActiveSelf(); }
 
-void MonthCardSignInButtonController::OnActivityUpdate() {
-  if (!Model().IsInSignInDate() && !Model().IsInCacheDate()) gameObject()->SetActive(false);
-}
+bool MonthCardSignInButtonController::InPeriod() { return Model().IsInSignInDate() || Model().IsInCacheDate(); }
 
-engine::Routine MonthCardSignInButtonController::Tick(engine::Ref<MonthCardSignInButtonController> self) {
-  while (auto* button = self.Get()) {
-    button->UpdateTime();
-    co_await engine::WaitForSeconds{1};
-  }
-}
-
-void MonthCardSignInButtonController::UpdateTime() {
+void MonthCardSignInButtonController::ShowInPeriod() {
   MonthCardActivityModel& m = Model();
-  if (m.IsInSignInDate() || m.IsInCacheDate()) {
-    Show(_view.Reminder.Get(), m.GetStateByDay(m.GetCurrentDay()) == State::CanClaim || m.IsInCacheDate());
-    return;
-  }
-  gameObject()->SetActive(false);
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
-      static_cast<int>(MainUICommonButtonListController::ButtonType::MonthCardSignIn)));
+  Show(_view.Reminder.Get(), m.GetStateByDay(m.GetCurrentDay()) == State::CanClaim || m.IsInCacheDate());
 }
+
+template class MonthCardButton<MonthCardBuyButtonController>;
+template class MonthCardButton<MonthCardSignInButtonController>;
 
 // ---- point widget ----
 

@@ -16,6 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/BoundView.h"
 #include "ui/CodeGenView.h"
@@ -280,10 +281,33 @@ class MonthCardSignInHelpController : public MonthCardClipWindow<MonthCardSignIn
   View _view;
 };
 
+// What the card's two lobby buttons `Derived` share: once a second for the
+// object's life, also while it is deactivated (hosted on the UI root when
+// there is one, so a deactivated button still asks the list to drop it), the
+// button shows its period's state (`ShowInPeriod()`) while `InPeriod()`
+// holds, else it hides and asks the lobby's list to drop its slot (`kSlot`);
+// an event update hides it once out of its period. Defined for both buttons
+// in MonthCardWindows.cpp.
+template <class Derived>
+class MonthCardButton : public MainUIScrollListButton {
+ public:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  static engine::Routine Tick(engine::Ref<Derived> self);
+  void UpdateTime();
+  void OnActivityUpdate();
+  uint64_t _listener = 0;
+};
+
 // "UI/MonthCard/MonthCardBuyButton" in the lobby's event list (201).
-class MonthCardBuyButtonController : public MainUIScrollListButton {
+class MonthCardBuyButtonController : public MonthCardButton<MonthCardBuyButtonController> {
  public:
   static constexpr const char* kPath = "UI/MonthCard/MonthCardBuyButton";
+  static constexpr auto kSlot = MainUICommonButtonListController::ButtonType::MonthCardBuy;
   static MonthCardBuyButtonController* Create(engine::Transform* parent);
 
   class View : public BoundView {
@@ -301,26 +325,20 @@ class MonthCardBuyButtonController : public MainUIScrollListButton {
 
   std::string Key() override;
   void Awake() override;
-  void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
  private:
-  // Once a second for the object's life, also while it is deactivated (hosted
-  // on the UI root when there is one): a deactivated button still asks the
-  // list to drop it.
-  static engine::Routine Tick(engine::Ref<MonthCardBuyButtonController> self);
-  void UpdateTime();
-  void OnActivityUpdate();
+  friend class MonthCardButton<MonthCardBuyButtonController>;
+  // The purchase period; its time left on the button.
+  static bool InPeriod();
+  void ShowInPeriod();
   View _view;
-  uint64_t _listener = 0;
 };
 
 // "UI/MonthCard/MonthCardSignInButton" in the lobby's event list (202).
-class MonthCardSignInButtonController : public MainUIScrollListButton {
+class MonthCardSignInButtonController : public MonthCardButton<MonthCardSignInButtonController> {
  public:
   static constexpr const char* kPath = "UI/MonthCard/MonthCardSignInButton";
+  static constexpr auto kSlot = MainUICommonButtonListController::ButtonType::MonthCardSignIn;
   static MonthCardSignInButtonController* Create(engine::Transform* parent);
 
   class View : public BoundView {
@@ -335,18 +353,15 @@ class MonthCardSignInButtonController : public MainUIScrollListButton {
   std::string Key() override;
   bool IsTop() override;
   void Awake() override;
-  void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
   bool ReminderShown() const;
 
  private:
-  static engine::Routine Tick(engine::Ref<MonthCardSignInButtonController> self);
-  void UpdateTime();
-  void OnActivityUpdate();
+  friend class MonthCardButton<MonthCardSignInButtonController>;
+  // The sign-in period or the cache days after it; the reminder while a
+  // reward waits.
+  static bool InPeriod();
+  void ShowInPeriod();
   View _view;
-  uint64_t _listener = 0;
 };
 
 // A lobby object that holds the card's two buttons under itself; while the

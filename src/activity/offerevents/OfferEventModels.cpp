@@ -35,6 +35,18 @@ bool OpenConditions(const std::vector<int>& types, const std::vector<int>& param
   return ActivityModel::Instance()->CheckOpenType(types, params, label, true);
 }
 
+// The start of every edition's open test: the event's own state, then the
+// edition's row (`row()`, read only after it) and the row's open conditions,
+// logged under `label` and the row's id. The row, or null when one fails.
+template <class GetRow>
+auto OpenRow(ActivityEntity& model, GetRow row, const char* label) -> decltype(row()) {
+  if (!model.ActivityEntity::IsActivityOpened()) return nullptr;
+  const auto* found = row();
+  if (!found || !OpenConditions(found->OpenType(), found->OpenTypeParam(), label + std::to_string(found->Id())))
+    return nullptr;
+  return found;
+}
+
 const OfferRewardsConfig* OfferOfShop(const OfferSectionsConfig& configs, int shopItemId) {
   for (const auto& offer : configs.RewardsConfigs())
     if (offer.shopId() == shopItemId) return &offer;
@@ -58,14 +70,29 @@ void GrantAndShow(const OfferRewardsConfig& offer, BiEventRM9::ItemChangeReason 
                                                             biiapExtra, GetWay::Paid));
 }
 
-// Opens the edition's main window as its lobby pop-up, once a run.
-template <class Window, class Model>
-bool PopMainWindowOnce(Model& model) {
+// Starts the store purchase of a shop item under an edition's placement.
+void StartPurchase(BiEventRM9::MonetizationIAPEventPlacement placement, int shopItemId, const std::string& data1) {
+  const BIIAPExtra extra = OfferEvents::Extra(placement, data1);
+  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
+}
+
+// Runs `open`, the edition's lobby pop-up, once a run while the event is open.
+template <class Model, class Open>
+bool PopMainWindowOnce(Model& model, Open open) {
   if (Model::Poped || !model.IsActivityOpened()) return false;
   Model::Poped = true;
-  UIManager::Instance()->OpenWindow<Window>(model.WindowPath(), UIWindowType::Normal);
-  model.SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, true, "lobby");
+  open();
   return true;
+}
+
+// The pop-up that opens main window `Window` at the model's WindowPath() and
+// reports the promotion.
+template <class Window, class Model>
+bool PopMainWindowOnce(Model& model) {
+  return PopMainWindowOnce(model, [&model] {
+    UIManager::Instance()->OpenWindow<Window>(model.WindowPath(), UIWindowType::Normal);
+    model.SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, true, "lobby");
+  });
 }
 
 }  // namespace
@@ -119,10 +146,7 @@ template void OfferEventModel<LimitOffersActivityModel, LimitOffersConfigManager
 // ---- five offers ----
 
 bool FiveOffersActivityModel::IsActivityOpened() {
-  if (!ActivityEntity::IsActivityOpened()) return false;
-  const OfferMainConfig* main = Configs().GetMainConfig();
-  if (!main) return false;
-  if (!OpenConditions(main->OpenType(), main->OpenTypeParam(), "五档礼包" + std::to_string(main->Id()))) return false;
+  if (!OpenRow(*this, [] { return Configs().GetMainConfig(); }, "五档礼包")) return false;
   for (const auto& offer : Configs().RewardsConfigs())
     if (IsBuyable(offer, GetBoughtCnt(offer.Id()))) return true;
   return false;
@@ -133,8 +157,7 @@ bool FiveOffersActivityModel::CheckActivityNoticePop() {
 }
 
 void FiveOffersActivityModel::Purchase(int shopItemId) {
-  const BIIAPExtra extra = OfferEvents::Extra(BiEventRM9::PLACEMENT_FIVE_OFFER, std::to_string(shopItemId));
-  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
+  StartPurchase(BiEventRM9::PLACEMENT_FIVE_OFFER, shopItemId, std::to_string(shopItemId));
 }
 
 bool FiveOffersActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra) {
@@ -150,11 +173,7 @@ bool FiveOffersActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* biia
 // ---- five offers 2022 ----
 
 bool FiveOffers2022ActivityModel::IsActivityOpened() {
-  if (!ActivityEntity::IsActivityOpened()) return false;
-  const FiveOffers2022ActivityConfig* first = Configs().GetFiveOffersConfig();
-  if (!first) return false;
-  if (!OpenConditions(first->OpenType(), first->OpenTypeParam(), "五档礼包" + std::to_string(first->Id())))
-    return false;
+  if (!OpenRow(*this, [] { return Configs().GetFiveOffersConfig(); }, "五档礼包")) return false;
   for (const auto& package : Configs().GetActivityConfigsByUserGroup())
     if (GetBoughtCnt(package.Id()) < 1) return true;
   return false;
@@ -184,12 +203,11 @@ std::string FiveOffers2022ActivityModel::GetPrice(const FiveOffers2022ActivityCo
 }
 
 bool FiveOffers2022ActivityModel::CheckActivityNoticePop() {
-  if (Poped || !IsActivityOpened()) return false;
-  Poped = true;
-  UIManager::Instance()->OpenWindow<FiveOffers2022MainUIController>(FiveOffers2022Define::WINDOW_PATH,
-                                                                     UIWindowType::Normal);
-  FiveOffers2022BI::ShowMain(true);
-  return true;
+  return PopMainWindowOnce(*this, [] {
+    UIManager::Instance()->OpenWindow<FiveOffers2022MainUIController>(FiveOffers2022Define::WINDOW_PATH,
+                                                                       UIWindowType::Normal);
+    FiveOffers2022BI::ShowMain(true);
+  });
 }
 
 void FiveOffers2022ActivityModel::Purchase(int shopItemId) {
@@ -278,23 +296,16 @@ void LimitOffersActivityModel::AddBoughtCnt() {
 }
 
 bool LimitOffersActivityModel::IsActivityOpened() {
-  if (!ActivityEntity::IsActivityOpened()) return false;
-  const OfferMainConfig* main = Configs().GetMainConfig();
-  if (!main) return false;
-  if (!OpenConditions(main->OpenType(), main->OpenTypeParam(), "Limit礼包" + std::to_string(main->Id()))) return false;
-  return GetBoughtCnt() < main->BuyLimited();
+  const OfferMainConfig* main = OpenRow(*this, [] { return Configs().GetMainConfig(); }, "Limit礼包");
+  return main && GetBoughtCnt() < main->BuyLimited();
 }
 
 bool LimitOffersActivityModel::CheckActivityNoticePop() {
-  if (Poped || !IsActivityOpened()) return false;
-  Poped = true;
-  LimitOfferMainUIController::Open();
-  return true;
+  return PopMainWindowOnce(*this, [] { LimitOfferMainUIController::Open(); });
 }
 
 void LimitOffersActivityModel::Purchase(int shopItemId) {
-  const BIIAPExtra extra = OfferEvents::Extra(BiEventRM9::PLACEMENT_LIMITED_OFFER, std::to_string(shopItemId));
-  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
+  StartPurchase(BiEventRM9::PLACEMENT_LIMITED_OFFER, shopItemId, std::to_string(shopItemId));
 }
 
 bool LimitOffersActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra) {
@@ -315,12 +326,7 @@ bool FoodFestivalActivityModel::IsSoldOut() {
 }
 
 bool FoodFestivalActivityModel::IsActivityOpened() {
-  if (!ActivityEntity::IsActivityOpened()) return false;
-  const OfferMainConfig* main = Configs().GetMainConfig();
-  if (!main) return false;
-  if (!OpenConditions(main->OpenType(), main->OpenTypeParam(), "FoodFestival" + std::to_string(main->Id())))
-    return false;
-  return !IsSoldOut();
+  return OpenRow(*this, [] { return Configs().GetMainConfig(); }, "FoodFestival") && !IsSoldOut();
 }
 
 bool FoodFestivalActivityModel::CheckActivityNoticePop() {
@@ -328,8 +334,7 @@ bool FoodFestivalActivityModel::CheckActivityNoticePop() {
 }
 
 void FoodFestivalActivityModel::Purchase(int shopItemId, int packId) {
-  const BIIAPExtra extra = OfferEvents::Extra(BiEventRM9::PLACEMENT_FOOD_FESTIVAL, std::to_string(packId));
-  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
+  StartPurchase(BiEventRM9::PLACEMENT_FOOD_FESTIVAL, shopItemId, std::to_string(packId));
 }
 
 bool FoodFestivalActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra) {

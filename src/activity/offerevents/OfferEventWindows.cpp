@@ -108,6 +108,38 @@ void CloseAnimated(UIWindow* window, bool continueQueue) {
 
 }  // namespace
 
+// ---- time left on the buttons and windows ----
+
+void OfferTimerButton::Update() {
+  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
+  else if (rule_.dropOnAnyFrame && !Model().IsActivityOpened()) DropButton(static_cast<ButtonType>(ListType()));
+}
+
+void OfferTimerButton::UpdateTimeStr() {
+  ActivityEntity& model = Model();
+  if (!rule_.textOnlyWhileOpen) SetText(TimerText(), model.GetActivityLeftTimeString());
+  if (model.IsActivityOpened()) {
+    if (rule_.textOnlyWhileOpen) SetText(TimerText(), model.GetActivityLeftTimeString());
+    return;
+  }
+  DropButton(static_cast<ButtonType>(ListType()));
+  OnEnded();
+}
+
+void OfferTimerWindow::Update() {
+  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
+}
+
+void OfferTimerWindow::UpdateTimeStr() {
+  ActivityEntity& model = Model();
+  if (!model.IsActivityOpened()) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  OnSecond();
+  SetText(TimeText(), model.GetActivityLeftTimeString());
+}
+
 // ---- five offers, both editions: button and window frame ----
 
 void FiveOffersButtonBase::Awake() {
@@ -116,40 +148,18 @@ void FiveOffersButtonBase::Awake() {
   OnShown();
 }
 
-void FiveOffersButtonBase::Update() {
-  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
-}
-
-void FiveOffersButtonBase::UpdateTimeStr() {
-  ActivityEntity& model = Model();
-  SetText(_view.__TimerTextTextMesh.Get(), model.GetActivityLeftTimeString());
-  if (!model.IsActivityOpened()) {
-    DropButton(static_cast<ButtonType>(ListType()));
-    OnEnded();
-  }
-}
+engine::Text* FiveOffersButtonBase::TimerText() const { return _view.__TimerTextTextMesh.Get(); }
 
 void FiveOffersWindowBase::BindFrame(engine::Button* closeButton) {
   OnTap(closeButton, this, [](FiveOffersWindowBase& w) { w.OnCloseClick(); });
   time_ = Child<engine::Text>(this, "Root/TimeGroup/Text");
 }
 
-void FiveOffersWindowBase::Update() {
-  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
-}
-
-void FiveOffersWindowBase::UpdateTimeStr() {
-  ActivityEntity& model = Model();
-  if (!model.IsActivityOpened()) {
-    CloseWindowWithinUIMgr(true, false);
-    return;
-  }
-  SetText(time_.Get(), model.GetActivityLeftTimeString());
-}
-
 void FiveOffersWindowBase::OnCloseClick() { CloseAnimated(this, true); }
 
 engine::Text* FiveOffersWindowBase::TimeStr() const { return time_.Get(); }
+
+engine::Text* FiveOffersWindowBase::TimeText() const { return time_.Get(); }
 
 template <class Derived, class ModelT>
 std::string FiveOffersButton<Derived, ModelT>::Key() {
@@ -406,15 +416,11 @@ void LimitOfferButtonController::Awake() {
   LimitOffersActivityModel::Instance()->SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
 }
 
-void LimitOfferButtonController::Update() {
-  if (tick_.Step(engine::Time::DeltaTime())) UpdateTime();
-}
+ActivityEntity& LimitOfferButtonController::Model() const { return *LimitOffersActivityModel::Instance(); }
 
-void LimitOfferButtonController::UpdateTime() {
-  auto* model = LimitOffersActivityModel::Instance();
-  if (model->IsActivityOpened()) SetText(timer_.Get(), model->GetActivityLeftTimeString());
-  else DropButton(ButtonType::LimitOffers);
-}
+int LimitOfferButtonController::ListType() const { return static_cast<int>(ButtonType::LimitOffers); }
+
+engine::Text* LimitOfferButtonController::TimerText() const { return timer_.Get(); }
 
 void LimitOfferButtonController::OnClick() { LimitOfferMainUIController::Open(); }
 
@@ -469,19 +475,18 @@ void LimitOfferMainUIController::Update() {
     const int page = carousel->CurrentPage();
     if (page != page_) OnPageChanged(page);
   }
-  if (tick_.Step(engine::Time::DeltaTime())) UpdateTime();
+  OfferTimerWindow::Update();
 }
 
-void LimitOfferMainUIController::UpdateTime() {
-  auto* model = LimitOffersActivityModel::Instance();
-  if (!model->IsActivityOpened()) {
-    CloseWindowWithinUIMgr(true, false);
-    return;
-  }
+ActivityEntity& LimitOfferMainUIController::Model() const { return *LimitOffersActivityModel::Instance(); }
+
+engine::Text* LimitOfferMainUIController::TimeText() const { return timer_.Get(); }
+
+void LimitOfferMainUIController::OnSecond() {
   const LimitOffersConfig* main = LimitOffersActivityModel::Configs().GetLimitOffersConfigs();
   const int limit = main ? main->BuyLimited() : 0;
-  SetText(left_.Get(), std::to_string(limit - model->GetBoughtCnt()) + "/" + std::to_string(limit));
-  SetText(timer_.Get(), model->GetActivityLeftTimeString());
+  SetText(left_.Get(), std::to_string(limit - LimitOffersActivityModel::Instance()->GetBoughtCnt()) + "/" +
+                           std::to_string(limit));
 }
 
 void LimitOfferMainUIController::OnCloseClick() { CloseWindowWithinUIMgr(true, true); }
@@ -556,11 +561,11 @@ void FoodFestivalButtonController::Awake() {
   FoodFestivalActivityModel::Instance()->SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
 }
 
-void FoodFestivalButtonController::Update() {
-  auto* model = FoodFestivalActivityModel::Instance();
-  if (tick_.Step(engine::Time::DeltaTime())) SetText(txtTime.Get(), model->GetActivityLeftTimeString());
-  if (!model->IsActivityOpened()) DropButton(ButtonType::FoodFestival);
-}
+ActivityEntity& FoodFestivalButtonController::Model() const { return *FoodFestivalActivityModel::Instance(); }
+
+int FoodFestivalButtonController::ListType() const { return static_cast<int>(ButtonType::FoodFestival); }
+
+engine::Text* FoodFestivalButtonController::TimerText() const { return txtTime.Get(); }
 
 void FoodFestivalButtonController::OnClick() {
   auto* model = FoodFestivalActivityModel::Instance();
@@ -593,15 +598,9 @@ void FoodFestivalMainUIController::OnOpenWindow(const Args& objs) {
     if (engine::Transform* root = _view.Root.Get()) CommonUtils::TweenOpen(root);
 }
 
-void FoodFestivalMainUIController::Update() {
-  if (!tick_.Step(engine::Time::DeltaTime())) return;
-  auto* model = FoodFestivalActivityModel::Instance();
-  if (!model->IsActivityOpened()) {
-    CloseWindowWithinUIMgr(true, false);
-    return;
-  }
-  SetText(txtTime.Get(), model->GetActivityLeftTimeString());
-}
+ActivityEntity& FoodFestivalMainUIController::Model() const { return *FoodFestivalActivityModel::Instance(); }
+
+engine::Text* FoodFestivalMainUIController::TimeText() const { return txtTime.Get(); }
 
 void FoodFestivalMainUIController::OnCloseClick() { CloseAnimated(this, _view.Root.Get(), true); }
 

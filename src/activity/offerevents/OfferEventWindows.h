@@ -3,7 +3,8 @@
 // offers and the food festival.
 //
 // Buttons refresh their time left every second (the first time 0.01 s after
-// creation) and ask the list to drop them once the event closes; windows
+// creation unless an edition says otherwise) and ask the list to drop them
+// once the event closes; windows
 // close themselves (destroyed, the lobby queue stopped) within a second of
 // the event closing. A plain close lets the lobby queue go on. Children are
 // found by the paths of the layouts under resources/UI/. Main thread only.
@@ -45,50 +46,91 @@ struct OfferTick {
   }
 };
 
-// ---- five offers, both editions ----
+// ---- time left on the buttons and windows ----
 
-// The lobby button of both five offers editions: the time left every second,
-// the list asked to drop it once the edition closes. Each edition supplies
-// its model, its list type and its analytics.
-class FiveOffersButtonBase : public MainUIScrollListButton {
+// How an offer's lobby button counts: when its first second falls, whether
+// it sets its time text only while the event is open, and whether it leaves
+// the list on any frame once the event closed (else on its seconds).
+struct OfferTimerRule {
+  float first = 0.01f;
+  bool textOnlyWhileOpen = false;
+  bool dropOnAnyFrame = false;
+};
+
+// A lobby button of an offer event: its time left every second, the list
+// asked to drop it once the event closed. An edition gives its model
+// (`Model()`), list slot (`ListType()`), time text (`TimerText()`) and rule,
+// and may report the end (`OnEnded()`).
+class OfferTimerButton : public MainUIScrollListButton {
  public:
   void UpdateTimeStr();
+
+ protected:
+  explicit OfferTimerButton(OfferTimerRule rule = {}) : rule_(rule), tick_{rule.first} {}
+  void Update() override;
+  virtual ActivityEntity& Model() const = 0;
+  virtual int ListType() const = 0;
+  virtual engine::Text* TimerText() const = 0;
+  virtual void OnEnded() {}
+
+ private:
+  OfferTimerRule rule_;
+  OfferTick tick_;
+};
+
+// A window of an offer event: its time left every second, closed (the lobby
+// queue stopped) once the event closed. An edition gives its model
+// (`Model()`), time text (`TimeText()`) and first second, and may show more
+// each second before the time (`OnSecond()`).
+class OfferTimerWindow : public UIWindow {
+ public:
+  void UpdateTimeStr();
+
+ protected:
+  explicit OfferTimerWindow(float first = 0.01f) : tick_{first} {}
+  void Update() override;
+  virtual ActivityEntity& Model() const = 0;
+  virtual engine::Text* TimeText() const = 0;
+  virtual void OnSecond() {}
+
+ private:
+  OfferTick tick_;
+};
+
+// ---- five offers, both editions ----
+
+// The lobby button of both five offers editions. Each edition supplies its
+// model, its list type and its analytics.
+class FiveOffersButtonBase : public OfferTimerButton {
+ public:
   virtual void OnClick() = 0;
   const FiveOffersButtonView& view() const { return _view; }
 
  protected:
   void Awake() override;
-  void Update() override;
-  virtual ActivityEntity& Model() const = 0;
-  virtual int ListType() const = 0;
-  // Analytics of the button's creation and of the edition's end.
+  engine::Text* TimerText() const override;
+  // Analytics of the button's creation.
   virtual void OnShown() = 0;
-  virtual void OnEnded() {}
 
  private:
   FiveOffersButtonView _view;
-  OfferTick tick_;
 };
 
-// The window of both editions: the time left every second, closed (the lobby
-// queue stopped) once the edition closes; the close button tweens it away
-// and lets the queue go on.
-class FiveOffersWindowBase : public UIWindow {
+// The window of both editions; the close button tweens it away and lets the
+// queue go on.
+class FiveOffersWindowBase : public OfferTimerWindow {
  public:
   virtual void RefreshUI() = 0;
-  void UpdateTimeStr();
   void OnCloseClick();
   engine::Text* TimeStr() const;
 
  protected:
   // Wires the close button and takes the time text.
   void BindFrame(engine::Button* closeButton);
-  void Update() override;
-  virtual ActivityEntity& Model() const = 0;
+  engine::Text* TimeText() const override;
 
  private:
   engine::Ref<engine::Text> time_;
-  OfferTick tick_;
 };
 
 // The lobby button of the five offers edition `Derived` of model `ModelT`:
@@ -223,22 +265,24 @@ class FiveOffers2022MainUIController
 
 // ---- limited offers ----
 
-class LimitOfferButtonController : public MainUIScrollListButton {
+// Its first second falls at once; its time text is set only while open.
+class LimitOfferButtonController : public OfferTimerButton {
  public:
+  LimitOfferButtonController() : OfferTimerButton({.first = 0, .textOnlyWhileOpen = true}) {}
   static LimitOfferButtonController* Create(engine::Transform* parent);
   std::string Key() override;
-  void UpdateTime();
   void OnClick();
   const LimitOfferButtonView& view() const { return _view; }
 
  protected:
   void Awake() override;
-  void Update() override;
+  ActivityEntity& Model() const override;
+  int ListType() const override;
+  engine::Text* TimerText() const override;
 
  private:
   LimitOfferButtonView _view;
   engine::Ref<engine::Text> timer_;
-  OfferTick tick_{0};
 };
 
 class LimitOfferItemController : public engine::Behaviour {
@@ -261,13 +305,14 @@ class LimitOfferItemController : public engine::Behaviour {
   int offerId_ = 0, shopId_ = 0;
 };
 
-class LimitOfferMainUIController : public UIWindow {
+// Its first second falls at once and shows the purchases left too.
+class LimitOfferMainUIController : public OfferTimerWindow {
  public:
+  LimitOfferMainUIController() : OfferTimerWindow(0) {}
   static LimitOfferMainUIController* Open();
   void PrivateAwake() override;
   void UpdateItemsScaleByPage(int page);
   void OnPageChanged(int page);
-  void UpdateTime();
   void OnCloseClick();
   const std::vector<engine::Ref<LimitOfferItemController>>& Pages() const { return pages_; }
   PagingScrollRect* Carousel() const { return carousel_.Get(); }
@@ -275,6 +320,9 @@ class LimitOfferMainUIController : public UIWindow {
 
  protected:
   void Update() override;
+  ActivityEntity& Model() const override;
+  engine::Text* TimeText() const override;
+  void OnSecond() override;
 
  private:
   LimitOfferMainUIView _view;
@@ -282,13 +330,14 @@ class LimitOfferMainUIController : public UIWindow {
   engine::Ref<engine::Text> left_, timer_;
   engine::Ref<PagingScrollRect> carousel_;
   int page_ = -1;
-  OfferTick tick_{0};
 };
 
 // ---- food festival ----
 
-class FoodFestivalButtonController : public MainUIScrollListButton {
+// It leaves the list on any frame once the event closed.
+class FoodFestivalButtonController : public OfferTimerButton {
  public:
+  FoodFestivalButtonController() : OfferTimerButton({.dropOnAnyFrame = true}) {}
   const FoodFestivalButtonView& view() const { return _view; }
   static FoodFestivalButtonController* CreateButton(engine::Transform* parent);
   std::string Key() override;
@@ -296,12 +345,13 @@ class FoodFestivalButtonController : public MainUIScrollListButton {
 
  protected:
   void Awake() override;
-  void Update() override;
+  ActivityEntity& Model() const override;
+  int ListType() const override;
+  engine::Text* TimerText() const override;
 
  private:
   engine::Ref<engine::Button> btnMy;
   engine::Ref<engine::Text> txtTime;
-  OfferTick tick_;
   FoodFestivalButtonView _view;
 };
 
@@ -337,8 +387,10 @@ class FoodFestivalBundleItem : public engine::Behaviour {
   FoodFestivalBundleView _view;
 };
 
-class FoodFestivalMainUIController : public UIWindow {
+// Its first second falls at once.
+class FoodFestivalMainUIController : public OfferTimerWindow {
  public:
+  FoodFestivalMainUIController() : OfferTimerWindow(0) {}
   static FoodFestivalMainUIController* Get();
   const FoodFestivalMainUIView& view() const { return _view; }
   void PrivateAwake() override;
@@ -347,13 +399,13 @@ class FoodFestivalMainUIController : public UIWindow {
   const std::vector<engine::Ref<FoodFestivalBundleItem>>& Items() const { return listItems; }
 
  protected:
-  void Update() override;
+  ActivityEntity& Model() const override;
+  engine::Text* TimeText() const override;
 
  private:
   std::vector<engine::Ref<FoodFestivalBundleItem>> listItems;
   engine::Ref<engine::Text> txtTime;
   engine::Ref<engine::Button> btnClose;
-  OfferTick tick_{0};
   FoodFestivalMainUIView _view;
 };
 

@@ -84,11 +84,6 @@ bool PiggyBank2022ActivityModel::GetIsFull() {
 
 bool PiggyBank2022ActivityModel::GetAutoOpenState() { return IsActivityOpened() && !IsAutoOpenWindow; }
 
-int PiggyBank2022ActivityModel::AddRandomDiamondData(int addNum) {
-  if (addNum != 0) return 0;
-  return piggychain::AddDrop(*this, &PiggyBankActivityModel::DrawDrop);
-}
-
 // ---- buying ----
 
 void PiggyBank2022ActivityModel::Purchase(int shopItemId, int addDiamondCount) {
@@ -138,19 +133,6 @@ int PiggyBank2022ActivityModel::GetShowAddDiamonds() {
 
 void PiggyBank2022ActivityModel::ClearShowAddDiamonds() {
   if (auto record = Stored()) record->ShowDiscountAddDiamonds = 0;
-}
-
-// ---- time-out and end ----
-
-void PiggyBank2022ActivityModel::RefreshNowPiggyBank() {
-  piggychain::RestartLife(*this, &PiggyBank2022ButtonController::ReloadLobbyButton);
-}
-
-void PiggyBank2022ActivityModel::CheckActivityEndTimeOut() {
-  if (IsActivityOpened()) return;
-  PiggyBank2022LeadController::Open(PiggyBank2022LeadController::EndActivity);
-  if (auto record = Stored()) record->IsFinishAll = true;
-  RemoveEventListener();
 }
 
 // ---- counted wins and discount steps ----
@@ -212,12 +194,6 @@ void PiggyBank2022ActivityModel::SetOpenedDiscountNotice(const PiggyBank2022Disc
 }
 
 #ifndef NDEBUG
-void PiggyBank2022ActivityModel::Debug_Purchase() {
-  const PiggyBankActivityConfig* config = GetConfig();
-  if (!config) return;
-  if (auto shop = config->GetShopConfig()) PopRewardUIWindow(*shop, 0, {}, nullptr);
-}
-
 void PiggyBank2022ActivityModel::DEBUG_ClearStorageActivityData() {
   auto* cook = Cook();
   if (!cook) return;

@@ -38,10 +38,14 @@ namespace Corvane {
 struct BIIAPExtra;
 class PiggyBank2022MainUIController;
 class PiggyBank2022WarningController;
+class PiggyBank2022LeadController;
+class PiggyBank2022ButtonController;
 
 class PiggyBank2022ActivityModel
     : public PiggyBankModelBase<PiggyBank2022ActivityModel, PiggyBank2022ActivityConfigManager,
-                                CorvaneKit::Storage::StorageCookPiggyBank2022Activity> {
+                                CorvaneKit::Storage::StorageCookPiggyBank2022Activity, PiggyBank2022MainUIController,
+                                PiggyBank2022WarningController, PiggyBank2022LeadController,
+                                PiggyBank2022ButtonController> {
  public:
   static constexpr const char* kOpenLogPrefix = "piggy 2022 ";
 
@@ -55,7 +59,6 @@ class PiggyBank2022ActivityModel
   int PayoutOf(const std::string& configId);
   bool GetIsFull();
   bool GetAutoOpenState();
-  int AddRandomDiamondData(int addNum);
 
   // ---- buying ----
   void Purchase(int shopItemId, int addDiamondCount);
@@ -72,8 +75,8 @@ class PiggyBank2022ActivityModel
 
   // ---- chain and time-out ----
   void InitStorageActivityData();
-  void RefreshNowPiggyBank();
-  void CheckActivityEndTimeOut();
+  // The event's end stops the win counting.
+  void OnEnded() { RemoveEventListener(); }
 
   // ---- counted wins and discount steps ----
   void AddEventListener() { levelResults_.Add(this); }
@@ -90,14 +93,8 @@ class PiggyBank2022ActivityModel
   bool IsListening() const { return levelResults_.On(); }
 
 #ifndef NDEBUG
-  void Debug_Purchase();
   void DEBUG_ClearStorageActivityData();
 #endif
-
-  engine::Ref<PiggyBank2022MainUIController> InsWindowUi;
-  engine::Ref<PiggyBank2022WarningController> InsWarningUi;
-  bool IsAutoOpenWindow = false;
-  bool IsAutoOpenFullWindow = false;
 
  protected:
   void OnDestroy() override;

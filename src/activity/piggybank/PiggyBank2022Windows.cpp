@@ -11,7 +11,6 @@
 #include "app/GameEvents.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameTables.h"
-#include "config/LocalizationManager.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
@@ -56,8 +55,6 @@ using List = MainUIActivityButtonListController;
 using Define = PiggyBank2022Define;
 
 PiggyBank2022ActivityModel* Model() { return PiggyBank2022ActivityModel::Instance(); }
-
-std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 using piggyparts::OnClick;
 using piggyparts::OpenNotice;
@@ -282,35 +279,6 @@ void PiggyBank2022GiveAwayController::OnBtnClose() {
 void PiggyBank2022GiveAwayController::OnHelpBuy() { PiggyBank2022HelpController::Open(); }
 
 void PiggyBank2022GiveAwayController::OnPiggyBankButton() { piggyparts::PlayShake(); }
-
-// ---- guide dialog ----
-
-PiggyBank2022LeadController* PiggyBank2022LeadController::Open(PiggyBankLeadType page) {
-  auto* window =
-      UIManager::Instance()->OpenWindow<PiggyBank2022LeadController>(Define::LAYOUT_WIN_LEAD, UIWindowType::PopupTip);
-  if (window) window->SetData(page);
-  return window;
-}
-
-void PiggyBank2022LeadController::PrivateAwake() {
-  view_.FindChildren(transform(), false);
-  OnClick(view_.DialogButton, this, &PiggyBank2022LeadController::OnClickDialogButton);
-  ChefAvatar::Init(transform());
-}
-
-void PiggyBank2022LeadController::ShowText(const char* key) { SetText(view_.DescText, L(key)); }
-
-void PiggyBank2022LeadController::ReloadFromData() {
-  if (const char* first = FirstText(pageType_)) ShowText(first);
-}
-
-void PiggyBank2022LeadController::OnClickDialogButton() {
-  piggyparts::LeadTap(
-      Model(), pageType_, talkIndex_, FirstOpen, NewPiggyBan2022, [this](const char* key) { ShowText(key); },
-      [this] { CloseWindow(); });
-}
-
-void PiggyBank2022LeadController::CloseWindow() { piggyparts::CloseLead(*this); }
 
 // ---- help ----
 

@@ -112,31 +112,15 @@ class PiggyBank2022GiveAwayController : public UIWindow {
   int64_t discountLeftTime_ = 0;
 };
 
-class PiggyBank2022LeadController : public UIWindow {
+class PiggyBank2022LeadController
+    : public piggyparts::LeadWindow<PiggyBank2022LeadController, PiggyBank2022ActivityModel> {
  public:
   enum PiggyBankLeadType { FirstOpen = 0, NewPiggyBan2022 = 1, EndWarning = 2, EndActivity = 3 };
-  using Bindings = piggyparts::LeadBindings;
-  static PiggyBank2022LeadController* Open(PiggyBankLeadType page);
-  static const char* FirstText(int page) { return piggyparts::LeadFirstText(page); }
-
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args&) override {}
-  void SetData(int pageType) { pageType_ = pageType; }
-  void ReloadFromData();
-  void OnClickDialogButton();
-  void CloseWindow();
-  int Page() const { return pageType_; }
-  const Bindings& View() const { return view_; }
-
- protected:
-  void Start() override { ReloadFromData(); }
-
- private:
-  void ShowText(const char* key);
-
-  Bindings view_;
-  int talkIndex_ = 1;
-  int pageType_ = FirstOpen;
+  static constexpr const char* kLayout = PiggyBank2022Define::LAYOUT_WIN_LEAD;
+  static constexpr int kNewPiggyPage = NewPiggyBan2022;
+  static constexpr bool kTextOnSetData = false;
+  void OnClickDialogButton() { OnTap(); }
+  void CloseWindow() { Close(); }
 };
 
 class PiggyBank2022HelpController

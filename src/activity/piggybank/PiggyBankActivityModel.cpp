@@ -75,11 +75,6 @@ int PiggyBankActivityModel::DrawDrop(const PiggyBankActivityConfig& config) {
   return std::uniform_int_distribution<int>(low, range[1] - 1)(Generator());
 }
 
-int PiggyBankActivityModel::AddRandomDiamondData(int addNum) {
-  if (addNum != 0) return 0;
-  return piggychain::AddDrop(*this, &PiggyBankActivityModel::DrawDrop);
-}
-
 void PiggyBankActivityModel::Purchase() {
   if (!StoreUIModel::HasNetwork()) {
     piggyparts::OpenNotice("&key.UI_store_common_offlineerr_text", {}, std::nullopt, false);
@@ -121,23 +116,7 @@ void PiggyBankActivityModel::PurchasedSuccessfully(const Config::ShopConfig& sho
   piggychain::PayPurchase(*this, PayoutOf(configId), shopConfig, configId, iapPara);
 }
 
-void PiggyBankActivityModel::RefreshNowPiggyBank() {
-  piggychain::RestartLife(*this, &PiggyBankButtonController::ReloadLobbyButton);
-}
-
-void PiggyBankActivityModel::CheckActivityEndTimeOut() {
-  if (IsActivityOpened()) return;
-  PiggyBankLeadController::Open(PiggyBankLeadController::EndActivity);
-  if (auto record = Stored()) record->IsFinishAll = true;
-}
-
 #ifndef NDEBUG
-void PiggyBankActivityModel::Debug_Purchase() {
-  const PiggyBankActivityConfig* config = GetConfig();
-  if (!config) return;
-  if (auto shop = config->GetShopConfig()) PopRewardUIWindow(*shop, {}, nullptr);
-}
-
 void PiggyBankActivityModel::DEBUG_ClearStorageActivityData() {
   auto* cook = Cook();
   if (!cook) return;

@@ -31,9 +31,13 @@ namespace Corvane {
 struct BIIAPExtra;
 class PiggyBankMainUIController;
 class PiggyBankWarningController;
+class PiggyBankLeadController;
+class PiggyBankButtonController;
 
-class PiggyBankActivityModel : public PiggyBankModelBase<PiggyBankActivityModel, PiggyBankActivityConfigManager,
-                                                         CorvaneKit::Storage::StorageCookPiggyBankActivity> {
+class PiggyBankActivityModel
+    : public PiggyBankModelBase<PiggyBankActivityModel, PiggyBankActivityConfigManager,
+                                CorvaneKit::Storage::StorageCookPiggyBankActivity, PiggyBankMainUIController,
+                                PiggyBankWarningController, PiggyBankLeadController, PiggyBankButtonController> {
  public:
   static constexpr const char* kOpenLogPrefix = "piggy ";
 
@@ -57,9 +61,6 @@ class PiggyBankActivityModel : public PiggyBankModelBase<PiggyBankActivityModel,
   bool GetAutoOpenState();
 
   // ---- filling ----
-  // addNum 0: draws the drop of a won level and adds it (capped at RewardUp);
-  // returns the diamonds added.
-  int AddRandomDiamondData(int addNum);
   // The drop range [entry 0, entry 1) of a piggy, as used by the draw.
   static int DrawDrop(const PiggyBankActivityConfig& config);
 
@@ -74,18 +75,10 @@ class PiggyBankActivityModel : public PiggyBankModelBase<PiggyBankActivityModel,
 
   // ---- chain and time-out ----
   void InitStorageActivityData();
-  void RefreshNowPiggyBank();
-  void CheckActivityEndTimeOut();
 
 #ifndef NDEBUG
-  void Debug_Purchase();
   void DEBUG_ClearStorageActivityData();
 #endif
-
-  engine::Ref<PiggyBankMainUIController> InsWindowUi;
-  engine::Ref<PiggyBankWarningController> InsWarningUi;
-  bool IsAutoOpenWindow = false;
-  bool IsAutoOpenFullWindow = false;
 };
 
 }  // namespace Corvane

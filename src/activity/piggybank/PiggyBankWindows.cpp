@@ -12,7 +12,6 @@
 #include "app/GameEvents.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameTables.h"
-#include "config/LocalizationManager.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
@@ -58,8 +57,6 @@ using BiEventRM9 = RMBI::BiEventRM9;
 using List = MainUIActivityButtonListController;
 
 PiggyBankActivityModel* Model() { return PiggyBankActivityModel::Instance(); }
-
-std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 using piggyparts::OnClick;
 using piggyparts::OpenNotice;
@@ -204,36 +201,9 @@ void PiggyBankMainUIController::OnBtnCanNotBuy() {
 
 // ---- dialogue ----
 
-PiggyBankLeadController* PiggyBankLeadController::Open(PiggyBankLeadType page) {
-  auto* window = UIManager::Instance()->OpenWindow<PiggyBankLeadController>(PiggyBankActivityModel::kLeadPath,
-                                                                            UIWindowType::PopupTip);
-  if (window) window->SetData(page);
-  return window;
+void PiggyBankLeadController::OnPage() {
+  if (Page() == NewPiggyBank) SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, Model()->GetNowConfigId());
 }
-
-void PiggyBankLeadController::PrivateAwake() {
-  view_.FindChildren(transform(), false);
-  OnClick(view_.DialogButton, this, &PiggyBankLeadController::OnTap);
-  // The guide is the player's chef, dressed as the season asks.
-  ChefAvatar::Init(transform());
-}
-
-void PiggyBankLeadController::ShowText(const char* key) { SetText(view_.DescText, key ? L(key) : std::string()); }
-
-void PiggyBankLeadController::SetData(int pageType) {
-  pageType_ = pageType;
-  talkIndex_ = 1;
-  if (pageType_ == NewPiggyBank) SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, Model()->GetNowConfigId());
-  if (const char* first = FirstText(pageType_)) ShowText(first);
-}
-
-void PiggyBankLeadController::OnTap() {
-  piggyparts::LeadTap(
-      Model(), pageType_, talkIndex_, FirstOpen, NewPiggyBank, [this](const char* key) { ShowText(key); },
-      [this] { Close(); });
-}
-
-void PiggyBankLeadController::Close() { piggyparts::CloseLead(*this); }
 
 // ---- help ----
 

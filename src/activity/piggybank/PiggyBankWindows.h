@@ -90,28 +90,14 @@ class PiggyBankMainUIController
   bool leadDue_ = false;
 };
 
-class PiggyBankLeadController : public UIWindow {
+class PiggyBankLeadController : public piggyparts::LeadWindow<PiggyBankLeadController, PiggyBankActivityModel> {
  public:
   enum PiggyBankLeadType { FirstOpen = 0, NewPiggyBank = 1, EndWarning = 2, EndActivity = 3 };
-  using Bindings = piggyparts::LeadBindings;
-
-  static PiggyBankLeadController* Open(PiggyBankLeadType page);
-  static const char* FirstText(int page) { return piggyparts::LeadFirstText(page); }
-
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args&) override {}
-  void SetData(int pageType);
-  void OnTap();
-  int Page() const { return pageType_; }
-  const Bindings& View() const { return view_; }
-
- private:
-  void ShowText(const char* key);
-  void Close();
-
-  Bindings view_;
-  int talkIndex_ = 1;
-  int pageType_ = FirstOpen;
+  static constexpr const char* kLayout = PiggyBankActivityModel::kLeadPath;
+  static constexpr int kNewPiggyPage = NewPiggyBank;
+  static constexpr bool kTextOnSetData = true;
+  // Reports a new piggy's page.
+  void OnPage();
 };
 
 class PiggyBankHelpController : public piggyparts::HelpWindow<PiggyBankHelpController, PiggyBankActivityModel> {

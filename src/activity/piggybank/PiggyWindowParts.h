@@ -33,6 +33,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/UIWindow.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 
 namespace Corvane {
 class LevelCollection;
@@ -325,6 +326,74 @@ void LeadTap(Model* model, int& pageType, int& talkIndex, int firstOpen, int new
   close();
 }
 
+// Opens window `W` from its layout (`W::kLayout`) as a pop-up.
+template <class W>
+W* OpenPopup() {
+  return UIManager::Instance()->OpenWindow<W>(W::kLayout, UIWindowType::PopupTip);
+}
+
+// The guide dialogue of an edition `Derived` of model `ModelT`: the chef, the
+// page's first text and the taps (LeadTap). An edition gives its layout
+// (`kLayout`), its page enum with `FirstOpen` and its new piggy's page
+// (`kNewPiggyPage`), and when the first text shows (`kTextOnSetData`: as the
+// page is set, after `OnPage()`, which may report it; else in Start).
+template <class Derived, class ModelT>
+class LeadWindow : public UIWindow {
+ public:
+  using Bindings = LeadBindings;
+
+  static Derived* Open(int page) {
+    auto* window = OpenPopup<Derived>();
+    if (window) window->SetData(page);
+    return window;
+  }
+  static const char* FirstText(int page) { return LeadFirstText(page); }
+
+  void PrivateAwake() override {
+    view_.FindChildren(transform(), false);
+    OnClick(view_.DialogButton, this, &LeadWindow::OnTap);
+    // The guide is the player's chef, dressed as the season asks.
+    ChefAvatar::Init(transform());
+  }
+  void OnOpenWindow(const Args&) override {}
+  void SetData(int pageType) {
+    pageType_ = pageType;
+    if constexpr (Derived::kTextOnSetData) {
+      talkIndex_ = 1;
+      Self().OnPage();
+      ReloadFromData();
+    }
+  }
+  // Shows the page's first text.
+  void ReloadFromData() {
+    if (const char* first = FirstText(pageType_)) ShowText(first);
+  }
+  void OnTap() {
+    LeadTap(
+        ModelT::Instance(), pageType_, talkIndex_, Derived::FirstOpen, Derived::kNewPiggyPage,
+        [this](const char* key) { ShowText(key); }, [this] { Close(); });
+  }
+  void Close() { CloseLead(*this); }
+  int Page() const { return pageType_; }
+  const Bindings& View() const { return view_; }
+  void OnPage() {}
+
+ protected:
+  void Start() override {
+    if constexpr (!Derived::kTextOnSetData) ReloadFromData();
+  }
+
+ private:
+  void ShowText(const char* key) {
+    SetText(view_.DescText, key ? LocalizationManager::Instance().GetLocalizedString(key) : std::string());
+  }
+  Derived& Self() { return static_cast<Derived&>(*this); }
+
+  Bindings view_;
+  int talkIndex_ = 1;
+  int pageType_ = 0;
+};
+
 // ---- help window ----
 
 class HelpBindings : public BoundView {
@@ -342,12 +411,6 @@ void HelpSecond(Model& model, const HelpBindings& view, float& tickTime, float d
   if (tickTime > 0) return;
   tickTime = 1;
   SetText(view.TimeText, model.GetActivityLeftTimeString());
-}
-
-// Opens window `W` from its layout (`W::kLayout`) as a pop-up.
-template <class W>
-W* OpenPopup() {
-  return UIManager::Instance()->OpenWindow<W>(W::kLayout, UIWindowType::PopupTip);
 }
 
 // The help window of an edition `Derived` of model `ModelT`: the event's time
