@@ -53,7 +53,7 @@ class RushBoundWindow : public Base {
   View view_;
 };
 
-// Base of the two main windows: the lock, the claim chain and the timer.
+// Base of the main windows: the lock, the claim chain and the timer.
 class SeasonalRushMainBase : public RushWindow {
  public:
   bool Locked() const { return _disableOperate; }
@@ -63,6 +63,9 @@ class SeasonalRushMainBase : public RushWindow {
   // The bound progress bar the jumps move.
   virtual engine::Slider* MainBar() const = 0;
   bool _disableOperate = false;
+  // Set by an edition that stays locked while a card window of its rush is
+  // open; the timer frees it once none is.
+  bool cardsLock_ = false;
 };
 
 // What both main windows do alike: opening (the play label says back to the
@@ -142,25 +145,35 @@ class ColorRushMainUIController
   int CoveredClaims() const;  // r: the claimed stages the streak still covers
 };
 
-// "DessertRush/DessertRushMainUI": one dessert picture per progress step.
-class DessertRushMainUIController
-    : public SeasonalRushMainWindow<DessertRushMainUIController, DessertRushMainUIView, DessertRushActivityModel> {
+// A main window of three stage cells along the bar and one picture per
+// progress step (the dessert and the hamburger rush). An edition that opens
+// at once (`opensAtOnce`) gets the in-level flag with the open and fills
+// itself then, skipping the claims in a level; the others fill on their
+// first frame.
+template <class Self, class View, class M>
+class SeasonalRushStageWindow : public SeasonalRushMainWindow<Self, View, M> {
  public:
-  static constexpr const char* kPath = "DessertRush/DessertRushMainUI";
-  DessertRushMainUIController() = default;
-  DessertRushMainUIController(const DessertRushMainUIController& other) : SeasonalRushMainWindow(other) {}
+  SeasonalRushStageWindow() = default;
+  SeasonalRushStageWindow(const SeasonalRushStageWindow& other) : SeasonalRushMainWindow<Self, View, M>(other) {}
 
   void PrivateAwake() override;
+  void OnOpenWindow(const UIWindow::Args& objs) override;
   void Start() override;
-  void OnDestroy() override;
   void PlaySliderAnimation(const RushConfig::Round& round, int stage, std::function<void()> onEnd);
   void CheckCard();
+  // The three stage cells, cell 0 first.
+  const std::array<DessertRushMainUILevelCellView*, 3>& Cells() const { return _cells; }
+
+ protected:
+  void OnDestroy() override;
 
  private:
-  std::array<DessertRushMainUILevelCellView*, 3> _cells{&_view.xxLevelCell0View, &_view.xxLevelCell1View,
-                                                       &_view.xxLevelCell2View};
+  std::array<DessertRushMainUILevelCellView*, 3> _cells{&this->_view.xxLevelCell0View, &this->_view.xxLevelCell1View,
+                                                       &this->_view.xxLevelCell2View};
   // The picture's effect, replayed when a stage is claimed.
   engine::Ref<engine::Transform> _cakeEffect;
+  bool inLevel_ = false;
+  void Opening();
   engine::Routine SliderAnimation(std::function<void()> onEnd);
   engine::Routine CheckRewardAfterUpdateCake();
   void CheckStateReward();
@@ -170,6 +183,15 @@ class DessertRushMainUIController
   void UpdateBoxState();
   void UpdateI18n();
   void OnStateRewardBoxClick(int i);
+};
+
+// "DessertRush/DessertRushMainUI": one dessert picture per progress step.
+class DessertRushMainUIController
+    : public SeasonalRushStageWindow<DessertRushMainUIController, DessertRushMainUIView, DessertRushActivityModel> {
+ public:
+  static constexpr const char* kPath = "DessertRush/DessertRushMainUI";
+  DessertRushMainUIController() = default;
+  DessertRushMainUIController(const DessertRushMainUIController& other) : SeasonalRushStageWindow(other) {}
 };
 
 // The fail notice, shown once in the reward period: either button closes it.
@@ -266,18 +288,27 @@ class ColorRushFailUIController
   void UpdateRound() override;
 };
 
-class DessertRushFailUIController
-    : public SeasonalRushFailBase<DessertRushFailUIController, DessertRushFailUIView, DessertRushFailUILevelCellView,
-                                  DessertRushActivityModel> {
+// The exit warning over the stage cells of a `SeasonalRushStageWindow`
+// edition, with the time left.
+template <class Self, class View, class M>
+class SeasonalRushStageWarning : public SeasonalRushFailBase<Self, View, DessertRushFailUILevelCellView, M> {
  public:
-  DessertRushFailUIController() = default;
-  DessertRushFailUIController(const DessertRushFailUIController& other) : SeasonalRushFailBase(other) {}
+  SeasonalRushStageWarning() = default;
+  SeasonalRushStageWarning(const SeasonalRushStageWarning& other)
+      : SeasonalRushFailBase<Self, View, DessertRushFailUILevelCellView, M>(other) {}
   void PrivateAwake() override;
   void UpdateRound() override;
   void UpdateTime();
 
  private:
   engine::Routine Timer();
+};
+
+class DessertRushFailUIController
+    : public SeasonalRushStageWarning<DessertRushFailUIController, DessertRushFailUIView, DessertRushActivityModel> {
+ public:
+  DessertRushFailUIController() = default;
+  DessertRushFailUIController(const DessertRushFailUIController& other) : SeasonalRushStageWarning(other) {}
 };
 
 // The tip of the last stage of the last round, whose prize is the cards; a
@@ -301,7 +332,7 @@ class DessertRushTipRewardController
 
 // The badge in the level-completed window: the stage picture and the streak
 // over the round's goal, its bar moving by the win just added. The dessert
-// badge's tap opens its main window. Null unless the rush runs.
+// and hamburger badge's tap opens its main window. Null unless the rush runs.
 template <class Self, class View, class M>
 class SeasonalRushBadge : public engine::Behaviour {
  public:
@@ -311,6 +342,8 @@ class SeasonalRushBadge : public engine::Behaviour {
   SeasonalRushBadge(const SeasonalRushBadge& other) : engine::Behaviour(other) {}
   static Self* Create(engine::Transform* parent, int sortingOrder);
   const View& view() const { return _view; }
+  // The tap of an edition whose badge opens its main window.
+  void OnClick();
 
  protected:
   void Awake() override;
@@ -324,16 +357,11 @@ class ColorRushFloatingObjectController
 
 class DessertRushFloatingObjectController
     : public SeasonalRushBadge<DessertRushFloatingObjectController, DessertRushFloatingObjectView,
-                               DessertRushActivityModel> {
- public:
-  void OnClick();
-
- protected:
-  void Awake() override;
-};
+                               DessertRushActivityModel> {};
 
 // The lobby button: its tap opens the main window; its timer ticks every
-// second until the event has nothing left to show, then it is removed.
+// second (a routine, or the frames' time where the edition says) until the
+// event has nothing left to show, then it is removed.
 template <class Self, class View, class M>
 class SeasonalRushButton : public MainUIScrollListButton {
  public:
@@ -350,9 +378,11 @@ class SeasonalRushButton : public MainUIScrollListButton {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   View _view;
+  float tick_ = 0.0f;
 };
 
 class ColorRushButtonController
