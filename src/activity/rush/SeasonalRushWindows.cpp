@@ -120,20 +120,14 @@ void OpenCards(RushKind kind) {
   else RushScratchCardNormalMainController::Open(kind);
 }
 
-// The reward tips over a box: the cards' tip on the last one, else its rewards.
+// The exit warnings' tips over a box: the cards' tip on the last one, else its rewards.
 template <class M, class Tip>
-void OpenGiftTip(Tip* (*openTip)(engine::Transform*), engine::Transform* node, const RushConfig::Round& round, int i,
-                 bool white) {
+void OpenGiftTip(Tip* (*openTip)(engine::Transform*), engine::Transform* node, const RushConfig::Round& round, int i) {
   if (IsLastGift<M>(round, i)) {
     openTip(node);
     return;
   }
-  const auto rewards = StageRewards(round, i);
-  if (white) {
-    if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(rewards, node, 0.6f);
-  } else if (auto* tip = TipRewardController::Open()) {
-    tip->ShowTip(rewards, node);
-  }
+  if (auto* tip = TipRewardController::Open()) tip->ShowTip(StageRewards(round, i), node);
 }
 
 template <class TipT>
@@ -278,6 +272,16 @@ struct SeasonalRushEditionOf {
   RushStageCells::Style warningCells = {};
   // A gift tap whose cell lacks its gift opens no tip.
   bool tipsNeedGift = false;
+  // A main window's stage rewards tip points at this child of the cell (else
+  // at the gift), scaled by `giftTipScale` (0: the tip's own size).
+  const char* giftTipPoint = nullptr;
+  float giftTipScale = 0.f;
+  // The wait after a claimed stage's reward closes. With
+  // `claimBoxesAfterWait` the shown streak is synced before the wait, the
+  // gifts show after it and the next check leaves the picture (its parts
+  // colour in the meantime).
+  float claimWait = 0.5f;
+  bool claimBoxesAfterWait = false;
   // The exit warning reports the choice before it closes.
   bool exitReportFirst = false;
   // The badge's and the button's root keep their place.
@@ -312,6 +316,10 @@ constexpr ColorRushEdition kSeasonalRushEdition<ColorRushActivityModel>{
     .warningGiftTap = &ColorRushMainPanelGiftCellView::GiftPackButtonButton,
     .warningGift = &ColorRushMainPanelGiftCellView::GiftPackButtonTransform,
     .description = kColorRushDescription,
+    .giftTipPoint = "GiftPackTipPoint",
+    .giftTipScale = 0.6f,
+    .claimWait = 1.5f,
+    .claimBoxesAfterWait = true,
 };
 
 using DessertRushEdition = SeasonalRushEditionOf<DessertRushMainUIController, DessertRushHelpUIController,
@@ -468,6 +476,61 @@ void SeasonalRushMainWindow<Self, View, M>::OnPlayClick() {
   Close();
   M::Instance()->GotoPlay();
   M::BIManager::Instance()->ClickPlayOnMainUi();
+}
+
+template <class Self, class View, class M>
+void SeasonalRushMainWindow<Self, View, M>::CheckStateReward(bool updatePicture) {
+  // The reward pop-up may outlive this window (the event's end closes it).
+  engine::Ref<Self> self(static_cast<Self*>(this));
+  if (M::Instance()->CheckRewardAndClaim([self] {
+        if (auto* w = self.Get()) w->OnCloseGetReward();
+      })) {
+    _disableOperate = true;
+    return;
+  }
+  UpdateRound();
+  if (updatePicture) UpdateCakeImage(false);
+  _disableOperate = false;
+}
+
+template <class Self, class View, class M>
+void SeasonalRushMainWindow<Self, View, M>::OnCloseGetReward() {
+  UpdateCakeImage(true);
+  if (!kSeasonalRushEdition<M>.claimBoxesAfterWait) UpdateBoxState();
+  StartRoutine(CheckRewardAfterUpdateCake());
+}
+
+template <class Self, class View, class M>
+engine::Routine SeasonalRushMainWindow<Self, View, M>::CheckRewardAfterUpdateCake() {
+  constexpr const auto& edition = kSeasonalRushEdition<M>;
+  if constexpr (edition.claimBoxesAfterWait) M::Instance()->SyncLastShowWinLevelContinuousAmount();
+  co_await engine::WaitForSeconds{edition.claimWait};
+  if (edition.claimBoxesAfterWait) UpdateBoxState();
+  CheckStateReward(!edition.claimBoxesAfterWait);
+  CheckCloseInReward();
+}
+
+template <class Self, class View, class M>
+template <class Cell>
+void SeasonalRushMainWindow<Self, View, M>::OnGiftTap(const Cell& cell, int i) {
+  constexpr const auto& edition = kSeasonalRushEdition<M>;
+  const auto* round = M::Instance()->GetCurrentRoundConfig();
+  if (_disableOperate || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
+  engine::Transform* gift = (cell.*edition.warningGift).Get();
+  engine::Transform* point = gift;
+  if constexpr (edition.giftTipPoint != nullptr)
+    point = cell.transform ? cell.transform->Find(edition.giftTipPoint) : nullptr;
+  if (IsLastGift<M>(*round, i)) {
+    if (gift || !edition.tipsNeedGift) edition.openTip(gift);
+    return;
+  }
+  if (point || !edition.tipsNeedGift) {
+    if (auto* tip = TipRewardWhiteController::Open()) {
+      if (edition.giftTipScale > 0) tip->ShowTipMsg(StageRewards(*round, i), point, edition.giftTipScale);
+      else tip->ShowTipMsg(StageRewards(*round, i), point);
+    }
+  }
+  M::BIManager::Instance()->ViewReward(i + 1);
 }
 
 // ---- color rush main window ----
@@ -642,20 +705,6 @@ void ColorRushMainUIController::Completion() {
   else CheckStateReward(true);
 }
 
-void ColorRushMainUIController::CheckStateReward(bool updateCakeImage) {
-  // The reward pop-up may outlive this window (the event's end closes it).
-  engine::Ref<ColorRushMainUIController> self(this);
-  if (Color()->CheckRewardAndClaim([self] {
-        if (auto* w = self.Get()) w->OnCloseGetReward();
-      })) {
-    _disableOperate = true;
-    return;
-  }
-  UpdateRound();
-  if (updateCakeImage) UpdateCakeImage(false);
-  _disableOperate = false;
-}
-
 void ColorRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
                                                     std::function<void()> onEnd) {
   const float t = StageFraction(round, stage);
@@ -670,19 +719,6 @@ void ColorRushMainUIController::PlaySliderAnimation(const RushConfig::Round& rou
 engine::Routine ColorRushMainUIController::SliderAnimation(float delay, std::function<void()> onEnd) {
   co_await engine::WaitForSeconds{delay};
   if (onEnd) onEnd();
-}
-
-void ColorRushMainUIController::OnCloseGetReward() {
-  UpdateCakeImage(true);
-  StartRoutine(CheckRewardAfterUpdateCake());
-}
-
-engine::Routine ColorRushMainUIController::CheckRewardAfterUpdateCake() {
-  Color()->SyncLastShowWinLevelContinuousAmount();
-  co_await engine::WaitForSeconds{1.5};
-  UpdateBoxState();
-  CheckStateReward(false);
-  CheckCloseInReward();
 }
 
 void ColorRushMainUIController::UpdateCakeImage(bool effect) {
@@ -742,19 +778,9 @@ engine::Routine ColorRushMainUIController::E_DelayOpenScratchCard(float delay) {
   OpenCards<ColorRushActivityModel>(RushKind::Color);
 }
 
+// Only the cells' taps call it, with their index.
 void ColorRushMainUIController::OnStateRewardBoxClick(int i) {
-  const auto* round = Color()->GetCurrentRoundConfig();
-  if (_disableOperate || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  if (i >= 3) return;
-  const ColorRushMainPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
-  engine::GameObject* button = ObjectOf(cell.GiftPackButtonTransform).Get();
-  if (IsLastGift<ColorRushActivityModel>(*round, i)) {
-    ColorRushTipRewardController::Open(button ? button->transform() : nullptr);
-    return;
-  }
-  engine::Transform* point = cell.transform ? cell.transform->Find("GiftPackTipPoint") : nullptr;
-  OpenGiftTip<ColorRushActivityModel>(&ColorRushTipRewardController::Open, point, *round, i, true);
-  ColorRushBIManager::Instance()->ViewReward(i + 1);
+  if (i >= 0 && i < 3) OnGiftTap(*_cells[static_cast<size_t>(i)], i);
 }
 
 // ---- stage windows (dessert and hamburger rush) ----
@@ -802,7 +828,7 @@ void SeasonalRushStageWindow<Self, View, M>::Opening() {
   UpdateCakeImage(false);
   if (!InLobby() || inLevel_) return;
   if (M::Instance()->IsCardsActived()) CheckCard();
-  else CheckStateReward();
+  else this->CheckStateReward();
 }
 
 template <class Self, class View, class M>
@@ -843,21 +869,6 @@ void SeasonalRushStageWindow<Self, View, M>::UpdateI18n() {
 }
 
 template <class Self, class View, class M>
-void SeasonalRushStageWindow<Self, View, M>::CheckStateReward() {
-  // The reward pop-up may outlive this window (the event's end closes it).
-  engine::Ref<Self> self(static_cast<Self*>(this));
-  if (M::Instance()->CheckRewardAndClaim([self] {
-        if (auto* w = self.Get()) w->OnCloseGetReward();
-      })) {
-    this->_disableOperate = true;
-    return;
-  }
-  UpdateRound();
-  UpdateCakeImage(false);
-  this->_disableOperate = false;
-}
-
-template <class Self, class View, class M>
 void SeasonalRushStageWindow<Self, View, M>::PlaySliderAnimation(const RushConfig::Round& round, int stage,
                                                                  std::function<void()> onEnd) {
   const float t = StageFraction(round, stage);
@@ -873,20 +884,6 @@ engine::Routine SeasonalRushStageWindow<Self, View, M>::SliderAnimation(std::fun
   if (onEnd) onEnd();
 }
 
-template <class Self, class View, class M>
-void SeasonalRushStageWindow<Self, View, M>::OnCloseGetReward() {
-  UpdateCakeImage(true);
-  UpdateBoxState();
-  this->StartRoutine(CheckRewardAfterUpdateCake());
-}
-
-template <class Self, class View, class M>
-engine::Routine SeasonalRushStageWindow<Self, View, M>::CheckRewardAfterUpdateCake() {
-  co_await engine::WaitForSeconds{0.5};
-  CheckStateReward();
-  this->CheckCloseInReward();
-}
-
 // An edition with the cards' lock stays locked under the cards until they end.
 template <class Self, class View, class M>
 void SeasonalRushStageWindow<Self, View, M>::CheckCard() {
@@ -898,20 +895,10 @@ void SeasonalRushStageWindow<Self, View, M>::CheckCard() {
   OpenCards<M>(M::kKind);
 }
 
+// Only the cells' taps call it, with their index.
 template <class Self, class View, class M>
 void SeasonalRushStageWindow<Self, View, M>::OnStateRewardBoxClick(int i) {
-  constexpr const auto& edition = kSeasonalRushEdition<M>;
-  const auto* round = M::Instance()->GetCurrentRoundConfig();
-  if (this->_disableOperate || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::Transform* node = i < 3 ? _cells[static_cast<size_t>(i)]->GiftCellTransform.Get() : nullptr;
-  const bool tip = node || !edition.tipsNeedGift;
-  if (IsLastGift<M>(*round, i)) {
-    if (tip) edition.openTip(node);
-    return;
-  }
-  if (tip)
-    if (auto* white = TipRewardWhiteController::Open()) white->ShowTipMsg(StageRewards(*round, i), node);
-  M::BIManager::Instance()->ViewReward(i + 1);
+  if (i >= 0 && i < 3) this->OnGiftTap(*_cells[static_cast<size_t>(i)], i);
 }
 
 // ---- fail notices ----
@@ -1044,7 +1031,7 @@ void SeasonalRushFailBase<Self, View, Cell, M>::OnStateRewardBoxClick(int index)
   const auto* cell = index < static_cast<int>(_cells.size()) ? _cells[static_cast<size_t>(index)] : nullptr;
   engine::Transform* at = cell ? (cell->*kSeasonalRushEdition<M>.warningGift).Get() : nullptr;
   if (!at && kSeasonalRushEdition<M>.tipsNeedGift) return;
-  OpenGiftTip<M>(kSeasonalRushEdition<M>.openTip, at, *round, index, false);
+  OpenGiftTip<M>(kSeasonalRushEdition<M>.openTip, at, *round, index);
 }
 
 template <class Self, class View, class Cell, class M>

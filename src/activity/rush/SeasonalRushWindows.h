@@ -62,6 +62,11 @@ class SeasonalRushMainBase : public RushWindow {
   engine::Routine Jump(float from, float to, float seconds);
   // The bound progress bar the jumps move.
   virtual engine::Slider* MainBar() const = 0;
+  // The window's parts the claim chain refreshes: the stage cells and bar,
+  // the picture (`effect`: a stage was just claimed), the gifts.
+  virtual void UpdateRound() = 0;
+  virtual void UpdateCakeImage(bool effect) = 0;
+  virtual void UpdateBoxState() = 0;
   bool _disableOperate = false;
   // Set by an edition that stays locked while a card window of its rush is
   // open; the timer frees it once none is.
@@ -90,6 +95,17 @@ class SeasonalRushMainWindow : public SeasonalRushMainBase {
   void OnCloseClick();
   void OnHelpClick();
   void OnPlayClick();
+  // The claim chain: claims the next reached stage (locked while its reward
+  // shows); once the reward closes, the picture and gifts, a wait, then the
+  // next. Without a stage to claim the cells (and with `updatePicture` the
+  // picture) show the progress and the lock comes off.
+  void CheckStateReward(bool updatePicture = true);
+  void OnCloseGetReward();
+  engine::Routine CheckRewardAfterUpdateCake();
+  // A tap on stage cell `cell` (stage i): the cards' tip on the last stage,
+  // else the stage's rewards.
+  template <class Cell>
+  void OnGiftTap(const Cell& cell, int i);
   View _view;
 };
 
@@ -126,14 +142,11 @@ class ColorRushMainUIController
   engine::Routine InitState(std::function<void()> complete);
   engine::Routine E_DelayDoJumpProcessAndDrawn(int part, int cell, int to, int from, float max, float delay);
   engine::Routine SliderAnimation(float delay, std::function<void()> onEnd);
-  engine::Routine CheckRewardAfterUpdateCake();
   engine::Routine E_DelayOpenScratchCard(float delay);
   void Completion();
-  void CheckStateReward(bool updateCakeImage);
-  void OnCloseGetReward();
-  void UpdateRound();
-  void UpdateCakeImage(bool effect);
-  void UpdateBoxState();
+  void UpdateRound() override;
+  void UpdateCakeImage(bool effect) override;
+  void UpdateBoxState() override;
   void UpdateI18n();
   void SetCells(int shown);
   void ShowPart(int k);
@@ -175,12 +188,9 @@ class SeasonalRushStageWindow : public SeasonalRushMainWindow<Self, View, M> {
   bool inLevel_ = false;
   void Opening();
   engine::Routine SliderAnimation(std::function<void()> onEnd);
-  engine::Routine CheckRewardAfterUpdateCake();
-  void CheckStateReward();
-  void OnCloseGetReward();
-  void UpdateRound();
-  void UpdateCakeImage(bool effect);
-  void UpdateBoxState();
+  void UpdateRound() override;
+  void UpdateCakeImage(bool effect) override;
+  void UpdateBoxState() override;
   void UpdateI18n();
   void OnStateRewardBoxClick(int i);
 };
