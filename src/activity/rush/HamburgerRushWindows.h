@@ -71,9 +71,6 @@ class HamburgerRushFloatingObjectController
     : public SeasonalRushBadge<HamburgerRushFloatingObjectController, HamburgerRushFloatingObjectView,
                                HamburgerRushActivityModel> {};
 
-// True for the gift of the last stage of the last round (its prize: the cards).
-bool HamburgerRushIsLastGift(const RushConfig::Round& round, int i);
-
 // Points the model's window hooks at these windows (and back to none).
 void InstallHamburgerRushWindows();
 void UninstallHamburgerRushWindows();

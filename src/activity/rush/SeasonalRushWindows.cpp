@@ -76,15 +76,10 @@ using RushStageCells::Goal;
 using RushStageCells::StageFraction;
 using RushStageCells::StageRewards;
 
-// r: the claimed stages the streak still covers.
+// r: the claimed stages of the current round the streak still covers.
 template <class M>
-int Covered(M* m, const RushConfig::Round& round) {
-  const int claimed = m->GetClaimedState();
-  const int streak = m->GetWinLevelContinuousAmount();
-  int n = 0;
-  for (int threshold : round.Stage)
-    if (streak >= threshold && n < claimed) ++n;
-  return n;
+int Covered(M* m) {
+  return m->CurrentStage() - 1;
 }
 
 // The last stage of the last round pays with the cards, not with rewards.
@@ -149,7 +144,7 @@ void FillBadge(engine::Behaviour* badge, const View& view, const char* atlas) {
   if (!round || round->Stage.empty()) return;
   const int claimed = m->GetClaimedState();
   if (claimed >= 0 && claimed < static_cast<int>(round->Image.size()) && view.__IconImageImage)
-    view.__IconImageImage->SetSprite(atlas, round->Image[static_cast<size_t>(Covered(m, *round))]);
+    view.__IconImageImage->SetSprite(atlas, round->Image[static_cast<size_t>(Covered(m))]);
   const int w = m->GetWinLevelContinuousAmount();
   const int goal = std::max(1, round->Stage.back());
   if (engine::Text* text = view.__ProgressTextTextMesh.Get())
@@ -222,17 +217,9 @@ void SetPlayLabel(const engine::Ref<engine::Text>& label, bool inLevel, bool loc
   SetMainText(label, LocalizationManager::Instance().GetLocalizedString(key), localized);
 }
 
-// Places a stage cell along the bar by its threshold.
+// Places a stage cell along the bar by its threshold, measured from the
+// parent's left edge whatever the cell's anchor (its height stays).
 void PlaceCell(engine::GameObject* cell, float fraction) {
-  if (!cell) return;
-  auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
-  auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->Parent()) : nullptr;
-  if (!rect || !parent) return;
-  rect->anchoredPosition.x = parent->Size().x * fraction;
-}
-
-// The same measured from the parent's left edge whatever the cell's anchor.
-void PlaceCellFromLeft(engine::GameObject* cell, float fraction) {
   if (!cell) return;
   auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
   auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->Parent()) : nullptr;
@@ -259,17 +246,14 @@ struct SeasonalRushEditionOf {
   engine::Ref<engine::Button> GiftCell::*warningGiftTap;
   engine::Ref<engine::Transform> GiftCell::*warningGift;
   DescriptionKeys description;
-  // The main window's play label, timer and description go through the
-  // localized text, and its layout's plain texts are localized.
+  // The main window's play label, timer, description and stage numbers go
+  // through the localized text, and its layout's plain texts are localized.
   bool mainLocalizesTexts = true;
   // The main window gets the in-level flag with the open and fills itself
   // then (else on its first frame, after the label is set).
   bool opensAtOnce = false;
   // The main window stays locked while a card window is open.
   bool cardsLock = false;
-  // How the stage windows place and fill their cells.
-  RushStageCells::Style mainCells = {};
-  RushStageCells::Style warningCells = {};
   // A gift tap whose cell lacks its gift opens no tip.
   bool tipsNeedGift = false;
   // A main window's stage rewards tip points at this child of the cell (else
@@ -338,8 +322,6 @@ constexpr DessertRushEdition kSeasonalRushEdition<DessertRushActivityModel>{
     .warningGiftTap = &DessertRushMainUILevelCellView::GiftCellButton,
     .warningGift = &DessertRushMainUILevelCellView::GiftCellTransform,
     .description = kDessertRushDescription,
-    .mainCells = {.resetsGiftState = true, .localizedNumbers = true, .place = &PlaceCell},
-    .warningCells = {.place = &PlaceCell},
     .badgeOpensMain = true,
 };
 
@@ -363,8 +345,6 @@ constexpr HamburgerRushEdition kSeasonalRushEdition<HamburgerRushActivityModel>{
     .mainLocalizesTexts = false,
     .opensAtOnce = true,
     .cardsLock = true,
-    .mainCells = {.resetsGiftState = true, .place = &PlaceCellFromLeft},
-    .warningCells = {.place = &PlaceCellFromLeft},
     .tipsNeedGift = true,
     .exitReportFirst = true,
     .badgeKeepsPlace = true,
@@ -579,7 +559,7 @@ int ColorRushMainUIController::FinishedParts() const {
 
 int ColorRushMainUIController::CoveredClaims() const {
   const auto* round = Color()->GetCurrentRoundConfig();
-  return round ? Covered(Color(), *round) : 0;
+  return round ? Covered(Color()) : 0;
 }
 
 void ColorRushMainUIController::SetCells(int shown) {
@@ -837,7 +817,10 @@ void SeasonalRushStageWindow<Self, View, M>::UpdateRound() {
   const auto* round = m->GetCurrentRoundConfig();
   if (!round) return;
   RushStageCells::Show(*round, m->GetClaimedState(), m->GetWinLevelContinuousAmount(), _cells,
-                       this->_view.ProgressBarSlider, kSeasonalRushEdition<M>.mainCells);
+                       this->_view.ProgressBarSlider,
+                       {.resetsGiftState = true,
+                        .localizedNumbers = kSeasonalRushEdition<M>.mainLocalizesTexts,
+                        .place = &PlaceCell});
   UpdateI18n();
 }
 
@@ -853,7 +836,7 @@ void SeasonalRushStageWindow<Self, View, M>::UpdateCakeImage(bool effect) {
   const auto* round = m->GetCurrentRoundConfig();
   const int c = m->GetClaimedState();
   if (!round || c < 0 || c >= static_cast<int>(round->Image.size())) return;
-  const int r = Covered(m, *round);
+  const int r = Covered(m);
   if (r < static_cast<int>(round->Image.size())) this->SetSprite(this->_view.__DessertStateImageImage, M::kAtlas, round->Image[r]);
   if (effect) {
     this->Show(this->ObjectOf(_cakeEffect), false);
@@ -1095,7 +1078,7 @@ void SeasonalRushStageWarning<Self, View, M>::UpdateRound() {
   const auto* round = m->GetCurrentRoundConfig();
   if (!round) return;
   RushStageCells::Show(*round, m->GetClaimedState(), m->GetWinLevelContinuousAmount(), this->_cells,
-                       this->view_.ProgressBarSlider, kSeasonalRushEdition<M>.warningCells);
+                       this->view_.ProgressBarSlider, {.place = &PlaceCell});
 }
 
 template <class Self, class View, class M>
@@ -1259,42 +1242,55 @@ template class SeasonalRushButton<HamburgerRushButtonController, HamburgerRushBu
 
 // ---- the models' window hooks ----
 
+namespace {
+
+// Points model M's window hooks at its edition's windows.
+template <class M, class Main, class Help, class Notice>
+void InstallWindows(void (*openReward)(const RushCardPayout& payout, std::function<void()> onClose)) {
+  auto& h = M::Windows();
+  h.mainOpen = [] { return Main::Get() != nullptr; };
+  h.playSlider = [](const RushConfig::Round& round, int stage, std::function<void()> onEnd) {
+    if (auto* w = Main::Get()) w->PlaySliderAnimation(round, stage, std::move(onEnd));
+  };
+  // Only the colour rush's card check waits the delay.
+  h.checkCard = [](float delay) {
+    if (auto* w = Main::Get()) {
+      if constexpr (requires { w->CheckCard(delay); }) w->CheckCard(delay);
+      else w->CheckCard();
+    }
+  };
+  h.openMain = [](bool isAuto, bool inLevel) { Main::Open(isAuto, inLevel); };
+  h.closeMain = [] { Main::Close(); };
+  h.openHelp = [] { Help::Open(); };
+  h.openFailNotice = [] { Notice::Open(); };
+  h.openReward = openReward;
+}
+
+}  // namespace
+
 void InstallSeasonalRushWindows() {
-  auto& c = ColorRushActivityModel::Windows();
-  c.mainOpen = [] { return ColorRushMainUIController::Get() != nullptr; };
-  c.playSlider = [](const RushConfig::Round& round, int stage, std::function<void()> onEnd) {
-    if (auto* w = ColorRushMainUIController::Get()) w->PlaySliderAnimation(round, stage, std::move(onEnd));
-  };
-  c.checkCard = [](float delay) {
-    if (auto* w = ColorRushMainUIController::Get()) w->CheckCard(delay);
-  };
-  c.openMain = [](bool isAuto, bool inLevel) { ColorRushMainUIController::Open(isAuto, inLevel); };
-  c.closeMain = [] { ColorRushMainUIController::Close(); };
-  c.openHelp = [] { ColorRushHelpUIController::Open(); };
-  c.openFailNotice = [] { ColorRushFailNoticeController::Open(); };
-  c.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
+  InstallWindows<ColorRushActivityModel, ColorRushMainUIController, ColorRushHelpUIController,
+                 ColorRushFailNoticeController>([](const RushCardPayout& payout, std::function<void()> onClose) {
     ColorRushScratchCardRewardController::Open(payout, std::move(onClose));
-  };
-  auto& d = DessertRushActivityModel::Windows();
-  d.mainOpen = [] { return DessertRushMainUIController::Get() != nullptr; };
-  d.playSlider = [](const RushConfig::Round& round, int stage, std::function<void()> onEnd) {
-    if (auto* w = DessertRushMainUIController::Get()) w->PlaySliderAnimation(round, stage, std::move(onEnd));
-  };
-  d.checkCard = [](float) {
-    if (auto* w = DessertRushMainUIController::Get()) w->CheckCard();
-  };
-  d.openMain = [](bool isAuto, bool inLevel) { DessertRushMainUIController::Open(isAuto, inLevel); };
-  d.closeMain = [] { DessertRushMainUIController::Close(); };
-  d.openHelp = [] { DessertRushHelpUIController::Open(); };
-  d.openFailNotice = [] { DessertRushFailNoticeController::Open(); };
-  d.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
+  });
+  InstallWindows<DessertRushActivityModel, DessertRushMainUIController, DessertRushHelpUIController,
+                 DessertRushFailNoticeController>([](const RushCardPayout& payout, std::function<void()> onClose) {
     DessertRushScratchCardRewardController::Open(payout, std::move(onClose));
-  };
+  });
 }
 
 void UninstallSeasonalRushWindows() {
   ColorRushActivityModel::Windows() = {};
   DessertRushActivityModel::Windows() = {};
 }
+
+void InstallHamburgerRushWindows() {
+  InstallWindows<HamburgerRushActivityModel, HamburgerRushMainUIController, HamburgerRushHelpUIController,
+                 HamburgerRushFailNoticeController>([](const RushCardPayout& payout, std::function<void()> onClose) {
+    RushScratchCardRewardController::Open(RushKind::Hamburger, payout, std::move(onClose));
+  });
+}
+
+void UninstallHamburgerRushWindows() { HamburgerRushActivityModel::Windows() = {}; }
 
 }  // namespace Corvane
