@@ -1,11 +1,13 @@
 #pragma once
-// The color and the dessert rush's own windows: the main window (the round's
-// stages on the streak bar, claimed one at a time, then the cards), the fail
-// notice, the exit warning in a level, the rules, the last-stage tip, the
-// badge in the level-completed window and the lobby button (event list
-// types 213 and 211). The color rush's layouts are under
-// "UI/Activities/ColorRush/", the dessert rush's under "UI/DessertRush/".
-// InstallSeasonalRushWindows() points the models' window hooks here.
+// The seasonal rushes' windows, one template each: the main window (the
+// round's stages on the streak bar, claimed one at a time, then the cards),
+// the fail notice, the exit warning in a level, the rules, the last-stage
+// tip, the badge in the level-completed window and the lobby button; here
+// the color and the dessert rush's editions (event list types 213 and 211),
+// the hamburger rush's in HamburgerRushWindows.h. The color rush's layouts
+// are under "UI/Activities/ColorRush/", the dessert rush's under
+// "UI/DessertRush/". InstallSeasonalRushWindows() points the models' window
+// hooks here.
 #include <array>
 #include <functional>
 #include <memory>
@@ -33,9 +35,9 @@ namespace Corvane {
 void InstallSeasonalRushWindows();
 void UninstallSeasonalRushWindows();
 
-// The two rushes' windows are one template each, an edition naming its own
-// class, layout view and model; what differs beyond those (the layouts'
-// child names, keys, the button type) is the edition's table in the .cpp.
+// An edition names its own class, layout view and model; what differs beyond
+// those (the layouts' child names, keys, the button type, the steps it takes
+// its own way) is the edition's value in the .cpp.
 
 // A window bound to the layout of `View` once it wakes (a clone binds its
 // own copy of the layout); its layout path is the view's.
