@@ -1,69 +1,27 @@
 #pragma once
-// The hamburger rush's own windows: the main window (the round's stages, where
-// reached stages are claimed one at a time and the cards open), the fail
-// notice, the rules and the lobby button (event list type 212). Layouts under
-// "UI/HamburgerRush/".
-#include <functional>
-#include <string>
-#include <vector>
-
+// The hamburger rush's windows, editions of the shared seasonal rush
+// windows: the main window (the round's stages, where reached stages are
+// claimed one at a time and the cards open), the fail notice, the rules, the
+// exit warning, the last-stage tip, the badge and the lobby button (event
+// list type 212). Layouts under "UI/HamburgerRush/".
 #include "activity/rush/HamburgerRushActivityModel.h"
 #include "activity/rush/RushCardWindows.h"
 #include "activity/rush/SeasonalRushWindows.h"
-#include "engine/Routine.h"
-#include "lobby/buttons/MainUIScrollListButton.h"
-#include "ui/widgets/CloseWithTouchOutside.h"
 #include "engine/Fwd.h"
 
 namespace Corvane {
 
-class LevelCollection;
-
-class HamburgerRushMainUIController : public RushWindow {
+// "HamburgerRush/HamburgerRushMainUI": the shared stage window; the play
+// label and the fill come with the open, and it stays locked while a card
+// window is open.
+class HamburgerRushMainUIController
+    : public SeasonalRushStageWindow<HamburgerRushMainUIController, HamburgerRushMainUIView,
+                                     HamburgerRushActivityModel> {
  public:
+  static constexpr const char* kPath = "HamburgerRush/HamburgerRushMainUI";
   HamburgerRushMainUIController() = default;
   // A copy binds its own layout when it wakes.
-  HamburgerRushMainUIController(const HamburgerRushMainUIController& other) : RushWindow(other) {}
-  static constexpr const char* kPath = "HamburgerRush/HamburgerRushMainUI";
-  static HamburgerRushMainUIController* Open(bool isAuto, bool inLevel);
-  static HamburgerRushMainUIController* Get();
-  static void Close();
-
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
-  void CheckCard();
-  // The bar runs to stage `k`'s threshold, then `onEnd` runs.
-  void PlaySliderAnimation(const RushConfig::Round& round, int k, std::function<void()> onEnd);
-  bool Locked() const { return disableOperate_; }
-  const HamburgerRushMainUIView& view() const { return view_; }
-  const std::vector<HamburgerRushMainUILevelCellView*>& Cells() const { return _cells; }
-
- protected:
-  void OnDestroy() override;
-
- private:
-  void UpdateRound();
-  void UpdateBoxState();
-  // With `effect` the picture's effect replays.
-  void UpdateCakeImage(bool effect = false);
-  void UpdateI18n();
-  void UpdateTime();
-  void CheckStateReward();
-  void OnCloseGetReward();
-  void CheckCloseInReward();
-  void OnGiftClick(int i);
-  engine::Routine SliderAnimation(std::function<void()> onEnd);
-  engine::Routine AfterCake();
-  engine::Routine Timer();
-
-  HamburgerRushMainUIView view_;
-  // The three stage cells, cell 0 first.
-  std::vector<HamburgerRushMainUILevelCellView*> _cells;
-  // The picture's effect; replayed when a claimed stage changes the picture.
-  engine::Ref<engine::Transform> _cakeEffect;
-  bool disableOperate_ = false;
-  bool cardsLock_ = false;  // locked while a card window is open
-  bool inLevel_ = false;
+  HamburgerRushMainUIController(const HamburgerRushMainUIController& other) : SeasonalRushStageWindow(other) {}
 };
 
 // The shared fail notice and rules on the hamburger rush's layouts.
@@ -74,36 +32,15 @@ class HamburgerRushFailNoticeController
 class HamburgerRushHelpUIController
     : public SeasonalRushHelp<HamburgerRushHelpUIController, HamburgerRushHelpUIView, HamburgerRushActivityModel> {};
 
-// The exit warning in a target level that banked the streak: the round's
-// progress, keep playing or leave.
-class HamburgerRushFailUIController : public RushWindow {
+// The exit warning in a target level that banked the streak (the shared
+// one; its analytics go before the close). `failOrQuit` is not used.
+class HamburgerRushFailUIController
+    : public SeasonalRushStageWarning<HamburgerRushFailUIController, HamburgerRushFailUIView,
+                                      HamburgerRushActivityModel> {
  public:
   HamburgerRushFailUIController() = default;
   // A copy binds its own layout when it wakes.
-  HamburgerRushFailUIController(const HamburgerRushFailUIController& other) : RushWindow(other) {}
-  static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailUI";
-  // Null unless the rush runs and the level banked the streak.
-  // `actionOpenLastWindow` runs on close and keep playing,
-  // `closeWarningCallback` on leave; `failOrQuit` is not used.
-  static HamburgerRushFailUIController* Open(std::function<void()> actionOpenLastWindow,
-                                             std::function<void()> closeWarningCallback, const LevelCollection* lc,
-                                             const std::string& failOrQuit);
-  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-            const LevelCollection* lc);
-  void PrivateAwake() override;
-  const HamburgerRushFailUIView& view() const { return view_; }
-
-  std::function<void()> ActionOpenLastWindow;
-  std::function<void()> ActionCloseWarningCallback;
-  // The level is kept by its id (its analytics): the level may be gone before the window.
-  int LevelId = 0;
-
- private:
-  HamburgerRushFailUIView view_;
-  std::vector<HamburgerRushFailUILevelCellView*> _cells;
-  void UpdateRound();
-  void OnGiftClick(int i);
-  engine::Routine Timer();
+  HamburgerRushFailUIController(const HamburgerRushFailUIController& other) : SeasonalRushStageWarning(other) {}
 };
 
 // The tip for the last stage of the last round, whose prize is the cards. A
@@ -128,28 +65,11 @@ class HamburgerRushFloatingObjectView : public RushView {
   }
 };
 
-// The badge in the level-completed window: the round picture and the streak
-// against the round's goal; a tap opens the main window.
-class HamburgerRushFloatingObjectController : public engine::Behaviour {
- public:
-  static constexpr const char* kLayout = HamburgerRushFloatingObjectView::AssetPath;
-  HamburgerRushFloatingObjectController() = default;
-  // A copy binds its own layout when it wakes.
-  HamburgerRushFloatingObjectController(const HamburgerRushFloatingObjectController& other)
-      : engine::Behaviour(other) {}
-  // Null unless the rush runs.
-  static HamburgerRushFloatingObjectController* Create(engine::Transform* parent, int sortingOrder);
-  const HamburgerRushFloatingObjectView& view() const { return view_; }
-
- protected:
-  void Awake() override;
-
- private:
-  HamburgerRushFloatingObjectView view_;
-};
-
-// True for the gift of the last stage of the last round (its prize: the cards).
-bool HamburgerRushIsLastGift(const RushConfig::Round& round, int i);
+// The badge in the level-completed window (the shared one, filled as it
+// wakes; the root keeps its place).
+class HamburgerRushFloatingObjectController
+    : public SeasonalRushBadge<HamburgerRushFloatingObjectController, HamburgerRushFloatingObjectView,
+                               HamburgerRushActivityModel> {};
 
 // Points the model's window hooks at these windows (and back to none).
 void InstallHamburgerRushWindows();
@@ -172,25 +92,9 @@ class HamburgerRushButtonView : public RushView {
   }
 };
 
-// "UI/HamburgerRush/HamburgerRushButton" in the lobby's event list.
-class HamburgerRushButtonController : public MainUIScrollListButton {
- public:
-  static constexpr const char* kLayout = HamburgerRushButtonView::AssetPath;
-  HamburgerRushButtonController() = default;
-  // A copy binds its own layout when it wakes.
-  HamburgerRushButtonController(const HamburgerRushButtonController& other) : MainUIScrollListButton(other) {}
-  static HamburgerRushButtonController* Create(engine::Transform* parent);
-  std::string Key() override;
-  const HamburgerRushButtonView& view() const { return view_; }
-
- protected:
-  void Awake() override;
-  void Update() override;
-
- private:
-  void UpdateTime();
-  float tick_ = 0.0f;
-  HamburgerRushButtonView view_;
-};
+// "UI/HamburgerRush/HamburgerRushButton" in the lobby's event list (the
+// shared one, ticking with the frames' time; the root keeps its place).
+class HamburgerRushButtonController
+    : public SeasonalRushButton<HamburgerRushButtonController, HamburgerRushButtonView, HamburgerRushActivityModel> {};
 
 }  // namespace Corvane

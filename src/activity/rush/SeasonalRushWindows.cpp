@@ -1,12 +1,14 @@
 #include "activity/rush/SeasonalRushWindows.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "activity/rush/HamburgerRushWindows.h"
@@ -59,7 +61,6 @@ namespace {
 using ButtonType = MainUICommonButtonListController::ButtonType;
 
 ColorRushActivityModel* Color() { return ColorRushActivityModel::Instance(); }
-DessertRushActivityModel* Dessert() { return DessertRushActivityModel::Instance(); }
 
 bool InLobby() {
   SceneFsm* fsm = SceneFsm::mInstance.Get();
@@ -75,15 +76,10 @@ using RushStageCells::Goal;
 using RushStageCells::StageFraction;
 using RushStageCells::StageRewards;
 
-// r: the claimed stages the streak still covers.
+// r: the claimed stages of the current round the streak still covers.
 template <class M>
-int Covered(M* m, const RushConfig::Round& round) {
-  const int claimed = m->GetClaimedState();
-  const int streak = m->GetWinLevelContinuousAmount();
-  int n = 0;
-  for (int threshold : round.Stage)
-    if (streak >= threshold && n < claimed) ++n;
-  return n;
+int Covered(M* m) {
+  return m->CurrentStage() - 1;
 }
 
 // The last stage of the last round pays with the cards, not with rewards.
@@ -119,20 +115,14 @@ void OpenCards(RushKind kind) {
   else RushScratchCardNormalMainController::Open(kind);
 }
 
-// The reward tips over a box: the cards' tip on the last one, else its rewards.
+// The exit warnings' tips over a box: the cards' tip on the last one, else its rewards.
 template <class M, class Tip>
-void OpenGiftTip(Tip* (*openTip)(engine::Transform*), engine::Transform* node, const RushConfig::Round& round, int i,
-                 bool white) {
+void OpenGiftTip(Tip* (*openTip)(engine::Transform*), engine::Transform* node, const RushConfig::Round& round, int i) {
   if (IsLastGift<M>(round, i)) {
     openTip(node);
     return;
   }
-  const auto rewards = StageRewards(round, i);
-  if (white) {
-    if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(rewards, node, 0.6f);
-  } else if (auto* tip = TipRewardController::Open()) {
-    tip->ShowTip(rewards, node);
-  }
+  if (auto* tip = TipRewardController::Open()) tip->ShowTip(StageRewards(round, i), node);
 }
 
 template <class TipT>
@@ -147,14 +137,14 @@ TipT* OpenTip(const char* path, engine::Transform* gift) {
 }
 
 // The badge's picture and bar: the win just added moves the bar.
-template <class M>
-void FillBadge(engine::Behaviour* badge, const ColorRushFloatingObjectView& view, const char* atlas) {
+template <class M, class View>
+void FillBadge(engine::Behaviour* badge, const View& view, const char* atlas) {
   M* m = M::Instance();
   const auto* round = m->GetCurrentRoundConfig();
   if (!round || round->Stage.empty()) return;
   const int claimed = m->GetClaimedState();
   if (claimed >= 0 && claimed < static_cast<int>(round->Image.size()) && view.__IconImageImage)
-    view.__IconImageImage->SetSprite(atlas, round->Image[static_cast<size_t>(Covered(m, *round))]);
+    view.__IconImageImage->SetSprite(atlas, round->Image[static_cast<size_t>(Covered(m))]);
   const int w = m->GetWinLevelContinuousAmount();
   const int goal = std::max(1, round->Stage.back());
   if (engine::Text* text = view.__ProgressTextTextMesh.Get())
@@ -176,7 +166,7 @@ Badge* CreateBadge(engine::Transform* parent, int sortingOrder) {
   engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(Badge::kLayout, parent->gameObject());
   if (!go) return nullptr;
   auto* badge = go->GetOrAddComponent<Badge>();
-  if (engine::Canvas* canvas = badge->view().Canvas.Get()) canvas->sortingOrder = sortingOrder;
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   return badge;
 }
 
@@ -194,11 +184,13 @@ Button* CreateButton(engine::Transform* parent, const char* layout) {
   return go->GetOrAddComponent<Button>();
 }
 
-// The button's timer; false once it has nothing left to show.
+// The button's timer; false once it has nothing left to show. With
+// `openFirst` an open event shows its time left without asking for the
+// reward period.
 template <class M>
-bool ButtonTime(engine::Text* text) {
+bool ButtonTime(engine::Text* text, bool openFirst) {
   M* m = M::Instance();
-  if (m->IsActivityOpened() && !m->IsActivityInReward()) {
+  if (m->IsActivityOpened() && (openFirst || !m->IsActivityInReward())) {
     if (text) text->SetText(m->GetActivityLeftTimeString());
     return true;
   }
@@ -213,11 +205,30 @@ void RemoveButton(ButtonType type) {
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(type)));
 }
 
-// The play button's label: back to the level, or play now.
-void SetPlayLabel(const engine::Ref<engine::Text>& label, bool inLevel) {
-  const char* key = inLevel ? "&key.UI_button_continue" : "&key.UI_button_playnow";
-  RushWindow::SetLocalizedText(label, LocalizationManager::Instance().GetLocalizedString(key));
+// A text through the localized text component, or as it is.
+void SetMainText(const engine::Ref<engine::Text>& text, const std::string& value, bool localized) {
+  if (localized) RushWindow::SetLocalizedText(text, value);
+  else RushWindow::SetText(text, value);
 }
+
+// The play button's label: back to the level, or play now.
+void SetPlayLabel(const engine::Ref<engine::Text>& label, bool inLevel, bool localized) {
+  const char* key = inLevel ? "&key.UI_button_continue" : "&key.UI_button_playnow";
+  SetMainText(label, LocalizationManager::Instance().GetLocalizedString(key), localized);
+}
+
+// Places a stage cell along the bar by its threshold, measured from the
+// parent's left edge whatever the cell's anchor (its height stays).
+void PlaceCell(engine::GameObject* cell, float fraction) {
+  if (!cell) return;
+  auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
+  auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->Parent()) : nullptr;
+  if (!rect || !parent) return;
+  const float width = parent->Size().x;
+  rect->anchoredPosition.x = width * fraction - width * rect->anchorMin.x;
+}
+
+constexpr const char* kCakeEffect = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/vfx_effects";
 
 // Each rush's edition of the shared windows: its window classes (the openers
 // of its main window, rules and tip) and what its layouts and keys name.
@@ -234,6 +245,39 @@ struct SeasonalRushEditionOf {
   // The exit warning's stage cells: the gift's tap and where its tip points.
   engine::Ref<engine::Button> GiftCell::*warningGiftTap;
   engine::Ref<engine::Transform> GiftCell::*warningGift;
+  DescriptionKeys description;
+  // The main window's play label, timer, description and stage numbers go
+  // through the localized text, and its layout's plain texts are localized.
+  bool mainLocalizesTexts = true;
+  // The main window gets the in-level flag with the open and fills itself
+  // then (else on its first frame, after the label is set).
+  bool opensAtOnce = false;
+  // The main window stays locked while a card window is open.
+  bool cardsLock = false;
+  // A gift tap whose cell lacks its gift opens no tip.
+  bool tipsNeedGift = false;
+  // A main window's stage rewards tip points at this child of the cell (else
+  // at the gift), scaled by `giftTipScale` (0: the tip's own size).
+  const char* giftTipPoint = nullptr;
+  float giftTipScale = 0.f;
+  // The wait after a claimed stage's reward closes. With
+  // `claimBoxesAfterWait` the shown streak is synced before the wait, the
+  // gifts show after it and the next check leaves the picture (its parts
+  // colour in the meantime).
+  float claimWait = 0.5f;
+  bool claimBoxesAfterWait = false;
+  // The exit warning reports the choice before it closes.
+  bool exitReportFirst = false;
+  // The badge's and the button's root keep their place.
+  bool badgeKeepsPlace = false;
+  bool buttonKeepsPlace = false;
+  // The badge fills itself as it wakes (else on its first frame).
+  bool badgeFillsAtAwake = false;
+  // The badge's tap opens the main window.
+  bool badgeOpensMain = false;
+  // The button ticks with the frames' time, and an open event shows its time left.
+  bool buttonTicksInUpdate = false;
+  bool buttonOpenFirst = false;
 };
 
 // A rush's value; a rush without one does not compile the windows that read it.
@@ -255,6 +299,11 @@ constexpr ColorRushEdition kSeasonalRushEdition<ColorRushActivityModel>{
     .mainPlayText = &ColorRushMainPanelView::__PlayTextTextMesh,
     .warningGiftTap = &ColorRushMainPanelGiftCellView::GiftPackButtonButton,
     .warningGift = &ColorRushMainPanelGiftCellView::GiftPackButtonTransform,
+    .description = kColorRushDescription,
+    .giftTipPoint = "GiftPackTipPoint",
+    .giftTipScale = 0.6f,
+    .claimWait = 1.5f,
+    .claimBoxesAfterWait = true,
 };
 
 using DessertRushEdition = SeasonalRushEditionOf<DessertRushMainUIController, DessertRushHelpUIController,
@@ -272,6 +321,38 @@ constexpr DessertRushEdition kSeasonalRushEdition<DessertRushActivityModel>{
     .mainPlayText = &DessertRushMainUIView::__PlayTextTextMesh,
     .warningGiftTap = &DessertRushMainUILevelCellView::GiftCellButton,
     .warningGift = &DessertRushMainUILevelCellView::GiftCellTransform,
+    .description = kDessertRushDescription,
+    .badgeOpensMain = true,
+};
+
+using HamburgerRushEdition = SeasonalRushEditionOf<HamburgerRushMainUIController, HamburgerRushHelpUIController,
+                                                   HamburgerRushTipRewardController, HamburgerRushButtonView,
+                                                   HamburgerRushMainUIView, HamburgerRushMainUILevelCellView>;
+template <>
+constexpr HamburgerRushEdition kSeasonalRushEdition<HamburgerRushActivityModel>{
+    .openMain = &HamburgerRushMainUIController::Open,
+    .openHelp = &HamburgerRushHelpUIController::Open,
+    .openTip = &HamburgerRushTipRewardController::Open,
+    .buttonKey = "HamburgerRush",
+    .button = ButtonType::HamburgerRush,
+    .buttonTap = &HamburgerRushButtonView::__HolidaySaleButtonButton,
+    .mainTimer = &HamburgerRushMainUIView::__TimerTextTextMesh,
+    .mainPlayText = &HamburgerRushMainUIView::__PlayTextTextMesh,
+    .warningGiftTap = &HamburgerRushMainUILevelCellView::GiftCellButton,
+    .warningGift = &HamburgerRushMainUILevelCellView::GiftCellTransform,
+    .description = {"&key.UI_hamburgerrush_notice_msg1", "&key.UI_hamburgerrush_notice_msg2",
+                    "&key.UI_hamburgerrush_notice_msg3"},
+    .mainLocalizesTexts = false,
+    .opensAtOnce = true,
+    .cardsLock = true,
+    .tipsNeedGift = true,
+    .exitReportFirst = true,
+    .badgeKeepsPlace = true,
+    .buttonKeepsPlace = true,
+    .badgeFillsAtAwake = true,
+    .badgeOpensMain = true,
+    .buttonTicksInUpdate = true,
+    .buttonOpenFirst = true,
 };
 
 // The fail notice's and the rules' texts go through the localized text, but
@@ -299,9 +380,12 @@ engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) 
 
 template <class Self, class View, class M>
 Self* SeasonalRushMainWindow<Self, View, M>::Open(bool isAuto, bool inLevel) {
+  constexpr const auto& edition = kSeasonalRushEdition<M>;
   M::BIManager::Instance()->ShowMain(isAuto);
+  if (edition.opensAtOnce)
+    return UIManager::Instance()->OpenWindow<Self>(Self::kPath, UIWindowType::PopupTip, {std::any(inLevel)});
   auto* w = UIManager::Instance()->OpenWindow<Self>(Self::kPath, UIWindowType::PopupTip);
-  if (w) SetPlayLabel(w->_view.*kSeasonalRushEdition<M>.mainPlayText, inLevel);
+  if (w) SetPlayLabel(w->_view.*edition.mainPlayText, inLevel, edition.mainLocalizesTexts);
   return w;
 }
 
@@ -331,11 +415,18 @@ void SeasonalRushMainWindow<Self, View, M>::CheckCloseInReward() {
 
 template <class Self, class View, class M>
 engine::Routine SeasonalRushMainWindow<Self, View, M>::UpdateTime() {
+  constexpr const auto& edition = kSeasonalRushEdition<M>;
   while (true) {
+    if (cardsLock_ && !RushScratchCardNormalMainController::Get(M::kKind) &&
+        !RushScratchCardPayMainController::Get(M::kKind)) {
+      cardsLock_ = false;
+      _disableOperate = false;
+    }
     auto* m = M::Instance();
-    const engine::Ref<engine::Text>& timer = _view.*kSeasonalRushEdition<M>.mainTimer;
-    if (m->IsActivityOpened()) SetLocalizedText(timer, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetLocalizedText(timer, m->GetActivityRewardLeftTimeString());
+    const engine::Ref<engine::Text>& timer = _view.*edition.mainTimer;
+    if (m->IsActivityOpened()) SetMainText(timer, m->GetActivityLeftTimeString(), edition.mainLocalizesTexts);
+    else if (m->IsActivityInReward())
+      SetMainText(timer, m->GetActivityRewardLeftTimeString(), edition.mainLocalizesTexts);
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;
@@ -365,6 +456,61 @@ void SeasonalRushMainWindow<Self, View, M>::OnPlayClick() {
   Close();
   M::Instance()->GotoPlay();
   M::BIManager::Instance()->ClickPlayOnMainUi();
+}
+
+template <class Self, class View, class M>
+void SeasonalRushMainWindow<Self, View, M>::CheckStateReward(bool updatePicture) {
+  // The reward pop-up may outlive this window (the event's end closes it).
+  engine::Ref<Self> self(static_cast<Self*>(this));
+  if (M::Instance()->CheckRewardAndClaim([self] {
+        if (auto* w = self.Get()) w->OnCloseGetReward();
+      })) {
+    _disableOperate = true;
+    return;
+  }
+  UpdateRound();
+  if (updatePicture) UpdateCakeImage(false);
+  _disableOperate = false;
+}
+
+template <class Self, class View, class M>
+void SeasonalRushMainWindow<Self, View, M>::OnCloseGetReward() {
+  UpdateCakeImage(true);
+  if (!kSeasonalRushEdition<M>.claimBoxesAfterWait) UpdateBoxState();
+  StartRoutine(CheckRewardAfterUpdateCake());
+}
+
+template <class Self, class View, class M>
+engine::Routine SeasonalRushMainWindow<Self, View, M>::CheckRewardAfterUpdateCake() {
+  constexpr const auto& edition = kSeasonalRushEdition<M>;
+  if constexpr (edition.claimBoxesAfterWait) M::Instance()->SyncLastShowWinLevelContinuousAmount();
+  co_await engine::WaitForSeconds{edition.claimWait};
+  if (edition.claimBoxesAfterWait) UpdateBoxState();
+  CheckStateReward(!edition.claimBoxesAfterWait);
+  CheckCloseInReward();
+}
+
+template <class Self, class View, class M>
+template <class Cell>
+void SeasonalRushMainWindow<Self, View, M>::OnGiftTap(const Cell& cell, int i) {
+  constexpr const auto& edition = kSeasonalRushEdition<M>;
+  const auto* round = M::Instance()->GetCurrentRoundConfig();
+  if (_disableOperate || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
+  engine::Transform* gift = (cell.*edition.warningGift).Get();
+  engine::Transform* point = gift;
+  if constexpr (edition.giftTipPoint != nullptr)
+    point = cell.transform ? cell.transform->Find(edition.giftTipPoint) : nullptr;
+  if (IsLastGift<M>(*round, i)) {
+    if (gift || !edition.tipsNeedGift) edition.openTip(gift);
+    return;
+  }
+  if (point || !edition.tipsNeedGift) {
+    if (auto* tip = TipRewardWhiteController::Open()) {
+      if (edition.giftTipScale > 0) tip->ShowTipMsg(StageRewards(*round, i), point, edition.giftTipScale);
+      else tip->ShowTipMsg(StageRewards(*round, i), point);
+    }
+  }
+  M::BIManager::Instance()->ViewReward(i + 1);
 }
 
 // ---- color rush main window ----
@@ -413,7 +559,7 @@ int ColorRushMainUIController::FinishedParts() const {
 
 int ColorRushMainUIController::CoveredClaims() const {
   const auto* round = Color()->GetCurrentRoundConfig();
-  return round ? Covered(Color(), *round) : 0;
+  return round ? Covered(Color()) : 0;
 }
 
 void ColorRushMainUIController::SetCells(int shown) {
@@ -539,20 +685,6 @@ void ColorRushMainUIController::Completion() {
   else CheckStateReward(true);
 }
 
-void ColorRushMainUIController::CheckStateReward(bool updateCakeImage) {
-  // The reward pop-up may outlive this window (the event's end closes it).
-  engine::Ref<ColorRushMainUIController> self(this);
-  if (Color()->CheckRewardAndClaim([self] {
-        if (auto* w = self.Get()) w->OnCloseGetReward();
-      })) {
-    _disableOperate = true;
-    return;
-  }
-  UpdateRound();
-  if (updateCakeImage) UpdateCakeImage(false);
-  _disableOperate = false;
-}
-
 void ColorRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
                                                     std::function<void()> onEnd) {
   const float t = StageFraction(round, stage);
@@ -567,19 +699,6 @@ void ColorRushMainUIController::PlaySliderAnimation(const RushConfig::Round& rou
 engine::Routine ColorRushMainUIController::SliderAnimation(float delay, std::function<void()> onEnd) {
   co_await engine::WaitForSeconds{delay};
   if (onEnd) onEnd();
-}
-
-void ColorRushMainUIController::OnCloseGetReward() {
-  UpdateCakeImage(true);
-  StartRoutine(CheckRewardAfterUpdateCake());
-}
-
-engine::Routine ColorRushMainUIController::CheckRewardAfterUpdateCake() {
-  Color()->SyncLastShowWinLevelContinuousAmount();
-  co_await engine::WaitForSeconds{1.5};
-  UpdateBoxState();
-  CheckStateReward(false);
-  CheckCloseInReward();
 }
 
 void ColorRushMainUIController::UpdateCakeImage(bool effect) {
@@ -639,147 +758,130 @@ engine::Routine ColorRushMainUIController::E_DelayOpenScratchCard(float delay) {
   OpenCards<ColorRushActivityModel>(RushKind::Color);
 }
 
+// Only the cells' taps call it, with their index.
 void ColorRushMainUIController::OnStateRewardBoxClick(int i) {
-  const auto* round = Color()->GetCurrentRoundConfig();
-  if (_disableOperate || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  if (i >= 3) return;
-  const ColorRushMainPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
-  engine::GameObject* button = ObjectOf(cell.GiftPackButtonTransform).Get();
-  if (IsLastGift<ColorRushActivityModel>(*round, i)) {
-    ColorRushTipRewardController::Open(button ? button->transform() : nullptr);
-    return;
-  }
-  engine::Transform* point = cell.transform ? cell.transform->Find("GiftPackTipPoint") : nullptr;
-  OpenGiftTip<ColorRushActivityModel>(&ColorRushTipRewardController::Open, point, *round, i, true);
-  ColorRushBIManager::Instance()->ViewReward(i + 1);
+  if (i >= 0 && i < 3) OnGiftTap(*_cells[static_cast<size_t>(i)], i);
 }
 
-// ---- dessert rush main window ----
+// ---- stage windows (dessert and hamburger rush) ----
 
-namespace {
-constexpr const char* kDessertAtlas = "DessertRushAtlas/DessertRushAtlas";
-constexpr const char* kCakeEffect = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/vfx_effects";
-
-// Places the cells along the bar by their thresholds.
-void PlaceCell(engine::GameObject* cell, float fraction) {
-  if (!cell) return;
-  auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
-  auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->Parent()) : nullptr;
-  if (!rect || !parent) return;
-  rect->anchoredPosition.x = parent->Size().x * fraction;
-}
-}  // namespace
-
-void DessertRushMainUIController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  if (engine::Transform* effect = transform()->Find(kCakeEffect)) _cakeEffect = effect;
-  Show(ObjectOf(_cakeEffect), false);
-  OnClick(_view.CloseButtonButton, [this] { OnCloseClick(); });
-  OnClick(_view.HelpButtonButton, [this] { OnHelpClick(); });
-  OnClick(_view.PlayButtonButton, [this] { OnPlayClick(); });
-  for (int i = 0; i < 3; ++i) OnClick(_cells[static_cast<size_t>(i)]->GiftCellButton, [this, i] { OnStateRewardBoxClick(i); });
-  UIRoot::LocalizePlainTexts(gameObject());
-  StartRoutine(UpdateTime());
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::PrivateAwake() {
+  this->_view.FindChildren(this->transform(), true);
+  if (engine::Transform* effect = this->transform()->Find(kCakeEffect)) _cakeEffect = effect;
+  this->Show(this->ObjectOf(_cakeEffect), false);
+  this->OnClick(this->_view.CloseButtonButton, [this] { this->OnCloseClick(); });
+  this->OnClick(this->_view.HelpButtonButton, [this] { this->OnHelpClick(); });
+  this->OnClick(this->_view.PlayButtonButton, [this] { this->OnPlayClick(); });
+  for (int i = 0; i < 3; ++i)
+    this->OnClick(_cells[static_cast<size_t>(i)]->GiftCellButton, [this, i] { OnStateRewardBoxClick(i); });
+  if (kSeasonalRushEdition<M>.mainLocalizesTexts) UIRoot::LocalizePlainTexts(this->gameObject());
+  this->StartRoutine(this->UpdateTime());
 }
 
-void DessertRushMainUIController::OnDestroy() {
-  CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlas(kDessertAtlas);
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::OnDestroy() {
+  CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlas(M::kAtlas);
+}
+
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::OnOpenWindow(const UIWindow::Args& objs) {
+  constexpr const auto& edition = kSeasonalRushEdition<M>;
+  if (!edition.opensAtOnce) return;
+  inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
+  SetPlayLabel(this->_view.*edition.mainPlayText, inLevel_, edition.mainLocalizesTexts);
+  Opening();
 }
 
 // On the window's first frame, with the lock off.
-void DessertRushMainUIController::Start() {
-  Dessert()->TryPopHelp();
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::Start() {
+  if (!kSeasonalRushEdition<M>.opensAtOnce) Opening();
+}
+
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::Opening() {
+  M::Instance()->TryPopHelp();
   UpdateBoxState();
   UpdateI18n();
   UpdateRound();
   UpdateCakeImage(false);
-  if (!InLobby()) return;
-  if (Dessert()->IsCardsActived()) CheckCard();
-  else CheckStateReward();
+  if (!InLobby() || inLevel_) return;
+  if (M::Instance()->IsCardsActived()) CheckCard();
+  else this->CheckStateReward();
 }
 
-void DessertRushMainUIController::UpdateRound() {
-  const auto* round = Dessert()->GetCurrentRoundConfig();
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::UpdateRound() {
+  M* m = M::Instance();
+  const auto* round = m->GetCurrentRoundConfig();
   if (!round) return;
-  RushStageCells::Show(*round, Dessert()->GetClaimedState(), Dessert()->GetWinLevelContinuousAmount(), _cells,
-                       _view.ProgressBarSlider, {.resetsGiftState = true, .localizedNumbers = true, .place = &PlaceCell});
+  RushStageCells::Show(*round, m->GetClaimedState(), m->GetWinLevelContinuousAmount(), _cells,
+                       this->_view.ProgressBarSlider,
+                       {.resetsGiftState = true,
+                        .localizedNumbers = kSeasonalRushEdition<M>.mainLocalizesTexts,
+                        .place = &PlaceCell});
   UpdateI18n();
 }
 
-void DessertRushMainUIController::UpdateBoxState() {
-  if (!Dessert()->GetCurrentRoundConfig()) return;
-  RushStageCells::ShowGifts(Dessert()->GetClaimedState(), _cells);
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::UpdateBoxState() {
+  if (!M::Instance()->GetCurrentRoundConfig()) return;
+  RushStageCells::ShowGifts(M::Instance()->GetClaimedState(), _cells);
 }
 
-void DessertRushMainUIController::UpdateCakeImage(bool effect) {
-  const auto* round = Dessert()->GetCurrentRoundConfig();
-  const int c = Dessert()->GetClaimedState();
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::UpdateCakeImage(bool effect) {
+  M* m = M::Instance();
+  const auto* round = m->GetCurrentRoundConfig();
+  const int c = m->GetClaimedState();
   if (!round || c < 0 || c >= static_cast<int>(round->Image.size())) return;
-  const int r = Covered(Dessert(), *round);
-  if (r < static_cast<int>(round->Image.size())) SetSprite(_view.__DessertStateImageImage, kDessertAtlas, round->Image[r]);
+  const int r = Covered(m);
+  if (r < static_cast<int>(round->Image.size())) this->SetSprite(this->_view.__DessertStateImageImage, M::kAtlas, round->Image[r]);
   if (effect) {
-    Show(ObjectOf(_cakeEffect), false);
-    Show(ObjectOf(_cakeEffect), true);
+    this->Show(this->ObjectOf(_cakeEffect), false);
+    this->Show(this->ObjectOf(_cakeEffect), true);
   }
 }
 
-void DessertRushMainUIController::UpdateI18n() {
-  SetLocalizedText(_view.__DescriptionTextTextMesh, Description(Dessert(), kDessertRushDescription));
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::UpdateI18n() {
+  constexpr const auto& edition = kSeasonalRushEdition<M>;
+  SetMainText(this->_view.__DescriptionTextTextMesh, Description(M::Instance(), edition.description),
+              edition.mainLocalizesTexts);
 }
 
-void DessertRushMainUIController::CheckStateReward() {
-  engine::Ref<DessertRushMainUIController> self(this);
-  if (Dessert()->CheckRewardAndClaim([self] {
-        if (auto* w = self.Get()) w->OnCloseGetReward();
-      })) {
-    _disableOperate = true;
-    return;
-  }
-  UpdateRound();
-  UpdateCakeImage(false);
-  _disableOperate = false;
-}
-
-void DessertRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
-                                                      std::function<void()> onEnd) {
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::PlaySliderAnimation(const RushConfig::Round& round, int stage,
+                                                                 std::function<void()> onEnd) {
   const float t = StageFraction(round, stage);
-  StartRoutine(Jump(std::max(0.f, t - 0.2f), t, 0.4f));
-  if (stage >= 0 && stage < 3) PlayState(ObjectOf(_cells[static_cast<size_t>(stage)]->GiftCellTransform).Get(), "GiftCell1_Complete");
-  StartRoutine(SliderAnimation(std::move(onEnd)));
+  this->StartRoutine(this->Jump(std::max(0.f, t - 0.2f), t, 0.4f));
+  if (stage >= 0 && stage < 3)
+    this->PlayState(this->ObjectOf(_cells[static_cast<size_t>(stage)]->GiftCellTransform).Get(), "GiftCell1_Complete");
+  this->StartRoutine(SliderAnimation(std::move(onEnd)));
 }
 
-engine::Routine DessertRushMainUIController::SliderAnimation(std::function<void()> onEnd) {
+template <class Self, class View, class M>
+engine::Routine SeasonalRushStageWindow<Self, View, M>::SliderAnimation(std::function<void()> onEnd) {
   co_await engine::WaitForSeconds{1.0};
   if (onEnd) onEnd();
 }
 
-void DessertRushMainUIController::OnCloseGetReward() {
-  UpdateCakeImage(true);
-  UpdateBoxState();
-  StartRoutine(CheckRewardAfterUpdateCake());
-}
-
-engine::Routine DessertRushMainUIController::CheckRewardAfterUpdateCake() {
-  co_await engine::WaitForSeconds{0.5};
-  CheckStateReward();
-  CheckCloseInReward();
-}
-
-void DessertRushMainUIController::CheckCard() {
-  if (!Dessert()->IsCardsActived() || !InLobby()) return;
-  OpenCards<DessertRushActivityModel>(RushKind::Dessert);
-}
-
-void DessertRushMainUIController::OnStateRewardBoxClick(int i) {
-  const auto* round = Dessert()->GetCurrentRoundConfig();
-  if (_disableOperate || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::Transform* node = i < 3 ? _cells[static_cast<size_t>(i)]->GiftCellTransform.Get() : nullptr;
-  if (IsLastGift<DessertRushActivityModel>(*round, i)) {
-    DessertRushTipRewardController::Open(node);
-    return;
+// An edition with the cards' lock stays locked under the cards until they end.
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::CheckCard() {
+  if (!M::Instance()->IsCardsActived() || !InLobby()) return;
+  if (kSeasonalRushEdition<M>.cardsLock) {
+    this->_disableOperate = true;
+    this->cardsLock_ = true;
   }
-  if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards(*round, i), node);
-  DessertRushBIManager::Instance()->ViewReward(i + 1);
+  OpenCards<M>(M::kKind);
+}
+
+// Only the cells' taps call it, with their index.
+template <class Self, class View, class M>
+void SeasonalRushStageWindow<Self, View, M>::OnStateRewardBoxClick(int i) {
+  if (i >= 0 && i < 3) this->OnGiftTap(*_cells[static_cast<size_t>(i)], i);
 }
 
 // ---- fail notices ----
@@ -887,20 +989,22 @@ void SeasonalRushFailBase<Self, View, Cell, M>::OnCloseClick() {
 
 template <class Self, class View, class Cell, class M>
 void SeasonalRushFailBase<Self, View, Cell, M>::OnNoClick() {
+  if (kSeasonalRushEdition<M>.exitReportFirst) ExitBI(false, LevelId);
   auto next = std::move(ActionOpenLastWindow);
   const int level = LevelId;
   this->Close();
   if (next) next();
-  ExitBI(false, level);
+  if (!kSeasonalRushEdition<M>.exitReportFirst) ExitBI(false, level);
 }
 
 template <class Self, class View, class Cell, class M>
 void SeasonalRushFailBase<Self, View, Cell, M>::OnYesClick() {
+  if (kSeasonalRushEdition<M>.exitReportFirst) ExitBI(true, LevelId);
   auto next = std::move(ActionCloseWarningCallback);
   const int level = LevelId;
   this->Close();
   if (next) next();
-  ExitBI(true, level);
+  if (!kSeasonalRushEdition<M>.exitReportFirst) ExitBI(true, level);
 }
 
 template <class Self, class View, class Cell, class M>
@@ -909,7 +1013,8 @@ void SeasonalRushFailBase<Self, View, Cell, M>::OnStateRewardBoxClick(int index)
   if (!round || index < 0 || index >= static_cast<int>(round->RewardId.size())) return;
   const auto* cell = index < static_cast<int>(_cells.size()) ? _cells[static_cast<size_t>(index)] : nullptr;
   engine::Transform* at = cell ? (cell->*kSeasonalRushEdition<M>.warningGift).Get() : nullptr;
-  OpenGiftTip<M>(kSeasonalRushEdition<M>.openTip, at, *round, index, false);
+  if (!at && kSeasonalRushEdition<M>.tipsNeedGift) return;
+  OpenGiftTip<M>(kSeasonalRushEdition<M>.openTip, at, *round, index);
 }
 
 template <class Self, class View, class Cell, class M>
@@ -955,28 +1060,34 @@ void ColorRushFailUIController::UpdateRound() {
   SetBar(view_.ProgressBarSlider, streak / Goal(*round));
 }
 
-void DessertRushFailUIController::PrivateAwake() {
-  Bind();
-  OnClick(view_.CloseButtonButton, [this] { OnCloseClick(); });
-  OnClick(view_.HelpButtonButton, [this] { OnHelpClick(); });
-  OnClick(view_.PlayButtonButton, [this] { OnNoClick(); });
-  OnClick(view_.ExitButtonButton, [this] { OnYesClick(); });
-  BindWarning({&view_.xxLevelCell0View, &view_.xxLevelCell1View, &view_.xxLevelCell2View});
-  StartRoutine(Timer());
+template <class Self, class View, class M>
+void SeasonalRushStageWarning<Self, View, M>::PrivateAwake() {
+  auto& view = this->view_;
+  this->Bind();
+  this->OnClick(view.CloseButtonButton, [this] { this->OnCloseClick(); });
+  this->OnClick(view.HelpButtonButton, [this] { this->OnHelpClick(); });
+  this->OnClick(view.PlayButtonButton, [this] { this->OnNoClick(); });
+  this->OnClick(view.ExitButtonButton, [this] { this->OnYesClick(); });
+  this->BindWarning({&view.xxLevelCell0View, &view.xxLevelCell1View, &view.xxLevelCell2View});
+  this->StartRoutine(Timer());
 }
 
-void DessertRushFailUIController::UpdateRound() {
-  const auto* round = Dessert()->GetCurrentRoundConfig();
+template <class Self, class View, class M>
+void SeasonalRushStageWarning<Self, View, M>::UpdateRound() {
+  M* m = M::Instance();
+  const auto* round = m->GetCurrentRoundConfig();
   if (!round) return;
-  RushStageCells::Show(*round, Dessert()->GetClaimedState(), Dessert()->GetWinLevelContinuousAmount(), _cells,
-                       view_.ProgressBarSlider, {.place = &PlaceCell});
+  RushStageCells::Show(*round, m->GetClaimedState(), m->GetWinLevelContinuousAmount(), this->_cells,
+                       this->view_.ProgressBarSlider, {.place = &PlaceCell});
 }
 
-void DessertRushFailUIController::UpdateTime() {
-  SetText(view_.__TimerTextTextMesh, Dessert()->GetActivityLeftTimeString());
+template <class Self, class View, class M>
+void SeasonalRushStageWarning<Self, View, M>::UpdateTime() {
+  this->SetText(this->view_.__TimerTextTextMesh, M::Instance()->GetActivityLeftTimeString());
 }
 
-engine::Routine DessertRushFailUIController::Timer() {
+template <class Self, class View, class M>
+engine::Routine SeasonalRushStageWarning<Self, View, M>::Timer() {
   while (true) {
     UpdateTime();
     co_await engine::WaitForSeconds{1.0};
@@ -1020,22 +1131,21 @@ Self* SeasonalRushBadge<Self, View, M>::Create(engine::Transform* parent, int so
 
 template <class Self, class View, class M>
 void SeasonalRushBadge<Self, View, M>::Awake() {
-  _view.FindChildren(transform(), true);
+  constexpr const auto& edition = kSeasonalRushEdition<M>;
+  _view.FindChildren(transform(), !edition.badgeKeepsPlace);
+  if (edition.badgeOpensMain && _view.TipButtonButton) _view.TipButtonButton->onClick.Add([this] { OnClick(); });
+  if (edition.badgeFillsAtAwake) FillBadge<M>(this, _view, M::kAtlas);
 }
 
 template <class Self, class View, class M>
 void SeasonalRushBadge<Self, View, M>::Start() {
-  FillBadge<M>(this, _view, M::kAtlas);
+  if (!kSeasonalRushEdition<M>.badgeFillsAtAwake) FillBadge<M>(this, _view, M::kAtlas);
 }
 
-void DessertRushFloatingObjectController::Awake() {
-  SeasonalRushBadge::Awake();
-  if (_view.TipButtonButton) _view.TipButtonButton->onClick.Add([this] { OnClick(); });
-}
-
-void DessertRushFloatingObjectController::OnClick() {
-  DessertRushMainUIController::Open(false, true);
-  DessertRushBIManager::Instance()->ClickFloating();
+template <class Self, class View, class M>
+void SeasonalRushBadge<Self, View, M>::OnClick() {
+  kSeasonalRushEdition<M>.openMain(false, true);
+  M::BIManager::Instance()->ClickFloating();
 }
 
 // ---- lobby buttons ----
@@ -1065,9 +1175,20 @@ std::string SeasonalRushButton<Self, View, M>::Key() {
 
 template <class Self, class View, class M>
 void SeasonalRushButton<Self, View, M>::Awake() {
-  _view.FindChildren(transform(), true);
-  if (auto& tap = _view.*kSeasonalRushEdition<M>.buttonTap) tap->onClick.Add([this] { OnButtonClick(); });
-  StartRoutine(TickButton(this));
+  constexpr const auto& edition = kSeasonalRushEdition<M>;
+  _view.FindChildren(transform(), !edition.buttonKeepsPlace);
+  if (auto& tap = _view.*edition.buttonTap) tap->onClick.Add([this] { OnButtonClick(); });
+  if (edition.buttonTicksInUpdate) UpdateTime();
+  else StartRoutine(TickButton(this));
+}
+
+template <class Self, class View, class M>
+void SeasonalRushButton<Self, View, M>::Update() {
+  if (!kSeasonalRushEdition<M>.buttonTicksInUpdate) return;
+  tick_ += engine::Time::DeltaTime();
+  if (tick_ < 1.0f) return;
+  tick_ = 0;
+  UpdateTime();
 }
 
 template <class Self, class View, class M>
@@ -1077,12 +1198,17 @@ void SeasonalRushButton<Self, View, M>::OnButtonClick() {
 
 template <class Self, class View, class M>
 void SeasonalRushButton<Self, View, M>::UpdateTime() {
-  if (!ButtonTime<M>(_view.__TimerTextTextMesh.Get())) RemoveButton(kSeasonalRushEdition<M>.button);
+  if (!ButtonTime<M>(_view.__TimerTextTextMesh.Get(), kSeasonalRushEdition<M>.buttonOpenFirst)) RemoveButton(kSeasonalRushEdition<M>.button);
 }
 
 // Each rush's edition of the shared windows.
 template class SeasonalRushMainWindow<ColorRushMainUIController, ColorRushMainPanelView, ColorRushActivityModel>;
 template class SeasonalRushMainWindow<DessertRushMainUIController, DessertRushMainUIView, DessertRushActivityModel>;
+template class SeasonalRushStageWindow<DessertRushMainUIController, DessertRushMainUIView, DessertRushActivityModel>;
+template class SeasonalRushMainWindow<HamburgerRushMainUIController, HamburgerRushMainUIView,
+                                      HamburgerRushActivityModel>;
+template class SeasonalRushStageWindow<HamburgerRushMainUIController, HamburgerRushMainUIView,
+                                       HamburgerRushActivityModel>;
 template class SeasonalRushFailNotice<ColorRushFailNoticeController, ColorRushFailNoticePanelView,
                                       ColorRushActivityModel>;
 template class SeasonalRushFailNotice<DessertRushFailNoticeController, DessertRushFailNoticeView,
@@ -1096,6 +1222,11 @@ template class SeasonalRushFailBase<ColorRushFailUIController, ColorRushFailPane
                                     ColorRushActivityModel>;
 template class SeasonalRushFailBase<DessertRushFailUIController, DessertRushFailUIView,
                                     DessertRushFailUILevelCellView, DessertRushActivityModel>;
+template class SeasonalRushStageWarning<DessertRushFailUIController, DessertRushFailUIView, DessertRushActivityModel>;
+template class SeasonalRushFailBase<HamburgerRushFailUIController, HamburgerRushFailUIView,
+                                    HamburgerRushFailUILevelCellView, HamburgerRushActivityModel>;
+template class SeasonalRushStageWarning<HamburgerRushFailUIController, HamburgerRushFailUIView,
+                                        HamburgerRushActivityModel>;
 template class SeasonalRushTip<ColorRushTipRewardController, ColorRushTipRewardView>;
 template class SeasonalRushTip<DessertRushTipRewardController, DessertRushTipRewardView>;
 template class SeasonalRushTip<HamburgerRushTipRewardController, HamburgerRushTipRewardView>;
@@ -1103,47 +1234,63 @@ template class SeasonalRushBadge<ColorRushFloatingObjectController, ColorRushFlo
                                  ColorRushActivityModel>;
 template class SeasonalRushBadge<DessertRushFloatingObjectController, DessertRushFloatingObjectView,
                                  DessertRushActivityModel>;
+template class SeasonalRushBadge<HamburgerRushFloatingObjectController, HamburgerRushFloatingObjectView,
+                                 HamburgerRushActivityModel>;
 template class SeasonalRushButton<ColorRushButtonController, ColorRushButtonView, ColorRushActivityModel>;
 template class SeasonalRushButton<DessertRushButtonController, DessertRushButtonView, DessertRushActivityModel>;
+template class SeasonalRushButton<HamburgerRushButtonController, HamburgerRushButtonView, HamburgerRushActivityModel>;
 
 // ---- the models' window hooks ----
 
+namespace {
+
+// Points model M's window hooks at its edition's windows.
+template <class M, class Main, class Help, class Notice>
+void InstallWindows(void (*openReward)(const RushCardPayout& payout, std::function<void()> onClose)) {
+  auto& h = M::Windows();
+  h.mainOpen = [] { return Main::Get() != nullptr; };
+  h.playSlider = [](const RushConfig::Round& round, int stage, std::function<void()> onEnd) {
+    if (auto* w = Main::Get()) w->PlaySliderAnimation(round, stage, std::move(onEnd));
+  };
+  // Only the colour rush's card check waits the delay.
+  h.checkCard = [](float delay) {
+    if (auto* w = Main::Get()) {
+      if constexpr (requires { w->CheckCard(delay); }) w->CheckCard(delay);
+      else w->CheckCard();
+    }
+  };
+  h.openMain = [](bool isAuto, bool inLevel) { Main::Open(isAuto, inLevel); };
+  h.closeMain = [] { Main::Close(); };
+  h.openHelp = [] { Help::Open(); };
+  h.openFailNotice = [] { Notice::Open(); };
+  h.openReward = openReward;
+}
+
+}  // namespace
+
 void InstallSeasonalRushWindows() {
-  auto& c = ColorRushActivityModel::Windows();
-  c.mainOpen = [] { return ColorRushMainUIController::Get() != nullptr; };
-  c.playSlider = [](const RushConfig::Round& round, int stage, std::function<void()> onEnd) {
-    if (auto* w = ColorRushMainUIController::Get()) w->PlaySliderAnimation(round, stage, std::move(onEnd));
-  };
-  c.checkCard = [](float delay) {
-    if (auto* w = ColorRushMainUIController::Get()) w->CheckCard(delay);
-  };
-  c.openMain = [](bool isAuto, bool inLevel) { ColorRushMainUIController::Open(isAuto, inLevel); };
-  c.closeMain = [] { ColorRushMainUIController::Close(); };
-  c.openHelp = [] { ColorRushHelpUIController::Open(); };
-  c.openFailNotice = [] { ColorRushFailNoticeController::Open(); };
-  c.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
+  InstallWindows<ColorRushActivityModel, ColorRushMainUIController, ColorRushHelpUIController,
+                 ColorRushFailNoticeController>([](const RushCardPayout& payout, std::function<void()> onClose) {
     ColorRushScratchCardRewardController::Open(payout, std::move(onClose));
-  };
-  auto& d = DessertRushActivityModel::Windows();
-  d.mainOpen = [] { return DessertRushMainUIController::Get() != nullptr; };
-  d.playSlider = [](const RushConfig::Round& round, int stage, std::function<void()> onEnd) {
-    if (auto* w = DessertRushMainUIController::Get()) w->PlaySliderAnimation(round, stage, std::move(onEnd));
-  };
-  d.checkCard = [](float) {
-    if (auto* w = DessertRushMainUIController::Get()) w->CheckCard();
-  };
-  d.openMain = [](bool isAuto, bool inLevel) { DessertRushMainUIController::Open(isAuto, inLevel); };
-  d.closeMain = [] { DessertRushMainUIController::Close(); };
-  d.openHelp = [] { DessertRushHelpUIController::Open(); };
-  d.openFailNotice = [] { DessertRushFailNoticeController::Open(); };
-  d.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
+  });
+  InstallWindows<DessertRushActivityModel, DessertRushMainUIController, DessertRushHelpUIController,
+                 DessertRushFailNoticeController>([](const RushCardPayout& payout, std::function<void()> onClose) {
     DessertRushScratchCardRewardController::Open(payout, std::move(onClose));
-  };
+  });
 }
 
 void UninstallSeasonalRushWindows() {
   ColorRushActivityModel::Windows() = {};
   DessertRushActivityModel::Windows() = {};
 }
+
+void InstallHamburgerRushWindows() {
+  InstallWindows<HamburgerRushActivityModel, HamburgerRushMainUIController, HamburgerRushHelpUIController,
+                 HamburgerRushFailNoticeController>([](const RushCardPayout& payout, std::function<void()> onClose) {
+    RushScratchCardRewardController::Open(RushKind::Hamburger, payout, std::move(onClose));
+  });
+}
+
+void UninstallHamburgerRushWindows() { HamburgerRushActivityModel::Windows() = {}; }
 
 }  // namespace Corvane

@@ -1,11 +1,13 @@
 #pragma once
-// The color and the dessert rush's own windows: the main window (the round's
-// stages on the streak bar, claimed one at a time, then the cards), the fail
-// notice, the exit warning in a level, the rules, the last-stage tip, the
-// badge in the level-completed window and the lobby button (event list
-// types 213 and 211). The color rush's layouts are under
-// "UI/Activities/ColorRush/", the dessert rush's under "UI/DessertRush/".
-// InstallSeasonalRushWindows() points the models' window hooks here.
+// The seasonal rushes' windows, one template each: the main window (the
+// round's stages on the streak bar, claimed one at a time, then the cards),
+// the fail notice, the exit warning in a level, the rules, the last-stage
+// tip, the badge in the level-completed window and the lobby button; here
+// the color and the dessert rush's editions (event list types 213 and 211),
+// the hamburger rush's in HamburgerRushWindows.h. The color rush's layouts
+// are under "UI/Activities/ColorRush/", the dessert rush's under
+// "UI/DessertRush/". InstallSeasonalRushWindows() points the models' window
+// hooks here.
 #include <array>
 #include <functional>
 #include <memory>
@@ -33,9 +35,9 @@ namespace Corvane {
 void InstallSeasonalRushWindows();
 void UninstallSeasonalRushWindows();
 
-// The two rushes' windows are one template each, an edition naming its own
-// class, layout view and model; what differs beyond those (the layouts'
-// child names, keys, the button type) is the edition's table in the .cpp.
+// An edition names its own class, layout view and model; what differs beyond
+// those (the layouts' child names, keys, the button type, the steps it takes
+// its own way) is the edition's value in the .cpp.
 
 // A window bound to the layout of `View` once it wakes (a clone binds its
 // own copy of the layout); its layout path is the view's.
@@ -53,7 +55,7 @@ class RushBoundWindow : public Base {
   View view_;
 };
 
-// Base of the two main windows: the lock, the claim chain and the timer.
+// Base of the main windows: the lock, the claim chain and the timer.
 class SeasonalRushMainBase : public RushWindow {
  public:
   bool Locked() const { return _disableOperate; }
@@ -62,7 +64,15 @@ class SeasonalRushMainBase : public RushWindow {
   engine::Routine Jump(float from, float to, float seconds);
   // The bound progress bar the jumps move.
   virtual engine::Slider* MainBar() const = 0;
+  // The window's parts the claim chain refreshes: the stage cells and bar,
+  // the picture (`effect`: a stage was just claimed), the gifts.
+  virtual void UpdateRound() = 0;
+  virtual void UpdateCakeImage(bool effect) = 0;
+  virtual void UpdateBoxState() = 0;
   bool _disableOperate = false;
+  // Set by an edition that stays locked while a card window of its rush is
+  // open; the timer frees it once none is.
+  bool cardsLock_ = false;
 };
 
 // What both main windows do alike: opening (the play label says back to the
@@ -87,6 +97,17 @@ class SeasonalRushMainWindow : public SeasonalRushMainBase {
   void OnCloseClick();
   void OnHelpClick();
   void OnPlayClick();
+  // The claim chain: claims the next reached stage (locked while its reward
+  // shows); once the reward closes, the picture and gifts, a wait, then the
+  // next. Without a stage to claim the cells (and with `updatePicture` the
+  // picture) show the progress and the lock comes off.
+  void CheckStateReward(bool updatePicture = true);
+  void OnCloseGetReward();
+  engine::Routine CheckRewardAfterUpdateCake();
+  // A tap on stage cell `cell` (stage i): the cards' tip on the last stage,
+  // else the stage's rewards.
+  template <class Cell>
+  void OnGiftTap(const Cell& cell, int i);
   View _view;
 };
 
@@ -123,14 +144,11 @@ class ColorRushMainUIController
   engine::Routine InitState(std::function<void()> complete);
   engine::Routine E_DelayDoJumpProcessAndDrawn(int part, int cell, int to, int from, float max, float delay);
   engine::Routine SliderAnimation(float delay, std::function<void()> onEnd);
-  engine::Routine CheckRewardAfterUpdateCake();
   engine::Routine E_DelayOpenScratchCard(float delay);
   void Completion();
-  void CheckStateReward(bool updateCakeImage);
-  void OnCloseGetReward();
-  void UpdateRound();
-  void UpdateCakeImage(bool effect);
-  void UpdateBoxState();
+  void UpdateRound() override;
+  void UpdateCakeImage(bool effect) override;
+  void UpdateBoxState() override;
   void UpdateI18n();
   void SetCells(int shown);
   void ShowPart(int k);
@@ -142,34 +160,50 @@ class ColorRushMainUIController
   int CoveredClaims() const;  // r: the claimed stages the streak still covers
 };
 
+// A main window of three stage cells along the bar and one picture per
+// progress step (the dessert and the hamburger rush). An edition that opens
+// at once (`opensAtOnce`) gets the in-level flag with the open and fills
+// itself then, skipping the claims in a level; the others fill on their
+// first frame.
+template <class Self, class View, class M>
+class SeasonalRushStageWindow : public SeasonalRushMainWindow<Self, View, M> {
+ public:
+  SeasonalRushStageWindow() = default;
+  SeasonalRushStageWindow(const SeasonalRushStageWindow& other) : SeasonalRushMainWindow<Self, View, M>(other) {}
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const UIWindow::Args& objs) override;
+  void Start() override;
+  void PlaySliderAnimation(const RushConfig::Round& round, int stage, std::function<void()> onEnd);
+  void CheckCard();
+  // The three stage cells, cell 0 first.
+  const std::array<DessertRushMainUILevelCellView*, 3>& Cells() const { return _cells; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  std::array<DessertRushMainUILevelCellView*, 3> _cells{&this->_view.xxLevelCell0View, &this->_view.xxLevelCell1View,
+                                                       &this->_view.xxLevelCell2View};
+  // The picture's effect, replayed when a stage is claimed.
+  engine::Ref<engine::Transform> _cakeEffect;
+  bool inLevel_ = false;
+  void Opening();
+  engine::Routine SliderAnimation(std::function<void()> onEnd);
+  void UpdateRound() override;
+  void UpdateCakeImage(bool effect) override;
+  void UpdateBoxState() override;
+  void UpdateI18n();
+  void OnStateRewardBoxClick(int i);
+};
+
 // "DessertRush/DessertRushMainUI": one dessert picture per progress step.
 class DessertRushMainUIController
-    : public SeasonalRushMainWindow<DessertRushMainUIController, DessertRushMainUIView, DessertRushActivityModel> {
+    : public SeasonalRushStageWindow<DessertRushMainUIController, DessertRushMainUIView, DessertRushActivityModel> {
  public:
   static constexpr const char* kPath = "DessertRush/DessertRushMainUI";
   DessertRushMainUIController() = default;
-  DessertRushMainUIController(const DessertRushMainUIController& other) : SeasonalRushMainWindow(other) {}
-
-  void PrivateAwake() override;
-  void Start() override;
-  void OnDestroy() override;
-  void PlaySliderAnimation(const RushConfig::Round& round, int stage, std::function<void()> onEnd);
-  void CheckCard();
-
- private:
-  std::array<DessertRushMainUILevelCellView*, 3> _cells{&_view.xxLevelCell0View, &_view.xxLevelCell1View,
-                                                       &_view.xxLevelCell2View};
-  // The picture's effect, replayed when a stage is claimed.
-  engine::Ref<engine::Transform> _cakeEffect;
-  engine::Routine SliderAnimation(std::function<void()> onEnd);
-  engine::Routine CheckRewardAfterUpdateCake();
-  void CheckStateReward();
-  void OnCloseGetReward();
-  void UpdateRound();
-  void UpdateCakeImage(bool effect);
-  void UpdateBoxState();
-  void UpdateI18n();
-  void OnStateRewardBoxClick(int i);
+  DessertRushMainUIController(const DessertRushMainUIController& other) : SeasonalRushStageWindow(other) {}
 };
 
 // The fail notice, shown once in the reward period: either button closes it.
@@ -266,18 +300,27 @@ class ColorRushFailUIController
   void UpdateRound() override;
 };
 
-class DessertRushFailUIController
-    : public SeasonalRushFailBase<DessertRushFailUIController, DessertRushFailUIView, DessertRushFailUILevelCellView,
-                                  DessertRushActivityModel> {
+// The exit warning over the stage cells of a `SeasonalRushStageWindow`
+// edition, with the time left.
+template <class Self, class View, class M>
+class SeasonalRushStageWarning : public SeasonalRushFailBase<Self, View, DessertRushFailUILevelCellView, M> {
  public:
-  DessertRushFailUIController() = default;
-  DessertRushFailUIController(const DessertRushFailUIController& other) : SeasonalRushFailBase(other) {}
+  SeasonalRushStageWarning() = default;
+  SeasonalRushStageWarning(const SeasonalRushStageWarning& other)
+      : SeasonalRushFailBase<Self, View, DessertRushFailUILevelCellView, M>(other) {}
   void PrivateAwake() override;
   void UpdateRound() override;
   void UpdateTime();
 
  private:
   engine::Routine Timer();
+};
+
+class DessertRushFailUIController
+    : public SeasonalRushStageWarning<DessertRushFailUIController, DessertRushFailUIView, DessertRushActivityModel> {
+ public:
+  DessertRushFailUIController() = default;
+  DessertRushFailUIController(const DessertRushFailUIController& other) : SeasonalRushStageWarning(other) {}
 };
 
 // The tip of the last stage of the last round, whose prize is the cards; a
@@ -301,7 +344,7 @@ class DessertRushTipRewardController
 
 // The badge in the level-completed window: the stage picture and the streak
 // over the round's goal, its bar moving by the win just added. The dessert
-// badge's tap opens its main window. Null unless the rush runs.
+// and hamburger badge's tap opens its main window. Null unless the rush runs.
 template <class Self, class View, class M>
 class SeasonalRushBadge : public engine::Behaviour {
  public:
@@ -311,6 +354,8 @@ class SeasonalRushBadge : public engine::Behaviour {
   SeasonalRushBadge(const SeasonalRushBadge& other) : engine::Behaviour(other) {}
   static Self* Create(engine::Transform* parent, int sortingOrder);
   const View& view() const { return _view; }
+  // The tap of an edition whose badge opens its main window.
+  void OnClick();
 
  protected:
   void Awake() override;
@@ -324,16 +369,11 @@ class ColorRushFloatingObjectController
 
 class DessertRushFloatingObjectController
     : public SeasonalRushBadge<DessertRushFloatingObjectController, DessertRushFloatingObjectView,
-                               DessertRushActivityModel> {
- public:
-  void OnClick();
-
- protected:
-  void Awake() override;
-};
+                               DessertRushActivityModel> {};
 
 // The lobby button: its tap opens the main window; its timer ticks every
-// second until the event has nothing left to show, then it is removed.
+// second (a routine, or the frames' time where the edition says) until the
+// event has nothing left to show, then it is removed.
 template <class Self, class View, class M>
 class SeasonalRushButton : public MainUIScrollListButton {
  public:
@@ -350,9 +390,11 @@ class SeasonalRushButton : public MainUIScrollListButton {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   View _view;
+  float tick_ = 0.0f;
 };
 
 class ColorRushButtonController
