@@ -12,20 +12,14 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
-#include "activity/piggybank/PiggyBankActivityModel.h"
-#include "activity/piggybank/PiggyBankConfig.h"
-#include "activity/piggybank/PiggyBankWindows.h"
+#include "activity/seasonal/SeasonalHubLevelEntry.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/rush/DessertRushActivityModel.h"
 #include "activity/streak/WinStreakActivityModel.h"
-#include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
-#include "app/SceneFsm.h"
-#include "app/scenes/SceneParms.h"
 #include "world/BoostModel.h"
-#include "world/EnterGameParm.h"
 #include "level/ui/MoreguestBundleModel.h"
 #include "config/MapTables.h"
 #include "economy/LevelUiSeams.h"
@@ -52,8 +46,6 @@
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
 #include "app/AtlasUtils.h"
-#include "world/ClientMgr.h"
-#include "world/UiLoadingController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020StartUIController, Christmas2020StartUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020LevelRetryController, Christmas2020LevelRetryController);
@@ -73,13 +65,8 @@ using Bi = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
 
-std::string LevelTitle(int activityLevelId) {
-  return Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId);
-}
-
-void ReportResult(LevelCollection* lc) {
-  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
-}
+using seasonal::LevelTitle;
+using seasonal::ReportResult;
 
 // The streak hint of the start, retry and failed windows: shown while the
 // streak is open for the current level and today's five are not yet won.
@@ -123,6 +110,8 @@ const EventLevelWindowsSetup& Christmas2020LevelWindows::Setup() {
     s.needOpenMain = [] { M().NeedOpenEasterMainUI(); };
     s.loadingPath = [] { return M().GetLoadingResPath(); };
     s.openMain = [](const std::string&) { OpenMain(false, false); };
+    // The failed window's exit, close and upgrade hide it until the scene goes.
+    s.failedExitDestroys = false;
     return s;
   }();
   return setup;
@@ -321,19 +310,12 @@ void Christmas2020StartUIController::OnPlayClick() {
     return;
   }
   Christmas2020ActivityBI::ClickLevelPlay();
-  const int activityLevelId = levelConfig_->ActivityLevelId();
   M().IsGameToMap = true;
   M().IsGameToMap_worldCheck = true;
-  GameBIManager::Instance()->EnterLevel(activityLevelId, false);
-  EnterGameParm parm;
-  parm.BoostIds = PlayBoosts();
-  parm.LevelID = levelConfig_->Halloween2020LevelConfig->LevelId();
-  parm.ActivityLevelId = activityLevelId;
-  parm.ActivityType = M().ActivityType;
-  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
   // The scene change removes the window.
-  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
-  else engine::Debug::LogError("Christmas2020StartUI: no scene state machine; the event level does not start");
+  seasonal::EnterEventLevel("Christmas2020StartUI", levelConfig_->ActivityLevelId(),
+                            levelConfig_->Halloween2020LevelConfig->LevelId(), PlayBoosts(), M().ActivityType,
+                            M().GetLoadingResPath());
 }
 
 // ---- retry window ----------------------------------------------------------------------------
@@ -464,14 +446,8 @@ void Christmas2020LevelCompletedUIController::CheckPiggyBank() {
   auto checkEnd = [self] {
     if (self) self->StartRoutine(self->CheckEnd());
   };
-  // The first piggy bank's fill window only, while it can still take diamonds;
-  // it starts the end check when its animation is over.
-  PiggyBankActivityModel* piggy = PiggyBankActivityModel::Instance();
-  const PiggyBankActivityConfig* config = piggy->IsActivityOpened() ? piggy->GetConfig() : nullptr;
-  if (config && piggy->GetRewardDiamondNumber() < config->RewardUp() &&
-      PiggyBankRewardAniController::Open(checkEnd, _levelCollection))
-    return;
-  checkEnd();
+  // The piggy bank's window starts the end check when its animation is over.
+  if (!seasonal::OpenFirstPiggyFill(checkEnd, _levelCollection)) checkEnd();
 }
 
 engine::Routine Christmas2020LevelCompletedUIController::CheckEnd() {
@@ -561,38 +537,8 @@ void Christmas2020LevelFailedUIController::OnClickRetry() {
   Christmas2020LevelRetryController::Open(level);
 }
 
-void Christmas2020LevelFailedUIController::OnExitBtn() {
-  ReportResult(level_);
-  LevelUiServices::Guides().ResetInLevelGuide();
-  CloseWindowWithinUIMgr(false, false);
-  Christmas2020LevelWindows::Setup().LeaveToLobby(false, true);
-}
-
-void Christmas2020LevelFailedUIController::OnClickClose() {
-  ReportResult(level_);
-  LevelUiServices::Guides().ResetInLevelGuide();
-  // The interstitial is asked before the window closes; no event loading art.
-  ILevelAds& ads = LevelUiServices::Ads();
-  if (ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, true))
-    ads.SetReturnChooseSceneState(true);
-  CloseWindowWithinUIMgr(false, false);
-  ClientMgr::Instance()->SetIsLastLevelSuccess(false);
-  ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
-  M().NeedOpenEasterMainUI();
-  ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
-}
-
 void Christmas2020LevelFailedUIController::OnClickUpgrade() {
-  ReportResult(level_);
-  LevelUiServices::Guides().ResetInLevelGuide();
-  ::EnterUpgradeShopParm parm;
-  parm.MapId = level_ ? level_->MapId : -1;
-  parm.LevelId = level_ ? level_->LevelId : -1;
-  CloseWindowWithinUIMgr(false, false);
-  ClientMgr::Instance()->SetIsLastLevelSuccess(false);
-  ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
-  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::UpgradeShop, parm});
-  else engine::Debug::LogError("Christmas2020LevelFailedUI: no scene state machine to reach the upgrade shop");
+  ToUpgradeShop(false, "Christmas2020LevelFailedUI");
 }
 
 // ---- leave warning ---------------------------------------------------------------------------
@@ -619,10 +565,7 @@ void Christmas2020DiscontinueWarningController::Init(std::function<void()> actio
                                                      std::function<void()> closeWarningCallback,
                                                      Corvane::LevelCollection* lc,
                                                      const std::string& failOrQuit) {
-  ActionOpenLastWindow = std::move(actionOpenLastWindow);
-  ActionCloseWarningCallback = std::move(closeWarningCallback);
-  LevelCollection = lc;
-  FailOrQuit = failOrQuit;
+  Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   int count = 0;
   if (lc && lc->LevelResult) {
     auto it = lc->LevelResult->CurrentActivityCount.find(Christmas2020ActivityModel::kTypeName);
@@ -646,26 +589,10 @@ void Christmas2020DiscontinueWarningController::PrivateAwake() {
   });
 }
 
-void Christmas2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  closing_ = false;
-  TweenIn(_view.ROOTTransform.Get());
-}
-
-void Christmas2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
-  if (closing_) return;
-  closing_ = true;
-  TweenCloseThen(this, _view.ROOTTransform.Get(), std::move(then));
-}
-
-void Christmas2020DiscontinueWarningController::OnCloseClick() {
-  Christmas2020ActivityBI::QuitYes(LevelCollection ? LevelCollection->ActivityLevelId : 0, FailOrQuit);
-  CloseThen(ActionCloseWarningCallback);
-}
-
-void Christmas2020DiscontinueWarningController::OnContinueClick() {
-  Christmas2020ActivityBI::QuitNo(LevelCollection ? LevelCollection->ActivityLevelId : 0, FailOrQuit);
-  CloseThen(ActionOpenLastWindow);
+void Christmas2020DiscontinueWarningController::ReportChoice(bool quit, int activityLevelId,
+                                                             const std::string& failOrQuit) {
+  if (quit) Christmas2020ActivityBI::QuitYes(activityLevelId, failOrQuit);
+  else Christmas2020ActivityBI::QuitNo(activityLevelId, failOrQuit);
 }
 
 // ---- more-guests offer -----------------------------------------------------------------------

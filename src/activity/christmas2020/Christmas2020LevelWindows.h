@@ -21,6 +21,7 @@
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalLevelWarningWindow.h"
 #include "economy/store/PurchaseExtra.h"
 #include "engine/Routine.h"
 #include "level/ui/MoreguestBundleController.h"
@@ -177,10 +178,8 @@ class Christmas2020LevelFailedUIController : public EventLevelFailedController {
   void PrivateAwake() override;
   void Init(LevelCollection* lc);
   void OnClickRetry();
-  void OnExitBtn();
-  // Bound by no code (a layout may bind them): back to the lobby without the
-  // event's loading art; to the upgrade shop of the level's map.
-  void OnClickClose() override;
+  // Bound by no code (a layout may bind it): to the upgrade shop of the
+  // level's map, the window hidden as its exit and close hide it.
   void OnClickUpgrade() override;
   const Christmas2020LevelFailedUIView& failedView() const { return failedView_; }
 
@@ -190,36 +189,33 @@ class Christmas2020LevelFailedUIController : public EventLevelFailedController {
 };
 
 // The leave warning: the event items the level collected are lost when it is left.
-class Christmas2020DiscontinueWarningController : public UIWindow {
+class Christmas2020DiscontinueWarningController : public SeasonalLevelWarningBase {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020DiscontinueWarning";
   static constexpr const char* kCount = "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText";
   Christmas2020DiscontinueWarningController() = default;
   // A copy has no binding; it binds when it wakes.
   Christmas2020DiscontinueWarningController(const Christmas2020DiscontinueWarningController& other)
-      : UIWindow(other) {}
+      : SeasonalLevelWarningBase(static_cast<const UIWindow&>(other)) {}
   using View = Christmas2020DiscontinueWarningView;
   const View& view() const { return _view; }
   // True when the warning opened (a level of the running event that collected its items).
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    Corvane::LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
   void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
             Corvane::LevelCollection* lc, const std::string& failOrQuit);
-  void OnCloseClick();
-  void OnContinueClick();
+  void OnCloseClick() { Choose(true); }
+  void OnContinueClick() { Choose(false); }
   // The event whose items the level collected.
   static Christmas2020ActivityModel* BellActivityModel();
 
+ protected:
+  engine::Transform* WarningRoot() override { return _view.ROOTTransform.Get(); }
+  void ReportChoice(bool quit, int activityLevelId, const std::string& failOrQuit) override;
+
  private:
   View _view;
-  void CloseThen(std::function<void()> then);
-  Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
-  std::function<void()> ActionOpenLastWindow;
-  std::function<void()> ActionCloseWarningCallback;
-  std::string FailOrQuit;
-  bool closing_ = false;
 };
 
 // The event's edition of the more-guests offer: the common offer on its own

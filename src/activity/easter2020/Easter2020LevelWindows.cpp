@@ -15,9 +15,6 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
-#include "activity/piggybank/PiggyBankActivityModel.h"
-#include "activity/piggybank/PiggyBankConfig.h"
-#include "activity/piggybank/PiggyBankWindows.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "analytics/GameBIManager.h"
@@ -73,13 +70,8 @@ using namespace easter2020ui;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 
-std::string LevelTitle(const LevelCollection* lc) {
-  return Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0);
-}
-
-void ReportResult(LevelCollection* lc) {
-  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
-}
+using seasonal::LevelTitle;
+using seasonal::ReportResult;
 
 // Closes `window` and opens the other of the failed and retry windows on the
 // same level: Easter's own by name for its setup, else the shared one.
@@ -258,11 +250,7 @@ engine::Routine EventLevelCompletedController::CheckPiggyBank() {
   auto end = [self] {
     if (self) self->StartRoutine(self->CheckEnd());
   };
-  // The first piggy bank's fill window only, while it can still take diamonds.
-  PiggyBankActivityModel* piggy = PiggyBankActivityModel::Instance();
-  const PiggyBankActivityConfig* config = piggy->IsActivityOpened() ? piggy->GetConfig() : nullptr;
-  if (config && piggy->GetRewardDiamondNumber() < config->RewardUp() && PiggyBankRewardAniController::Open(end, level_))
-    co_return;
+  if (seasonal::OpenFirstPiggyFill(end, level_)) co_return;
   co_await CheckEnd();
 }
 
@@ -445,17 +433,19 @@ void EventLevelFailedController::OnClickClose() {
   if (setup) setup->LeaveToLobby(false, false, true);
 }
 
-void EventLevelFailedController::OnClickUpgrade() {
+void EventLevelFailedController::OnClickUpgrade() { ToUpgradeShop(true, "EventLevelFailedController"); }
+
+void EventLevelFailedController::ToUpgradeShop(bool destroy, const char* window) {
   ReportResult(level_);
   LevelUiServices::Guides().ResetInLevelGuide();
   ::EnterUpgradeShopParm parm;
   parm.MapId = level_ ? level_->MapId : -1;
   parm.LevelId = level_ ? level_->LevelId : -1;
-  CloseWindowWithinUIMgr(true, false);
+  CloseWindowWithinUIMgr(destroy, false);
   ClientMgr::Instance()->SetIsLastLevelSuccess(false);
   ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
   if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::UpgradeShop, parm});
-  else engine::Debug::LogError("EventLevelFailedController: no scene state machine to reach the upgrade shop");
+  else engine::Debug::LogError(std::string(window) + ": no scene state machine to reach the upgrade shop");
 }
 
 bool EventLevelFailedController::OnLayoutCall(std::string_view name) {

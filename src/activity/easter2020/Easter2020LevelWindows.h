@@ -163,6 +163,9 @@ class EventLevelFailedController : public UIWindow, public engine::LayoutCallTar
  protected:
   // Binds the view once; the events' own failed windows call it from their set-up.
   void BindView();
+  // The upgrade shop of the level's map, the window destroyed or hidden;
+  // `window` names it in the log line when no scene state machine runs.
+  void ToUpgradeShop(bool destroy, const char* window);
   View _view;
 
  private:

@@ -41,11 +41,9 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/ActivitySpriteConfig.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "engine/Resources.h"
 #include "ui/UIRoot.h"
-#include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/PauseController.h"
 #include "protocol/Protocol.h"
 #include "ui/UIManager.h"
@@ -76,13 +74,8 @@ Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance()
 
 constexpr const char* kCompletedUi = "LevelCompletedUI/UI/";
 
-std::string LevelTitle(const LevelCollection* lc) {
-  return Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0);
-}
-
-void ReportResult(LevelCollection* lc) {
-  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
-}
+using seasonal::LevelTitle;
+using seasonal::ReportResult;
 
 void RegisterAnimationEvents() {
   static const bool registered = [] {
@@ -197,25 +190,6 @@ void Halloween2020PauseController::OnBoostsBuilt() {
     SetActive(doubleCoin->gameObject(), !ActivityUtils::IsSuperCustomerInLevel(LevelCollection));
 }
 
-void Halloween2020LevelWindows::PiggyBankStep(UIWindow* window, float delay, LevelCollection* lc,
-                                              std::function<void()> done) {
-  engine::Ref<UIWindow> self = window;
-  window->StartRoutine([](engine::Ref<UIWindow> me, float wait, LevelCollection* level,
-                          std::function<void()> then) -> engine::Routine {
-    if (wait > 0) co_await engine::WaitForSecondsRealtime{wait};
-    if (!me) co_return;
-    // The piggy-bank window hands back when it goes; without it, one frame later.
-    auto checkEnd = [me, then] {
-      if (!me) return;
-      me->StartRoutine([](engine::Ref<UIWindow> w, std::function<void()> fn) -> engine::Routine {
-        co_await engine::NextFrame{};
-        if (w && fn) fn();
-      }(me, then));
-    };
-    if (!LevelCompletedServices::Events().OpenPiggyBankReward(checkEnd, level)) checkEnd();
-  }(self, delay, lc, std::move(done)));
-}
-
 bool Halloween2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection* lc) {
   switch (window) {
     case ActivityLevelWindow::Completed: return Halloween2020LevelCompletedUIController::Open(lc) != nullptr;
@@ -260,15 +234,7 @@ void Halloween2020LevelWindows::Install() {
 // ---- completed ---------------------------------------------------------------------------------
 
 Halloween2020LevelCompletedUIController* Halloween2020LevelCompletedUIController::Open(LevelCollection* lc) {
-  auto* window =
-      UIManager::Instance()->OpenWindow<Halloween2020LevelCompletedUIController>(kLayout, UIWindowType::PopupTip);
-  if (!window) return nullptr;
-  window->Init(lc);
-  // The result is booked before anything shows: leaving at any moment keeps it.
-  ReportResult(lc);
-  if (lc) ActivityUtils::SaveResult(lc);
-  window->InitUI();
-  return window;
+  return OpenFor<Halloween2020LevelCompletedUIController>(kLayout, lc);
 }
 
 Halloween2020LevelCompletedUIController::View::View() {
@@ -303,13 +269,6 @@ void Halloween2020LevelCompletedUIController::OnOpenWindow(const Args& args) {
   CommonUtils::TweenOpen(transform());
 }
 
-void Halloween2020LevelCompletedUIController::Init(LevelCollection* lc) { _levelCollection = lc; }
-
-void Halloween2020LevelCompletedUIController::Play(const std::string& state) {
-  played_ = state;
-  if (engine::Animator* animator = _view.Animator.Get()) animator->Play(state, 0.0f);
-}
-
 void Halloween2020LevelCompletedUIController::SetButtonsInteractable(bool on) {
   locked_ = !on;
   // The button components themselves are switched; the close button stays on.
@@ -319,47 +278,28 @@ void Halloween2020LevelCompletedUIController::SetButtonsInteractable(bool on) {
 }
 
 void Halloween2020LevelCompletedUIController::InitUI() {
-  SetText(_view.TitleText.Get(), LevelTitle(_levelCollection));
+  ShowTitle(_view.TitleText.Get());
   ghostCoin_ = Halloween2020LevelWindows::GhostCoin(_levelCollection);
   SetText(_view.Target1Text.Get(), std::to_string(Halloween2020LevelWindows::RewardPoint(_levelCollection)));
   // The second appear animation shows the ghost's panel.
   if (ghostCoin_ > 0) {
     SetText(_view.Target2Text.Get(), std::to_string(ghostCoin_));
-    Play("Halloween2020_Completed_appear2");
+    Play(_view.Animator.Get(), "Halloween2020_Completed_appear2");
   } else {
-    Play("Halloween2020_Completed_appear");
+    Play(_view.Animator.Get(), "Halloween2020_Completed_appear");
   }
-  AudioManager::StopAllMusic();
-  AudioManager::PlaySound("sfx_win");
-  SetButtonsInteractable(false);
+  ShowWon();
 }
 
-void Halloween2020LevelCompletedUIController::end() {
-  if (ended_) return;
-  ended_ = true;
-  float delay = 0;
-  if (M().luckyDaysActived()) {
-    Play("Halloween2020_Completed_doubleCoin");
-    delay = 1.0f;
-  }
-  engine::Ref<Halloween2020LevelCompletedUIController> self = this;
-  Halloween2020LevelWindows::PiggyBankStep(this, delay, _levelCollection, [self] {
-    if (self) self->SetButtonsInteractable(true);
-  });
+void Halloween2020LevelCompletedUIController::end() { AfterAppear(M().luckyDaysActived()); }
+
+void Halloween2020LevelCompletedUIController::ShowLuckyDays() {
+  Play(_view.Animator.Get(), "Halloween2020_Completed_doubleCoin");
 }
 
-void Halloween2020LevelCompletedUIController::OnClickExit() {
-  if (locked_) return;
-  AudioManager::PlaySound("sfx_button_s");
-  Halloween2020LevelWindows::LeaveToLobby(true);
-}
+void Halloween2020LevelCompletedUIController::LeaveWon() { Halloween2020LevelWindows::LeaveToLobby(true); }
 
-void Halloween2020LevelCompletedUIController::OnClickNext() {
-  if (locked_) return;
-  AudioManager::PlaySound("sfx_button_s");
-  CloseWindowWithinUIMgr(true, false);
-  OpenStart(true);
-}
+void Halloween2020LevelCompletedUIController::OpenNextStart() { OpenStart(true); }
 
 void Halloween2020LevelCompletedUIController::OnCloseClick() {
   AudioManager::PlaySound("sfx_button_s");

@@ -23,6 +23,7 @@
 #include "activity/level/ActivityGameUITop.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
+#include "activity/seasonal/SeasonalLevelCompletedWindow.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalLevelWarningWindow.h"
 #include "engine/Component.h"
@@ -51,10 +52,6 @@ struct Halloween2020LevelWindows {
   static int RewardPoint(const LevelCollection* lc);
   // Back to the lobby, which reopens the main window.
   static void LeaveToLobby(bool success);
-  // The end of a won level's window: after `delay` real seconds the piggy
-  // bank shows what the win dropped into it, and when its window goes (or a
-  // frame later when none opens) `done` runs, unless `window` is gone.
-  static void PiggyBankStep(UIWindow* window, float delay, LevelCollection* lc, std::function<void()> done);
   // The common pause window on a ghost event's layout, opened: the event's
   // recommended boost over `start`, the level number as its title, and in the
   // ghost's sub-level no double-coin boost and every boost's "__boost" mark.
@@ -77,7 +74,8 @@ class Halloween2020CompletedAppearAnimationEvent {
   virtual void end() = 0;
 };
 
-class Halloween2020LevelCompletedUIController : public UIWindow, public Halloween2020CompletedAppearAnimationEvent {
+class Halloween2020LevelCompletedUIController : public SeasonalLevelCompletedWindow,
+                                                public Halloween2020CompletedAppearAnimationEvent {
  public:
   class View : public SeasonalLevelRoot<CodeGenView, seasonalroot::Animator>,
                public SeasonalLayoutPaths<"Halloween2020", "Halloween2020LevelCompletedUI"> {
@@ -96,30 +94,27 @@ class Halloween2020LevelCompletedUIController : public UIWindow, public Hallowee
   static Halloween2020LevelCompletedUIController* Open(LevelCollection* lc);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void Init(LevelCollection* lc);
-  void InitUI();
+  void InitUI() override;
   // The appear animation's event.
   void end() override;
-  void OnClickExit();
-  void OnClickNext();
   void OnCloseClick();
   static int GetRewardCount() { return 100; }
   int GhostCoin() const { return ghostCoin_; }
-  // The animation played last ("Halloween2020_Completed_appear" / "..._appear2" / "..._doubleCoin").
-  const std::string& PlayedAnimation() const { return played_; }
-  bool ButtonsLocked() const { return locked_; }
+  // The animation played last is "Halloween2020_Completed_appear", "..._appear2" or "..._doubleCoin".
+
+ protected:
+  // The double-coin clip.
+  void ShowLuckyDays() override;
+  // Exit and next switch their button components; the close button stays on.
+  void SetButtonsInteractable(bool on) override;
+  void LeaveWon() override;
+  void OpenNextStart() override;
 
  private:
   View _view;
-  void Play(const std::string& state);
-  void SetButtonsInteractable(bool on);
-  LevelCollection* _levelCollection = nullptr;
   // The window's "ActivityGroup" node.
   engine::Ref<engine::GameObject> ActivityGroup;
   int ghostCoin_ = 0;
-  bool locked_ = false;
-  bool ended_ = false;
-  std::string played_;
 };
 
 // The pause window of the event's levels: the Easter event's pause on this

@@ -45,7 +45,6 @@
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelResult.h"
 #include "level/ui/HudEventWidgets.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -90,15 +89,10 @@ void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
-std::string LevelTitle(int activityLevelId) {
-  return Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId);
-}
+using seasonal::LevelTitle;
+using seasonal::ReportResult;
 
 bool IsEventLevel(const LevelCollection* lc) { return lc && static_cast<int>(lc->ActivityType) == kType; }
-
-void ReportResult(LevelCollection* lc) {
-  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
-}
 
 // The time left of a boost's timed unlimited pass, in ms.
 int64_t PassTimeLeft(BoostTypeEnum type) {
@@ -475,14 +469,7 @@ Halloween2021PauseController* Halloween2021PauseController::Open(Corvane::LevelC
 // ---- completed ---------------------------------------------------------------------------------
 
 Halloween2021LevelCompletedUIController* Halloween2021LevelCompletedUIController::Open(LevelCollection* lc) {
-  auto* window = UIManager::Instance()->OpenWindow<Halloween2021LevelCompletedUIController>(
-      Define::PREFAB_LEVEL_COMPLETE, UIWindowType::PopupTip);
-  if (!window) return nullptr;
-  window->Init(lc);
-  // The win is booked before anything shows: leaving at any moment keeps it.
-  window->SaveResult({});
-  window->InitUI();
-  return window;
+  return OpenFor<Halloween2021LevelCompletedUIController>(Define::PREFAB_LEVEL_COMPLETE, lc);
 }
 
 void Halloween2021LevelCompletedUIController::PrivateAwake() {
@@ -492,19 +479,11 @@ void Halloween2021LevelCompletedUIController::PrivateAwake() {
   Wire(_view.closeButton, [this] { OnCloseClick(); });
 }
 
-void Halloween2021LevelCompletedUIController::Init(LevelCollection* lc) { _levelCollection = lc; }
-
 void Halloween2021LevelCompletedUIController::SaveResult(const std::function<void()>& callback) {
   ClientMgr::Instance()->SetIsLastLevelSuccess(true);
   ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
-  ReportResult(_levelCollection);
-  if (_levelCollection) ActivityUtils::SaveResult(_levelCollection);
+  SeasonalLevelCompletedWindow::BookResult();
   if (callback) callback();
-}
-
-void Halloween2021LevelCompletedUIController::Play(const std::string& state) {
-  played_ = state;
-  if (engine::Animator* animator = _view.Animator.Get()) animator->Play(state, 0.0f);
 }
 
 void Halloween2021LevelCompletedUIController::SetButtonsInteractable(bool on) {
@@ -514,8 +493,7 @@ void Halloween2021LevelCompletedUIController::SetButtonsInteractable(bool on) {
 }
 
 void Halloween2021LevelCompletedUIController::InitUI() {
-  const int activityLevelId = _levelCollection ? _levelCollection->ActivityLevelId : 0;
-  Write(_view.__TitleTextMesh, LevelTitle(activityLevelId));
+  ShowTitle(_view.__TitleTextMesh.Get());
   const int tokens = M().CurLvRewardNum();
   const bool subWon = _levelCollection && _levelCollection->SubLevelResult == LevelCollection::SubLevelState::Win;
   if (subWon) {
@@ -525,19 +503,17 @@ void Halloween2021LevelCompletedUIController::InitUI() {
         rewardPoint = row->RewardPoint();
         break;
       }
-    Play(Define::Halloween2021CompletedAppear2);
+    Play(_view.Animator.Get(), Define::Halloween2021CompletedAppear2);
     Write(_view.__Target1TextTextMesh, std::to_string(tokens - rewardPoint));
     Write(_view.__Target2TextTextMesh, std::to_string(rewardPoint));
   } else {
-    Play(Define::Halloween2021CompletedAppear);
+    Play(_view.Animator.Get(), Define::Halloween2021CompletedAppear);
     Write(_view.__Target1TextTextMesh, std::to_string(tokens));
   }
   if (engine::Transform* panel = _view.__Target2Transform.Get()) panel->gameObject()->SetActive(subWon);
-  AudioManager::StopAllMusic();
-  AudioManager::PlaySound("sfx_win");
-  SetButtonsInteractable(false);
+  ShowWon();
   // An appear animation without its "end" event would keep the buttons off for good.
-  const float appear = CommonUtils::GetAnimTime(_view.Animator.Get(), played_);
+  const float appear = CommonUtils::GetAnimTime(_view.Animator.Get(), PlayedAnimation());
   engine::Ref<Halloween2021LevelCompletedUIController> self = this;
   StartRoutine([](engine::Ref<Halloween2021LevelCompletedUIController> me, float wait) -> engine::Routine {
     co_await engine::WaitForSecondsRealtime{wait};
@@ -545,32 +521,15 @@ void Halloween2021LevelCompletedUIController::InitUI() {
   }(self, appear + 0.5f));
 }
 
-void Halloween2021LevelCompletedUIController::end() {
-  if (ended_) return;
-  ended_ = true;
-  float delay = 0;
-  if (M().luckyDaysActived()) {
-    SetActive(gameObject(), "LevelCompletedUI/UI/MiddleBG/DoubleImage", true);
-    delay = 1.0f;
-  }
-  engine::Ref<Halloween2021LevelCompletedUIController> self = this;
-  Halloween2020LevelWindows::PiggyBankStep(this, delay, _levelCollection, [self] {
-    if (self) self->SetButtonsInteractable(true);
-  });
+void Halloween2021LevelCompletedUIController::end() { AfterAppear(M().luckyDaysActived()); }
+
+void Halloween2021LevelCompletedUIController::ShowLuckyDays() {
+  SetActive(gameObject(), "LevelCompletedUI/UI/MiddleBG/DoubleImage", true);
 }
 
-void Halloween2021LevelCompletedUIController::OnClickExit() {
-  if (locked_) return;
-  AudioManager::PlaySound("sfx_button_s");
-  Halloween2021LevelWindows::Setup().LeaveToLobby(true, true);
-}
+void Halloween2021LevelCompletedUIController::LeaveWon() { Halloween2021LevelWindows::Setup().LeaveToLobby(true, true); }
 
-void Halloween2021LevelCompletedUIController::OnClickNext() {
-  if (locked_) return;
-  AudioManager::PlaySound("sfx_button_s");
-  CloseWindowWithinUIMgr(true, false);
-  Halloween2021StartUIController::Open(true);
-}
+void Halloween2021LevelCompletedUIController::OpenNextStart() { Halloween2021StartUIController::Open(true); }
 
 void Halloween2021LevelCompletedUIController::OnCloseClick() {
   if (locked_) return;
@@ -605,31 +564,10 @@ void Halloween2021LevelFailedUIController::OnClickRetry() {
 
 // ---- quit warning ------------------------------------------------------------------------------
 
-void Halloween2021WarningWindow::Keep(std::function<void()> actionOpenLastWindow,
-                                      std::function<void()> closeWarningCallback, LevelCollection* lc,
-                                      const std::string& failOrQuit) {
-  ActionOpenLastWindow = std::move(actionOpenLastWindow);
-  ActionCloseWarningCallback = std::move(closeWarningCallback);
-  LevelCollection_ = lc;
-  FailOrQuit = failOrQuit;
+engine::Transform* Halloween2021WarningWindow::WarningRoot() {
+  engine::GameObject* root = gameObject()->Find(TweenRoot());
+  return root ? root->transform() : nullptr;
 }
-
-void Halloween2021WarningWindow::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  closing_ = false;
-  if (!TweensOpen()) return;
-  if (engine::GameObject* root = gameObject()->Find(TweenRoot())) CommonUtils::TweenOpen(root->transform());
-}
-
-void Halloween2021WarningWindow::CloseThen(std::function<void()> then) {
-  if (closing_) return;
-  closing_ = true;
-  TweenCloseThen(this, TweenRoot(), std::move(then));
-}
-
-void Halloween2021WarningWindow::OnExitClick() { CloseThen(ActionCloseWarningCallback); }
-
-void Halloween2021WarningWindow::OnBackClick() { CloseThen(ActionOpenLastWindow); }
 
 bool Halloween2021DiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
                                                      std::function<void()> closeWarningCallback, LevelCollection* lc,

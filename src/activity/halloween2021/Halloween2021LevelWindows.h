@@ -23,6 +23,8 @@
 #include "activity/halloween2021/Halloween2021LevelWidgets.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
+#include "activity/seasonal/SeasonalLevelCompletedWindow.h"
+#include "activity/seasonal/SeasonalLevelWarningWindow.h"
 #include "app/TaskManager.h"
 #include "economy/LevelEnums.h"
 #include "engine/Component.h"
@@ -154,34 +156,32 @@ class Halloween2021PauseController : public PauseController {
   static Halloween2021PauseController* Open(Corvane::LevelCollection* lc);
 };
 
-class Halloween2021LevelCompletedUIController : public UIWindow {
+class Halloween2021LevelCompletedUIController : public SeasonalLevelCompletedWindow {
  public:
   static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021LevelCompletedUI";
   static Halloween2021LevelCompletedUIController* Open(LevelCollection* lc);
   void PrivateAwake() override;
-  void Init(LevelCollection* lc);
+  // Tells the world the level was won just now, then books the result.
   void SaveResult(const std::function<void()>& callback);
-  void InitUI();
+  void InitUI() override;
   // The appear animation's event; when the animation has none, it runs once
   // the animation's time is over.
   void end();
-  void OnClickExit();
-  void OnClickNext();
   // Stops the start window from reopening when the player next enters the
   // decoration scene; the window stays open.
   void OnCloseClick();
-  bool ButtonsLocked() const { return locked_; }
-  const std::string& PlayedAnimation() const { return played_; }
   const Halloween2021LevelCompletedUIView& View() const { return _view; }
 
+ protected:
+  void BookResult() override { SaveResult({}); }
+  // The doubled mark under the amounts.
+  void ShowLuckyDays() override;
+  void SetButtonsInteractable(bool on) override;
+  void LeaveWon() override;
+  void OpenNextStart() override;
+
  private:
-  void Play(const std::string& state);
-  void SetButtonsInteractable(bool on);
   Halloween2021LevelCompletedUIView _view;
-  LevelCollection* _levelCollection = nullptr;
-  bool locked_ = false;
-  bool ended_ = false;
-  std::string played_;
 };
 
 // The common event failed window on this event's layout (its appear clip,
@@ -200,29 +200,17 @@ class Halloween2021LevelFailedUIController : public EventLevelFailedController {
 
 // A warning of the quit-or-fail chain: leaving goes on with the quit or the
 // fail, going back returns to what was open before; both close it first.
-class Halloween2021WarningWindow : public UIWindow {
+class Halloween2021WarningWindow : public SeasonalLevelWarningBase {
  public:
-  void OnOpenWindow(const Args& args) override;
   // Goes on with the quit or the fail.
-  void OnExitClick();
+  void OnExitClick() { Choose(true); }
   // Back to the level (or the offer it came from).
-  void OnBackClick();
+  void OnBackClick() { Choose(false); }
 
  protected:
-  void Keep(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-            LevelCollection* lc, const std::string& failOrQuit);
-  // The node the window's tweens move.
+  // The path of the node the window's tweens move.
   virtual const char* TweenRoot() const = 0;
-  // Whether opening plays the open tween on the tween root (closing always does).
-  virtual bool TweensOpen() const { return true; }
-  std::function<void()> ActionOpenLastWindow;
-  std::function<void()> ActionCloseWarningCallback;
-  LevelCollection* LevelCollection_ = nullptr;
-  std::string FailOrQuit;
-
- private:
-  void CloseThen(std::function<void()> then);
-  bool closing_ = false;
+  engine::Transform* WarningRoot() override;
 };
 
 class Halloween2021DiscontinueWarningController : public Halloween2021WarningWindow {

@@ -7,7 +7,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
-#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 
@@ -22,13 +21,32 @@ bool SeasonalLevelWarningWindow::View::FindChildren(engine::Transform* root, boo
   return BindAll(root, resetPosition);
 }
 
+void SeasonalLevelWarningBase::Keep(std::function<void()> actionOpenLastWindow,
+                                    std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                    const std::string& failOrQuit) {
+  ActionOpenLastWindow = std::move(actionOpenLastWindow);
+  ActionCloseWarningCallback = std::move(closeWarningCallback);
+  level_ = lc;
+  FailOrQuit = failOrQuit;
+}
+
+void SeasonalLevelWarningBase::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (TweensOpen()) easter2020ui::TweenIn(WarningRoot());
+}
+
+void SeasonalLevelWarningBase::Choose(bool quit) {
+  ReportChoice(quit, level_ ? level_->ActivityLevelId : 0, FailOrQuit);
+  if (closing_) return;
+  closing_ = true;
+  easter2020ui::TweenCloseThen(this, WarningRoot(), quit ? ActionCloseWarningCallback : ActionOpenLastWindow);
+}
+
 void SeasonalLevelWarningWindow::Init(std::function<void()> actionOpenLastWindow,
                                       std::function<void()> closeWarningCallback, LevelCollection* lc,
                                       const std::string& failOrQuit) {
-  openLast_ = std::move(actionOpenLastWindow);
-  closeWarning_ = std::move(closeWarningCallback);
-  level_ = lc;
-  failOrQuit_ = failOrQuit;
+  Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   ShowStake(lc);
 }
 
@@ -36,28 +54,6 @@ void SeasonalLevelWarningWindow::PrivateAwake() {
   _view.FindChildren(transform(), true);
   easter2020ui::WireButton(_view.ExitButton.Get(), [this] { OnCloseClick(); });
   easter2020ui::WireButton(_view.WarningButton.Get(), [this] { OnContinueClick(); });
-}
-
-void SeasonalLevelWarningWindow::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  closing_ = false;
-  if (engine::Transform* root = _view.ROOT.Get()) CommonUtils::TweenOpen(root);
-}
-
-void SeasonalLevelWarningWindow::CloseThen(std::function<void()> then) {
-  if (closing_) return;
-  closing_ = true;
-  easter2020ui::TweenCloseThen(this, _view.ROOT.Get(), std::move(then));
-}
-
-void SeasonalLevelWarningWindow::OnCloseClick() {
-  ReportChoice(true, level_ ? level_->ActivityLevelId : 0, failOrQuit_);
-  CloseThen(closeWarning_);
-}
-
-void SeasonalLevelWarningWindow::OnContinueClick() {
-  ReportChoice(false, level_ ? level_->ActivityLevelId : 0, failOrQuit_);
-  CloseThen(openLast_);
 }
 
 }  // namespace Corvane

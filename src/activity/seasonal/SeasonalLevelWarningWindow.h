@@ -2,8 +2,11 @@
 // The warning before a seasonal level that collected the event's currency is
 // failed or quit: the count at stake, continue (back to the window that asked)
 // and exit (on with the leave). Both close after the root's close tween, once.
-// An edition supplies when it opens, the count and texts it shows and the
-// analytics of the two choices.
+// SeasonalLevelWarningBase holds those steps for every hub's warning; its
+// edition gives the root the tweens move and reports the choice.
+// SeasonalLevelWarningWindow is the edition of the Easter 2020 and Halloween
+// 2020 layout, which supplies when it opens, the count and texts it shows and
+// the analytics of the two choices.
 #include <functional>
 #include <string>
 
@@ -21,7 +24,36 @@ namespace Corvane {
 
 class LevelCollection;
 
-class SeasonalLevelWarningWindow : public UIWindow {
+class SeasonalLevelWarningBase : public UIWindow {
+ public:
+  SeasonalLevelWarningBase() = default;
+  // Opening plays the root's open tween (unless the edition opens without one).
+  void OnOpenWindow(const Args& args) override;
+
+ protected:
+  // A copy of the window part only: the actions and the level stay unset.
+  explicit SeasonalLevelWarningBase(const UIWindow& window) : UIWindow(window) {}
+  // Keeps the two actions, the level and the reason.
+  void Keep(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
+  // Reports the choice, then closes once after the root's close tween and
+  // goes on with the leave (`quit`) or back to the window that asked.
+  void Choose(bool quit);
+  // The node the tweens move; null closes at once.
+  virtual engine::Transform* WarningRoot() = 0;
+  virtual bool TweensOpen() const { return true; }
+  // The analytics of the choice: `quit` for exit, else continue.
+  virtual void ReportChoice(bool /*quit*/, int /*activityLevelId*/, const std::string& /*failOrQuit*/) {}
+  std::function<void()> ActionOpenLastWindow;
+  std::function<void()> ActionCloseWarningCallback;
+  LevelCollection* level_ = nullptr;  // not owned
+  std::string FailOrQuit;
+
+ private:
+  bool closing_ = false;
+};
+
+class SeasonalLevelWarningWindow : public SeasonalLevelWarningBase {
  public:
   class View : public CodeGenView {
    public:
@@ -36,24 +68,15 @@ class SeasonalLevelWarningWindow : public UIWindow {
   void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
             LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseClick();
-  void OnContinueClick();
+  void OnCloseClick() { Choose(true); }
+  void OnContinueClick() { Choose(false); }
 
  protected:
   // The count (and texts) of what leaving would lose, for `lc`.
   virtual void ShowStake(LevelCollection* lc) = 0;
-  // Reports the choice: `quit` for exit, else continue.
-  virtual void ReportChoice(bool quit, int activityLevelId, const std::string& failOrQuit) = 0;
+  void ReportChoice(bool quit, int activityLevelId, const std::string& failOrQuit) override = 0;
+  engine::Transform* WarningRoot() override { return _view.ROOT.Get(); }
   View _view;
-
- private:
-  void CloseThen(std::function<void()> then);
-  LevelCollection* level_ = nullptr;
-  std::function<void()> openLast_;
-  std::function<void()> closeWarning_;
-  std::string failOrQuit_;
-  bool closing_ = false;
 };
 
 }  // namespace Corvane

@@ -3,12 +3,21 @@
 #include <utility>
 
 #include "activity/easter2020/Easter2020LevelWindows.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/piggybank/PiggyBankActivityModel.h"
+#include "activity/piggybank/PiggyBankConfig.h"
+#include "activity/piggybank/PiggyBankWindows.h"
 #include "analytics/GameBIManager.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/ui/LevelCompletedSeams.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindow.h"
 
@@ -50,6 +59,41 @@ void RetryInPlace(UIWindow& window, int activityLevelId, const std::vector<Boost
   window.CloseWindowWithinUIMgr(true, false);
   GameBIManager::Instance()->EnterLevel(activityLevelId, true);
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, std::vector<BoostTypeEnum>{});
+}
+
+std::string LevelTitle(int activityLevelId) {
+  return easter2020ui::Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId);
+}
+
+std::string LevelTitle(const LevelCollection* lc) { return LevelTitle(lc ? lc->ActivityLevelId : 0); }
+
+void ReportResult(LevelCollection* lc) {
+  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
+}
+
+void PiggyBankStep(UIWindow* window, float delay, LevelCollection* lc, std::function<void()> done) {
+  engine::Ref<UIWindow> self = window;
+  window->StartRoutine([](engine::Ref<UIWindow> me, float wait, LevelCollection* level,
+                          std::function<void()> then) -> engine::Routine {
+    if (wait > 0) co_await engine::WaitForSecondsRealtime{wait};
+    if (!me) co_return;
+    // The piggy-bank window hands back when it goes; without it, one frame later.
+    auto checkEnd = [me, then] {
+      if (!me) return;
+      me->StartRoutine([](engine::Ref<UIWindow> w, std::function<void()> fn) -> engine::Routine {
+        co_await engine::NextFrame{};
+        if (w && fn) fn();
+      }(me, then));
+    };
+    if (!LevelCompletedServices::Events().OpenPiggyBankReward(checkEnd, level)) checkEnd();
+  }(self, delay, lc, std::move(done)));
+}
+
+bool OpenFirstPiggyFill(std::function<void()> next, LevelCollection* lc) {
+  PiggyBankActivityModel* piggy = PiggyBankActivityModel::Instance();
+  const PiggyBankActivityConfig* config = piggy->IsActivityOpened() ? piggy->GetConfig() : nullptr;
+  return config && piggy->GetRewardDiamondNumber() < config->RewardUp() &&
+         PiggyBankRewardAniController::Open(std::move(next), lc);
 }
 
 }  // namespace Corvane::seasonal

@@ -2,7 +2,8 @@
 // What the seasonal hubs' start, retry and warning windows share, so a rule
 // mended here holds for every edition: the level windows' set-up of a
 // lucky-days hub, the boost store listeners, the energy check before a play,
-// the boosts a play takes and the retry of a failed level in place. An
+// the boosts a play takes, the retry of a failed level in place, the level's
+// title and result report and the completed window's piggy-bank step. An
 // edition passes its names and panels; what only it does stays in its window.
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 namespace Corvane {
 
 class Halloween2020LevelBoosts;
+class LevelCollection;
 class UIWindow;
 struct EventLevelWindowsSetup;
 
@@ -51,6 +53,22 @@ std::vector<BoostTypeEnum> ChosenAndStreakBoosts(const Halloween2020LevelBoosts*
 // The failed level again in place: `window` closes, the entry is reported
 // as a retry, then "GameReset" restarts the level with `boosts`.
 void RetryInPlace(UIWindow& window, int activityLevelId, const std::vector<BoostTypeEnum>& boosts);
+
+// "Level N" of a window's title: the event level's number (0 without a level).
+std::string LevelTitle(int activityLevelId);
+std::string LevelTitle(const LevelCollection* lc);
+
+// The level's result event, once an end window takes the level over.
+void ReportResult(LevelCollection* lc);
+
+// After `delay` real seconds: the piggy bank's fill window through the level's
+// seam; `done` runs one frame after it goes, or one frame later without it.
+// Nothing runs once `window` is gone.
+void PiggyBankStep(UIWindow* window, float delay, LevelCollection* lc, std::function<void()> done);
+
+// The first piggy bank's fill window, opened only while the bank is open and
+// can still take diamonds; `next` runs when it goes. False when it did not open.
+bool OpenFirstPiggyFill(std::function<void()> next, LevelCollection* lc);
 
 }  // namespace seasonal
 }  // namespace Corvane
