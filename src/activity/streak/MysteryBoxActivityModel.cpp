@@ -72,15 +72,6 @@ std::vector<int> MysteryBoxActivityModel::GetActivedBuffs() {
   return {ReadRecord().ActivedBoostId.Get()};
 }
 
-void MysteryBoxActivityModel::RecoveryWinCount() {
-  if (!IsActivityOpened()) return;
-  const auto* row = Tables().GetMysteryBoxConfig();
-  if (row && static_cast<int64_t>(CurrentWinCount) == static_cast<int64_t>(row->MinWinLevelAmout()) - 1)
-    GeneralBoostBuff();
-  SetWinLevelContinuousAmount(CurrentWinCount + 1);
-  CurrentWinCount = 0;
-}
-
 std::string MysteryBoxActivityModel::BoostIconName(int boostType) {
   switch (boostType) {
     case 1: return "MysteryBox_game_icon_buff_1";

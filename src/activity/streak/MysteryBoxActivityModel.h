@@ -45,9 +45,8 @@ class MysteryBoxActivityModel : public StreakLengthModel<MysteryBoxActivityModel
   bool IsHaveBuff(int boostType);
   std::vector<int> GetActivedBuffs();
 
-  // The win that completes the streak draws its boost; a win in a level whose
-  // entry kept no count (0 in memory) stores 1.
-  void RecoveryWinCount();
+  // The win that completes the streak draws its boost.
+  void OnStreakCompleting() { GeneralBoostBuff(); }
 
   // Sprite and name key of a boost type; empty for a type without them.
   static std::string BoostIconName(int boostType);

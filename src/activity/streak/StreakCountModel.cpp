@@ -5,6 +5,7 @@
 #include "activity/ActivityModel.h"
 #include "activity/ActivityRecords.h"
 #include "activity/streak/MysteryBoxActivityModel.h"
+#include "activity/streak/StreakBI.h"
 #include "activity/streak/StreakConfig.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "activity/streak/WinStreakTimeBuffActivityModel.h"
@@ -103,15 +104,19 @@ bool StreakLengthModel<Derived, Edition>::CheckActivityNoticePop(std::function<v
   if (!this->IsActivityOpened() || Poped) return false;
   Poped = true;
   Edition::OpenNotice(std::move(next));
-  using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
-  BI::OpsEvent event;
-  event.set_event_id(this->ActivityId);
-  event.set_event_type(static_cast<BI::OpsEventType>(Edition::BiEventType()));
-  event.set_event_action(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION);
-  event.set_is_auto(true);
-  event.set_data1("lobby");
-  RMBI::SendEvent(event);
+  StreakBI::Send(this->ActivityId, Edition::BiEventType(),
+                 CorvaneKit::Network::API::Protocol::BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, true, "lobby");
   return true;
+}
+
+template <class Derived, class Edition>
+void StreakLengthModel<Derived, Edition>::RecoveryWinCount() {
+  if (!this->IsActivityOpened()) return;
+  const auto* row = Edition::SettingsRow();
+  if (row && static_cast<int64_t>(this->CurrentWinCount) == static_cast<int64_t>(row->MinWinLevelAmout()) - 1)
+    static_cast<Derived*>(this)->OnStreakCompleting();
+  this->SetWinLevelContinuousAmount(this->CurrentWinCount + 1);
+  this->CurrentWinCount = 0;
 }
 
 template class StreakCountModel<WinStreakActivityModel, WinStreakEdition>;

@@ -78,6 +78,10 @@ class StreakLengthModel : public StreakCountModel<Derived, Edition> {
   float GetActivedPercent();
 
   void ResetSaveWinCount() { this->CurrentWinCount = 0; }
+  // A won level while open: the kept count + 1 is saved (1 after an entry that
+  // kept none, 0 in memory) and the memory forgotten. The win that completes
+  // the row's length first calls the model's OnStreakCompleting().
+  void RecoveryWinCount();
 
   // Pops the notice once per run; `next` runs when it is closed with its close button.
   bool CheckActivityNoticePop(std::function<void()> next);
@@ -91,6 +95,8 @@ class StreakLengthModel : public StreakCountModel<Derived, Edition> {
  protected:
   // Open, with a row, and the count at or past the row's length.
   bool IsComplete();
+  // The hook of the completing win; a model may hide it with its own.
+  void OnStreakCompleting() {}
 };
 
 }  // namespace Corvane

@@ -1,15 +1,19 @@
 #include "activity/streak/StreakUi.h"
 
+#include <memory>
 #include <utility>
 
+#include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
 
 namespace Corvane::StreakUi {
 namespace {
@@ -81,5 +85,17 @@ bool Play(engine::Transform* root, std::string_view path, const std::string& sta
 
 bool InLevelScene() { return Scene() == SceneType::Game; }
 bool InLobbyScene() { return Scene() == SceneType::World; }
+
+bool ListButtonTick(engine::GameObject* button, bool opened, int buttonType, float& tick) {
+  if (!opened) {
+    if (button && button->ActiveSelf())
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(buttonType));
+    return false;
+  }
+  tick += engine::Time::DeltaTime();
+  if (tick < 1.f) return false;
+  tick = 0;
+  return true;
+}
 
 }  // namespace Corvane::StreakUi

@@ -26,5 +26,10 @@ void SetScrollbar(engine::Transform* root, std::string_view path, float size);  
 bool Play(engine::Transform* root, std::string_view path, const std::string& state);
 bool InLevelScene();
 bool InLobbyScene();
+// A lobby list button's frame. While its event is closed an active button asks
+// the list to remove it (`buttonType`, a list button type) and this is false;
+// otherwise true once a second (`tick` adds up the frames), when the button's
+// time left is due.
+bool ListButtonTick(engine::GameObject* button, bool opened, int buttonType, float& tick);
 
 }  // namespace Corvane::StreakUi

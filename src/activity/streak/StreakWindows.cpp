@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activity/streak/MysteryBoxActivityModel.h"
+#include "activity/streak/StreakBI.h"
 #include "activity/streak/StreakUi.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "activity/ui/ActivityUiSupport.h"
@@ -30,7 +31,6 @@
 #include "level/core/LevelResult.h"
 #include "level/helpers/GameHelper.h"
 #include "sdk/DeviceHelper.h"
-#include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -84,14 +84,8 @@ struct Streak {
     return IsBox() ? Box()->GetActivityLeftTimeString() : Plain()->GetActivityLeftTimeString();
   }
   void Send(int action, bool isAuto, const std::string& data1, const std::string& data2 = {}) const {
-    BI::OpsEvent event;
-    event.set_event_id(Id());
-    event.set_event_type(IsBox() ? BI::OPS_EVENT_TYPE_MYSTERIOUS_BOX : BI::OPS_EVENT_TYPE_WIN_STREAK);
-    event.set_event_action(static_cast<BI::OpsEventAction>(action));
-    event.set_is_auto(isAuto);
-    event.set_data1(data1);
-    event.set_data2(data2);
-    RMBI::SendEvent(event);
+    StreakBI::Send(Id(), IsBox() ? BI::OPS_EVENT_TYPE_MYSTERIOUS_BOX : BI::OPS_EVENT_TYPE_WIN_STREAK, action, isAuto,
+                   data1, data2);
   }
 };
 
@@ -540,16 +534,9 @@ void StreakButtonController::Start() {
 
 void StreakButtonController::Update() {
   const Streak s{Kind()};
-  if (!s.Opened()) {
-    if (gameObject()->ActiveSelf())
-      EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
-          static_cast<int>(s.IsBox() ? ButtonType::MysteryBox : ButtonType::WinStreak)));
-    return;
-  }
-  tick_ += engine::Time::DeltaTime();
-  if (tick_ < 1.f) return;
-  tick_ = 0;
-  RefreshTime();
+  if (ui::ListButtonTick(gameObject(), s.Opened(),
+                         static_cast<int>(s.IsBox() ? ButtonType::MysteryBox : ButtonType::WinStreak), tick_))
+    RefreshTime();
 }
 
 void StreakButtonController::RefreshTime() {

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <utility>
 
+#include "activity/streak/StreakBI.h"
 #include "activity/streak/StreakUi.h"
 #include "activity/streak/WinStreakTimeBuffActivityModel.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
-#include "app/EventDispatcher.h"
 #include "assets/ResourcesManager.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/CommonUtilsTime.h"
@@ -23,7 +22,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "level/robot/BoostBuffModel.h"
-#include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/main/MainUIController.h"
 #include "sdk/Utils.h"
@@ -53,13 +51,7 @@ namespace ui = StreakUi;
 WinStreakTimeBuffActivityModel* Model() { return WinStreakTimeBuffActivityModel::Instance(); }
 
 void Send(int action, bool isAuto, const std::string& data1 = {}) {
-  BI::OpsEvent event;
-  event.set_event_id(Model()->ActivityId);
-  event.set_event_type(BI::OPS_EVENT_TYPE_WIN_STREAK);
-  event.set_event_action(static_cast<BI::OpsEventAction>(action));
-  event.set_is_auto(isAuto);
-  event.set_data1(data1);
-  RMBI::SendEvent(event);
+  StreakBI::Send(Model()->ActivityId, BI::OPS_EVENT_TYPE_WIN_STREAK, action, isAuto, data1);
 }
 
 // A bound button's taps (none when the bind missed it).
@@ -313,16 +305,9 @@ void WinStreakTimeBuffButtonController::ShowReminder(bool shown) {
 void WinStreakTimeBuffButtonController::Start() { SetLabel(view_.TimeText, Model()->GetActivityLeftTimeString()); }
 
 void WinStreakTimeBuffButtonController::Update() {
-  if (!Model()->IsActivityOpened()) {
-    if (gameObject()->ActiveSelf())
-      EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
-          static_cast<int>(MainUICommonButtonListController::ButtonType::WinStreakTimeBuff)));
-    return;
-  }
-  tick_ += engine::Time::DeltaTime();
-  if (tick_ < 1.f) return;
-  tick_ = 0;
-  SetLabel(view_.TimeText, Model()->GetActivityLeftTimeString());
+  if (ui::ListButtonTick(gameObject(), Model()->IsActivityOpened(),
+                         static_cast<int>(MainUICommonButtonListController::ButtonType::WinStreakTimeBuff), tick_))
+    SetLabel(view_.TimeText, Model()->GetActivityLeftTimeString());
 }
 
 // ---- intro ----

@@ -34,10 +34,4 @@ std::vector<int> WinStreakActivityModel::GetActivedBuffs() {
   return Tables().GetWinStreakConfig()->BuffReward();
 }
 
-void WinStreakActivityModel::RecoveryWinCount() {
-  if (!IsActivityOpened()) return;
-  SetWinLevelContinuousAmount(CurrentWinCount + 1);
-  CurrentWinCount = 0;
-}
-
 }  // namespace Corvane

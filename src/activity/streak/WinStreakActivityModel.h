@@ -42,9 +42,6 @@ class WinStreakActivityModel : public StreakLengthModel<WinStreakActivityModel, 
   void IncreaseWinLevelContinuousAmount();
   bool IsHaveBuff(int boostType);
   std::vector<int> GetActivedBuffs();
-
-  // A win in a level whose entry kept no count (0 in memory) stores 1.
-  void RecoveryWinCount();
 };
 
 }  // namespace Corvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/streak/StreakBI.h"
 #include "analytics/RMBI.h"
 #include "config/CommonUtilsLevels.h"
 #include "level/robot/BoostBuffModel.h"
@@ -79,12 +80,8 @@ void WinStreakTimeBuffActivityModel::ChcekBoostBuff() {
   const auto& rewards = row->BuffReward();
   for (size_t i = 0; i < thresholds.size() && i < rewards.size(); ++i) {
     if (static_cast<int64_t>(thresholds[i]) != static_cast<int64_t>(count)) continue;
-    BI::OpsEvent event;
-    event.set_event_id(ActivityId);
-    event.set_event_type(BI::OPS_EVENT_TYPE_WIN_STREAK);
-    event.set_event_action(BI::OPS_EVENT_ACTION_POP_REWARD);
-    event.set_data1(std::to_string(rewards[i]));
-    RMBI::SendEvent(event);
+    StreakBI::Send(ActivityId, BI::OPS_EVENT_TYPE_WIN_STREAK, BI::OPS_EVENT_ACTION_POP_REWARD, false,
+                   std::to_string(rewards[i]));
   }
   const int rewardId = TierRewardId(count);
   if (rewardId < 0) return;

@@ -16,7 +16,6 @@
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
-#include "economy/currency/DiamondModel.h"
 #include "engine/render/Sprite.h"
 #include "level/core/LevelCollection.h"
 #include "level/customers/AvatarConfig.h"
@@ -202,14 +201,8 @@ bool XmasBellActivityModel::BuyDecorationWithDiamonds(int id) {
   if (price <= 0 || IsDecorationUnlocked(id) || !IsDecorationPreconditionsFinished(id)) return false;
   auto r = GetStorage();
   if (!r || !DecorationOf(*r, id)) return false;
-  const int bells = std::max(0, GetBellNum());
-  const int gems = GetDiamond(std::max(0, price - bells));
-  auto reason = XmasBellActivityBI::RedeemCardItemChangeReason(id);
-  if (DiamondModel::Instance()->DiamondNumber() < gems) return false;
-  if (gems > 0 && !DiamondModel::Instance()->CostDiamond(gems, reason, true)) return false;
-  ChangeBell(-bells, reason);
-  UnlockDecoration(id);
-  return true;
+  return PayWithDiamonds(price, XmasBellActivityBI::RedeemCardItemChangeReason(id),
+                         [this, id] { UnlockDecoration(id); });
 }
 
 int XmasBellActivityModel::MyCardsCount() {

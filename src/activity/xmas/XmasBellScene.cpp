@@ -494,15 +494,11 @@ void XmasMainUI2Controller::Refresh() {
   ShowNode(scheduleGroup_.Get(), !Bell().AllStagesClaimed());
 }
 
-bool XmasMainUI2Controller::TipShown(int index) const {
-  return index >= 0 && index < static_cast<int>(_stageCells.size()) && _stageCells[static_cast<size_t>(index)].TipShown();
-}
+bool XmasMainUI2Controller::TipShown(int index) const { return XmasStageCell::TipShownAt(_stageCells, index); }
 
 void XmasMainUI2Controller::CloseAllTips() { XmasStageCell::CloseAllTips(_stageCells); }
 
-void XmasMainUI2Controller::OnClickStage(int index) {
-  if (index >= 0 && index < static_cast<int>(_stageCells.size())) _stageCells[static_cast<size_t>(index)].OnClick();
-}
+void XmasMainUI2Controller::OnClickStage(int index) { XmasStageCell::ClickAt(_stageCells, index); }
 
 void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
   if (_uiModeState != UIMode::Build) PlayState(_view.Animator.Get(), kBuildClip);

@@ -10,6 +10,7 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalLevelEvent.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
@@ -38,28 +39,29 @@ namespace {
 
 constexpr EActivityType kXmas = static_cast<EActivityType>(22);
 
-XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
 XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
 
-// The snow phase's role: event customers in ordinary levels.
-class XmasSnowLevelEvent final : public IActivityLevelEvent {
+// A phase's role: its state, tables, guests and folder read from its model,
+// and its counter (`kBellCounter`: the bell's) as the levels' HUD piece.
+template <class PhaseModel, int kType, bool kBellCounter>
+class XmasPhaseLevelEvent : public SeasonalLevelEvent<PhaseModel> {
  public:
   CorvaneKit::Storage::EActivityType ActivityType() const override {
-    return static_cast<CorvaneKit::Storage::EActivityType>(23);
+    return static_cast<CorvaneKit::Storage::EActivityType>(kType);
   }
-  bool IsActivityOpened() const override { return Snow().IsActivityOpened(); }
-  bool IsInRewardPeriod() const override { return Snow().IsActivityInReward(); }
-  ActivityModelInterface* Model() override { return &Snow(); }
-  ActivityConfigManagerInterface* ConfigManager() override { return &Snow().Config(); }
-  std::vector<std::string> AvatarNames() const override { return Snow().AvatarNames; }
-  std::string GetResFolder() const override { return Snow().GetResFolder(); }
+  ActivityConfigManagerInterface* ConfigManager() override { return &this->M().Config(); }
+  std::vector<std::string> AvatarNames() const override { return this->M().AvatarNames; }
+  std::string GetResFolder() const override { return this->M().GetResFolder(); }
   engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
                                         engine::GameObject* parent) override {
     if (kind != ActivityLevelObject::HudPiece) return IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
-    XmasGameUIController* counter = XmasGameUIController::Create(lc, parent, false);
+    XmasGameUIController* counter = XmasGameUIController::Create(lc, parent, kBellCounter);
     return counter ? counter->gameObject() : nullptr;
   }
 };
+
+// The snow phase's role: event customers in ordinary levels.
+class XmasSnowLevelEvent final : public XmasPhaseLevelEvent<XmasSnowActivityModel, 23, false> {};
 
 // The bell levels: map 99 of world 99 from the bell-level tables.
 class XmasBellLevelSource final : public IActivityLevelSource {
@@ -93,23 +95,8 @@ class XmasBellLevelSource final : public IActivityLevelSource {
 };
 
 // The bell phase's role: its own levels, played from the bell scene.
-class XmasBellLevelEvent final : public IActivityLevelEvent {
+class XmasBellLevelEvent final : public XmasPhaseLevelEvent<XmasBellActivityModel, 24, true> {
  public:
-  CorvaneKit::Storage::EActivityType ActivityType() const override {
-    return static_cast<CorvaneKit::Storage::EActivityType>(24);
-  }
-  bool IsActivityOpened() const override { return Bell().IsActivityOpened(); }
-  bool IsInRewardPeriod() const override { return Bell().IsActivityInReward(); }
-  ActivityModelInterface* Model() override { return &Bell(); }
-  ActivityConfigManagerInterface* ConfigManager() override { return &Bell().Config(); }
-  std::vector<std::string> AvatarNames() const override { return Bell().AvatarNames; }
-  std::string GetResFolder() const override { return Bell().GetResFolder(); }
-  engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
-                                        engine::GameObject* parent) override {
-    if (kind != ActivityLevelObject::HudPiece) return IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
-    XmasGameUIController* counter = XmasGameUIController::Create(lc, parent, true);
-    return counter ? counter->gameObject() : nullptr;
-  }
   IActivityLevelSource* LevelSource() override { return &source_; }
   std::string GetLoadingResPath() const override { return Bell().GetLoadingResPath(); }
   bool OpenLevelWindow(ActivityLevelWindow window, LevelCollection* lc) override {

@@ -373,15 +373,11 @@ std::vector<int> XmasMainUIController::ShownCards() const {
   return cards;
 }
 
-bool XmasMainUIController::TipShown(int index) const {
-  return index >= 0 && index < static_cast<int>(_stageCells.size()) && _stageCells[static_cast<size_t>(index)].TipShown();
-}
+bool XmasMainUIController::TipShown(int index) const { return XmasStageCell::TipShownAt(_stageCells, index); }
 
 void XmasMainUIController::CloseAllTips() { XmasStageCell::CloseAllTips(_stageCells); }
 
-void XmasMainUIController::OnClickStage(int index) {
-  if (index >= 0 && index < static_cast<int>(_stageCells.size())) _stageCells[static_cast<size_t>(index)].OnClick();
-}
+void XmasMainUIController::OnClickStage(int index) { XmasStageCell::ClickAt(_stageCells, index); }
 
 // ---- stage reward tip -------------------------------------------------------------------------
 

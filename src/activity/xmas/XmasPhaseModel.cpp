@@ -12,6 +12,7 @@
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "economy/currency/DiamondModel.h"
 #include "level/customers/AvatarConfig.h"
 #include "protocol/Protocol.h"
 
@@ -99,6 +100,25 @@ void XmasPhaseModel<Model>::ChangeCount(int score, const RMBI::ItemChangeReasonA
   count = static_cast<int32_t>(
       std::clamp<int64_t>(after, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   self().OnCountChanged(score);
+}
+
+template <class Model>
+bool XmasPhaseModel<Model>::PayFromCount(int price, const RMBI::ItemChangeReasonArgs& reason) {
+  if (CountHeld() < price) return false;
+  ChangeCount(-price, reason);
+  return true;
+}
+
+template <class Model>
+bool XmasPhaseModel<Model>::PayWithDiamonds(int price, const RMBI::ItemChangeReasonArgs& reason,
+                                            const std::function<void()>& grant) {
+  const int held = std::max(0, CountHeld());
+  const int gems = GetDiamond(std::max(0, price - held));
+  if (DiamondModel::Instance()->DiamondNumber() < gems) return false;
+  if (gems > 0 && !DiamondModel::Instance()->CostDiamond(gems, reason, true)) return false;
+  ChangeCount(-held, reason);
+  grant();
+  return true;
 }
 
 // ---- stages -------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 // read), OnCountChanged(score), OnStageClaimed() and OnFinalStageClaimed().
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,13 @@ class XmasPhaseModel : public ActivityEntityBaseModel<Model>, public ActivityMod
   int CountHeld();
   // Adds `score` (negative: spends) to the counter, clamped to 32 bits, and reports it.
   void ChangeCount(int score, const RMBI::ItemChangeReasonArgs& reason);
+  // Redeeming: pays `price` from the counter; false (nothing paid) when it holds less.
+  bool PayFromCount(int price, const RMBI::ItemChangeReasonArgs& reason);
+  // Redeeming with diamonds: the counter held (0 if negative) pays its part,
+  // diamonds the rest. False, nothing paid, when the player has too few
+  // diamonds or spending them fails; otherwise the counter's part is spent and
+  // `grant` runs.
+  bool PayWithDiamonds(int price, const RMBI::ItemChangeReasonArgs& reason, const std::function<void()>& grant);
 
   void OnConfigsRead() {}
   void OnCountChanged(int /*score*/) {}

@@ -14,7 +14,6 @@
 #include "app/RedPointCenter.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
-#include "economy/currency/DiamondModel.h"
 #include "level/core/LevelCollection.h"
 #include "level/customers/AvatarConfig.h"
 #include "protocol/Protocol.h"
@@ -94,9 +93,8 @@ void XmasSnowActivityModel::OnFinalStageClaimed() { XmasActivityModelHelper::OnS
 bool XmasSnowActivityModel::BuyCard(int cardId) {
   auto card = Config().GetCardConfig(cardId);
   if (!card || card->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId) ||
-      SnowNumber() < card->RedeemPrice())
+      !PayFromCount(card->RedeemPrice(), XmasSnowActivityBI::RedeemCardItemChangeReason(cardId)))
     return false;
-  ChangeSnow(-card->RedeemPrice(), XmasSnowActivityBI::RedeemCardItemChangeReason(cardId));
   GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
   return true;
 }
@@ -105,15 +103,8 @@ bool XmasSnowActivityModel::BuyCardWithDiamonds(int cardId) {
   auto card = Config().GetCardConfig(cardId);
   // A price of 0 or less is nothing to sell for diamonds.
   if (!card || card->RedeemPrice() <= 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return false;
-  const int price = card->RedeemPrice();
-  const int snow = std::max(0, SnowNumber());
-  const int gems = GetDiamond(std::max(0, price - snow));
-  auto reason = XmasSnowActivityBI::RedeemCardItemChangeReason(cardId);
-  if (DiamondModel::Instance()->DiamondNumber() < gems) return false;
-  if (gems > 0 && !DiamondModel::Instance()->CostDiamond(gems, reason, true)) return false;
-  ChangeSnow(-snow, reason);
-  GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
-  return true;
+  return PayWithDiamonds(card->RedeemPrice(), XmasSnowActivityBI::RedeemCardItemChangeReason(cardId),
+                         [cardId] { GalleryActivityModelManager::Instance()->SaveCard(cardId, false); });
 }
 
 #ifndef NDEBUG

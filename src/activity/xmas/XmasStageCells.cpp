@@ -114,6 +114,14 @@ void XmasStageCell::CloseAllTips(std::vector<XmasStageCell>& cells) {
   for (XmasStageCell& cell : cells) cell.HideTip();
 }
 
+bool XmasStageCell::TipShownAt(const std::vector<XmasStageCell>& cells, int index) {
+  return index >= 0 && index < static_cast<int>(cells.size()) && cells[static_cast<size_t>(index)].TipShown();
+}
+
+void XmasStageCell::ClickAt(std::vector<XmasStageCell>& cells, int index) {
+  if (index >= 0 && index < static_cast<int>(cells.size())) cells[static_cast<size_t>(index)].OnClick();
+}
+
 void XmasStageCell::OnClick() {
   if (!stage || IsClaimed()) return;
   if (phase_.tipBi) phase_.tipBi(stage->Id());

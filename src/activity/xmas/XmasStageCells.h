@@ -84,6 +84,10 @@ class XmasStageCell {
   // a box without a stage is hidden.
   static void InitAll(std::vector<XmasStageCell>& cells, const std::vector<std::shared_ptr<ActivityStage>>& stages);
   static void CloseAllTips(std::vector<XmasStageCell>& cells);
+  // The tip of box `index` shows; false for an index out of range.
+  static bool TipShownAt(const std::vector<XmasStageCell>& cells, int index);
+  // A tap on box `index`; nothing for an index out of range.
+  static void ClickAt(std::vector<XmasStageCell>& cells, int index);
   // The first box, in the order 1 to 4, whose stage can be claimed; -1 for none.
   static int FirstClaimable(const std::vector<XmasStageCell>& cells);
 

@@ -37,6 +37,7 @@
 #include "engine/ui/Selectable.h"
 #include "level/LevelStreakListener.h"
 #include "level/robot/BoostBuffModel.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
 #include "support/engine/WindowBind.h"
 #include "support/game/LevelWindowPendantRun.h"
 #include "ui/UIManager.h"
@@ -255,6 +256,29 @@ TEST_F(StreakWindowsTest, TheTimedButtonsReminderComesBackEachUtcDay) {
   for (const Case& c : cases)
     EXPECT_EQ(WinStreakTimeBuffButtonController::ShowsReminder(static_cast<uint64_t>(lastMinute), c.now), c.reminder)
         << c.now;
+}
+
+TEST_F(StreakWindowsTest, AListButtonLeavesTheListWhileItsEventIsClosedElseItsTimeIsDueOnceASecond) {
+  std::vector<int> removed;
+  const auto token = EventDispatcher::Instance()->AddEventListener(
+      RemoveButtonFromCommonListEvent::kName,
+      [&](BaseEvent& e) { removed.push_back(static_cast<RemoveButtonFromCommonListEvent&>(e).ButtonType); });
+  engine::GameObject* button = engine::GameObject::Create("Button");
+  Step(1, 0.4);  // each tick below counts this frame's 0.4 s
+  float tick = 0;
+  std::vector<bool> due;
+  for (int i = 0; i < 5; ++i) due.push_back(sui::ListButtonTick(button, true, 215, tick));
+  EXPECT_EQ(due, (std::vector<bool>{false, false, true, false, false}));
+  Step();
+  EXPECT_TRUE(removed.empty()) << "an open event keeps its button";
+  EXPECT_FALSE(sui::ListButtonTick(button, false, 215, tick));
+  button->SetActive(false);
+  EXPECT_FALSE(sui::ListButtonTick(button, false, 215, tick));
+  Step();  // the bus delivers in its frame step
+  EXPECT_EQ(removed, std::vector<int>{215}) << "only an active button asks to go";
+  EventDispatcher::Instance()->RemoveEventListener(RemoveButtonFromCommonListEvent::kName, token);
+  engine::Destroy(button);
+  Step();
 }
 
 TEST_F(StreakWindowsTest, ATimedTiersTipNamesItsDurationStaysUnderAPressOnItAndGoesWithAPressElsewhere) {
