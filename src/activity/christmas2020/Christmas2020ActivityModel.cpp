@@ -31,14 +31,12 @@
 #include "economy/CommonUtilsRewards.h"
 #include "economy/CommonUtilsUpgrade.h"
 #include "economy/currency/DiamondModel.h"
-#include "economy/store/StoreUIModel.h"
 #include "activity/ActivityModel.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/ObjectPoolManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "engine/Random.h"
 #include "engine/Seam.h"
 #include "guide/world/WorldGuideManager.h"
 #include "level/core/GameConsts.h"
@@ -191,82 +189,28 @@ int Christmas2020ActivityModel::GetLevelUpCoins(int level) const {
   return found ? std::max(0, found->coins()) : 0;
 }
 
-int Christmas2020ActivityModel::CalculateLevelUpCount(int coins) {
-  const int level = currentLevel();
-  if (level >= maxLevel_) return level;
-  return level + AddCoin(coins, true);
-}
+int Christmas2020ActivityModel::CalculateLevelUpCount(int coins) { return LevelUpCountFor(coins); }
 
 std::map<int, int> Christmas2020ActivityModel::GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const {
-  std::map<int, int> out;
-  if (!row) return out;
+  if (!row) return {};
+  // Type 3 is a chest; 1, 2 and 4 are an item, a token and a card.
   const int type = gold ? row->goldenRewardType() : row->freeRewardType();
-  const int id = gold ? row->goldenReward() : row->freeReward();
-  const int count = gold ? row->goldenRewardCount() : row->freeRewardCount();
-  if (type == 3) {
-    SelectChestRewards(config().Chest(id).get(), &out);
-  } else if (type >= 1 && type <= 4) {
-    out[id] = count;
-  }
-  return out;
+  if (type < 1 || type > 4) return {};
+  return SideRewards(type == 3, gold ? row->goldenReward() : row->freeReward(),
+                     gold ? row->goldenRewardCount() : row->freeRewardCount());
 }
 
 void Christmas2020ActivityModel::SelectChestRewards(const Christmas2020ChestsConfig* chest,
                                                     std::map<int, int>* into) const {
-  if (!chest || !into) return;
-  const auto& items = chest->rewards();
-  const auto& counts = chest->rewardCount();
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i] < 0) {
-      SelectRandomReward(-items[i], into);
-      continue;
-    }
-    const int count = i < counts.size() ? counts[i] : 1;
-    (*into)[items[i]] = Clamp32(static_cast<int64_t>((*into)[items[i]]) + count);
-  }
+  AddChestRewards(chest, into);
 }
 
 void Christmas2020ActivityModel::SelectRandomReward(int randomChestId, std::map<int, int>* into) const {
-  auto group = config().RandomGroup(randomChestId);
-  if (!group || !into || group->rewards().empty()) return;
-  const auto& items = group->rewards();
-  const auto& count = group->count();
-  int lo = 1;
-  int hi = 1;
-  if (!count.empty()) {
-    const int a = count[0] < 2 ? 1 : count[0];
-    const int b = count.size() > 1 && count[1] > 0 ? count[1] : 1;
-    lo = std::min(a, b);
-    hi = std::max(a, b);
-  }
-  const int amount = engine::Random::Range(lo, hi + 1);
-  // All weights 0: the draw is 0 and the first candidate is taken.
-  const int pick = LevelEventRules::DrawByWeightAtLeast(group->weights(), items.size());
-  if (pick < 0) return;
-  const int item = items[static_cast<size_t>(pick)];
-  (*into)[item] = Clamp32(static_cast<int64_t>((*into)[item]) + amount);
+  AddRandomReward(randomChestId, into);
 }
 
 std::vector<std::pair<int, std::pair<int, int>>> Christmas2020ActivityModel::GetRewardsPair(int chestId) const {
-  std::vector<std::pair<int, std::pair<int, int>>> out;
-  auto chest = config().Chest(chestId);
-  if (!chest) return out;
-  const auto& items = chest->rewards();
-  const auto& counts = chest->rewardCount();
-  for (size_t i = 0; i < items.size(); ++i) {
-    std::pair<int, int> range;
-    if (items[i] < 0) {
-      auto group = config().RandomGroup(-items[i]);
-      range = group ? LevelEventRules::CountRange(group->count()) : std::pair{1, 1};
-    } else {
-      const int count = i < counts.size() ? counts[i] : 1;
-      range = {count, count};
-    }
-    auto same = std::find_if(out.begin(), out.end(), [&](const auto& entry) { return entry.first == items[i]; });
-    if (same != out.end()) same->second = range;
-    else out.emplace_back(items[i], range);
-  }
-  return out;
+  return ChestRewardRanges<std::vector<std::pair<int, std::pair<int, int>>>>(config().Chest(chestId).get());
 }
 
 bool Christmas2020ActivityModel::ClaimRewards(const std::shared_ptr<Christmas2020RewardsConfig>& row, bool gold) {
@@ -279,9 +223,7 @@ bool Christmas2020ActivityModel::ClaimRewards(const std::shared_ptr<Christmas202
     r->ClaimedGoldenRewards.Add(level);
     Window(Christmas2020Windows::Instance().openGetReward, "openGetReward", 2, level, gold, row->goldenReward(),
            std::map<int, int>{{row->goldenReward(), row->goldenRewardCount()}});
-    if (row->goldenRewardCount() > 0)
-      CommonUtils::AddRewardById(row->goldenReward(), static_cast<uint32_t>(row->goldenRewardCount()),
-                                 Christmas2020ActivityBI::ClaimRewards(level, gold), nullptr, true, GetWay::Free);
+    PayRewards({{row->goldenReward(), row->goldenRewardCount()}}, level, gold);
     return true;
   }
   const std::map<int, int> rewards = GetRewardsPair(row.get(), gold);
@@ -289,25 +231,16 @@ bool Christmas2020ActivityModel::ClaimRewards(const std::shared_ptr<Christmas202
     LogError("Rewards <b>[{0}:{1}]</b> claimed, but reward list is empty.", level, gold ? "gold" : "free");
   const int type = gold ? row->goldenRewardType() : row->freeRewardType();
   const int rewardId = gold ? row->goldenReward() : row->freeReward();
-  auto grantAll = [&] {
-    for (const auto& [item, count] : rewards)
-      if (count > 0)
-        CommonUtils::AddRewardById(item, static_cast<uint32_t>(count), Christmas2020ActivityBI::ClaimRewards(level, gold),
-                                   nullptr, true, GetWay::Free);
-  };
   if (type == 4) {
     ClaimCardReward(rewardId, level, gold);
   } else if (type == 3) {
-    grantAll();
+    PayRewards(rewards, level, gold);
     Window(Christmas2020Windows::Instance().openGetReward, "openGetReward", 1, level, gold, rewardId, rewards);
   } else if (type == 1) {
-    grantAll();
+    PayRewards(rewards, level, gold);
     Window(Christmas2020Windows::Instance().openGetReward, "openGetReward", 0, level, gold, rewardId, rewards);
   }
-  (gold ? r->ClaimedGoldenRewards : r->ClaimedRewards).Add(level);
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<BaseEvent>(EVENT_CLAIMED_REWARDS, std::vector<std::any>{row, gold, rewards}));
-  Christmas2020ActivityBI::ClickClaimRewards();
+  BookClaim(*r, row, gold, rewards);
   return true;
 }
 
@@ -334,54 +267,24 @@ void Christmas2020ActivityModel::GetGoldenTicketRewardCount(int index, int& base
 
 bool Christmas2020ActivityModel::GrantGoldenTicket(const Config::ShopConfig& shopItem,
                                                    const std::string& transactionId) {
-  auto r = GetStorage();
-  if (!r) return false;
-  engine::Preferences::DeleteKey(CACHE_ANIMATION_UNLOCK);
-  r->GoldenTicketState = currentLevel() + 1;
-  StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(shopItem, 101, 0, transactionId, nullptr);
-  // The record takes the ticket in any state; the notice only shows while the event runs.
-  bool opened = false;
-  if (state() == 1 || state() == 2) {
+  return TakeGoldenTicket(shopItem, transactionId, [] {
     const auto& hook = Christmas2020Windows::Instance().openGoldenPropsNotice;
-    if (hook) opened = hook();
-    else engine::WarnSeamUnfilled("Christmas2020Windows::openGoldenPropsNotice", "the golden ticket notice does not open");
-  }
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<BaseEvent>(EVENT_BUY_GOLDEN_TICKET, std::vector<std::any>{!opened}));
-  return true;
+    if (hook) return hook();
+    engine::WarnSeamUnfilled("Christmas2020Windows::openGoldenPropsNotice", "the golden ticket notice does not open");
+    return false;
+  });
 }
 
 bool Christmas2020ActivityModel::OnBuyLevelBundle(const Christmas2020TokenBundleConfig& bundle) {
-  if (state() != 1 && state() != 2) return false;
-  int oldLevel = currentLevel();
-  float oldProgress = levelProgress();
-  const int count = GetBundleRewardCount(&bundle);
-  if (count != 0 && AddCoin(count, false, true, 0) > 0) {
-    int cachedLevel = 0;
-    float cachedProgress = 0;
-    if (GetLevelupCache(cachedLevel, cachedProgress)) {
-      oldLevel = cachedLevel;
-      oldProgress = cachedProgress;
-    }
-  }
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(
-      EVENT_BUY_LEVEL_BUNDLE, std::vector<std::any>{bundle.id(), oldLevel, oldProgress}));
-  return true;
+  return TakeLevelBundle(bundle);
 }
 
 // ---- album stages, cards, currency -----------------------------------------------------------
 
 bool Christmas2020ActivityModel::ClaimCardReward(int cardId, int level, bool gold) {
-  if (!Sheets().GetCardConfig(cardId)) {
-    LogError("ClaimCardReward: Failed to find a valid card...");
-    EventDispatcher::Instance()->DispatchEvent(
-        std::make_shared<BaseEvent>(EVENT_CLOSE_REWARD_UI, std::vector<std::any>{0, level, gold}));
-    return false;
-  }
+  if (!Sheets().GetCardConfig(cardId)) return NoCardToGive(level, gold);
   Window(Christmas2020Windows::Instance().openPuzzle, "openPuzzle", cardId, level, gold);
-  auto* albums = GalleryActivityModelManager::Instance();
-  if (!albums->IsMyCard(cardId)) albums->SaveCard(cardId, true);
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
+  SaveGivenCard(cardId);
   return true;
 }
 
@@ -691,13 +594,7 @@ bool Christmas2020ActivityModel::TryOpenWinStreakWindow() {
 
 // ---- lucky days, notices, entry --------------------------------------------------------------
 
-bool Christmas2020ActivityModel::TryPlayLevelUp() {
-  int level = 0;
-  float progress = 0;
-  if ((state() != 1 && state() != 2) || !GetLevelupCache(level, progress)) return false;
-  Window(Christmas2020Windows::Instance().openMain, "openMain", true, false);
-  return true;
-}
+bool Christmas2020ActivityModel::TryPlayLevelUp() { return ReplayLevelUp(false); }
 
 // ---- helper ----------------------------------------------------------------------------------
 
@@ -710,13 +607,7 @@ bool Christmas2020ActivityModelHelper::TakeOpenLevelStartWindow() {
 // ---- main-window cells made ahead ----------------------------------------------------------
 
 void Christmas2020ActivityModel::PreloadResources() {
-  m_preloadCell.Clear();
-  const int s = static_cast<int>(state());
-  if (s != 1 && s != 2) return;
-  const std::string folder = "UI/" + resPath() + "/";
-  activityui::LoadLayout(folder + "Christmas2020MainUI");
-  activityui::LoadLayout(folder + "Christmas2020MainUIFrontCell");
-  m_preloadCell.Refill(folder + "Christmas2020MainUIMiddleCell", MAIN_UI_CELL_POOL_COUNT);
+  PreloadMainCells({"Christmas2020MainUI", "Christmas2020MainUIFrontCell"}, "Christmas2020MainUIMiddleCell");
 }
 
 void Christmas2020ActivityModel::CreateGalleryCellPool() {

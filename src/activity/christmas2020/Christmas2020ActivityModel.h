@@ -100,12 +100,13 @@ class Christmas2020ActivityModelHelper;
 
 // What the shared track rules need to know of this event. Any valid mark but
 // 0 lets a record in; a negative coin count gives levels back, never below
-// level 0.
+// level 0. A random group draws its amount before its item, and all-zero
+// weights still give the first item.
 inline constexpr SeasonalTrackEdition kChristmas2020TrackEdition{
     .edition = "Christmas2020", .pendingKey = "Christmas2020PendingPurchases", .windows = "Christmas2020Windows",
     .windowNote = "the Christmas window does not open", .noticeNote = "the Christmas notice does not open",
     .guideFirst = 70001, .guideLast = 70007, .anyMarkValid = true, .logWonLevel = true, .lowestTrackLevel = 0,
-    .preloadAtEntry = true, .failLogTransactionOnly = true};
+    .preloadAtEntry = true, .failLogTransactionOnly = true, .drawAmountFirst = true, .zeroWeightWins = true};
 struct Christmas2020EventTraits
     : SeasonalTrackTraits<Christmas2020Windows, Christmas2020ActivityBI, Christmas2020ActivityModelHelper,
                           Christmas2020TokenBundleConfig, CorvaneKit::Storage::StorageCookChristmas2020Activity,

@@ -12,6 +12,7 @@
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/level/LevelEventTrackRows.h"
 #include "activity/seasonal/SeasonalHubConfig.h"
+#include "activity/seasonal/SeasonalTrackHubModelSheets.h"
 #include "config/ConfigRecord.h"
 #include "config/GameTables.h"
 
@@ -69,7 +70,12 @@ class Christmas2020ConstsConfig : public LevelEventConstRow<Christmas2020ConstsC
 // A level-pass bonus row of the level-event family; no sheet of this event fills it.
 class Christmas2020LevelPassBonusConfig : public SeasonalLevelPassBonusRow<Christmas2020LevelPassBonusConfig> {};
 
-class Christmas2020ConfigManager : public ActivityBaseConfigManager<Christmas2020ConfigManager> {
+class Christmas2020ConfigManager
+    : public ActivityBaseConfigManager<Christmas2020ConfigManager>,
+      public SeasonalTrackHubSheets<Christmas2020Config, Christmas2020TokenBundleConfig,
+                                    Christmas2020LevelUpCoinsConfig, Christmas2020RewardsConfig,
+                                    Christmas2020ChestsConfig, Christmas2020ChestRandomConfig,
+                                    Christmas2020ConstsConfig> {
  public:
   template <class T>
   using Rows = Config::Rows<T>;
@@ -79,16 +85,9 @@ class Christmas2020ConfigManager : public ActivityBaseConfigManager<Christmas202
   // Without an "activityconfig" row `activity` keeps its previous value.
   bool Initialize(const std::string& json);
 
-  std::shared_ptr<Christmas2020Config> activity;
-  Rows<Christmas2020Config> activities;
-  Rows<Christmas2020TokenBundleConfig> tokenBundle;
-  Rows<Christmas2020LevelUpCoinsConfig> levelUpCoins;
+  // The shared sheets are SeasonalTrackHubSheets'; these are the event's own.
   Rows<Christmas2020WinStreakConfig> winStreakConfig;
   Rows<Christmas2020WinStreakLevelRewardConfig> winStreakLevelRewardConfig;
-  Rows<Christmas2020RewardsConfig> rewards;
-  Rows<Christmas2020ChestsConfig> chests;
-  Rows<Christmas2020ChestRandomConfig> chestRandom;
-  Rows<Christmas2020ConstsConfig> consts;
   // The level combo rows; no rule of this event reads them.
   Rows<Config::ComboConfig> ComboConfigs;
 
@@ -99,9 +98,6 @@ class Christmas2020ConfigManager : public ActivityBaseConfigManager<Christmas202
       if (row && match(*row)) return row;
     return nullptr;
   }
-
-  std::shared_ptr<Christmas2020ChestsConfig> Chest(int id) const;
-  std::shared_ptr<Christmas2020ChestRandomConfig> RandomGroup(int id) const;
 
  private:
   template <class T>

@@ -12,7 +12,6 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/config/LuckyDaysWindows.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
-#include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
 #include "activity/seasonal/SeasonalHubModel.h"
 #include "activity/seasonal/SeasonalHubModelHelperSteps.h"
@@ -31,10 +30,8 @@
 #include "economy/CommonUtilsRewards.h"
 #include "economy/CommonUtilsUpgrade.h"
 #include "economy/currency/DiamondModel.h"
-#include "economy/store/StoreUIModel.h"
 #include "engine/Preferences.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Seam.h"
 #include "engine/GameObject.h"
 #include "guide/world/WorldGuideManager.h"
@@ -55,8 +52,6 @@ namespace {
 
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 using CorvaneKit::Storage::StorageCookHalloween2020Activity;
-
-using LevelEventRules::Clamp32;
 
 template <class F, class... A>
 bool Window(const F& hook, const char* name, A&&... args) {
@@ -119,19 +114,9 @@ int Halloween2020ActivityModel::GetLevelUpCoins(int level) const {
   return found ? std::max(0, found->coins()) : 0;
 }
 
-int Halloween2020ActivityModel::CalculateLevelUpCount(int coins) {
-  const int level = currentLevel();
-  if (level > maxLevel_) return level;
-  return level + AddCoin(coins, true);
-}
+int Halloween2020ActivityModel::CalculateLevelUpCount(int coins) { return LevelUpCountFor(coins); }
 
-bool Halloween2020ActivityModel::TryPlayLevelUp() {
-  int level = 0;
-  float progress = 0;
-  if ((state() != 1 && state() != 2) || !GetLevelupCache(level, progress)) return false;
-  Window(Halloween2020Windows::Instance().openMain, "openMain", true);
-  return true;
-}
+bool Halloween2020ActivityModel::TryPlayLevelUp() { return ReplayLevelUp(); }
 
 // ---- lucky periods ---------------------------------------------------------------------------
 
@@ -165,17 +150,11 @@ bool Halloween2020ActivityModel::ClaimRewards(const std::shared_ptr<Halloween202
   } else if (rewardId == kCardRewardId) {
     ClaimCardReward(row->level(), gold);
   } else {
-    for (const auto& [item, count] : rewards)
-      CommonUtils::AddRewardById(item, static_cast<uint32_t>(count),
-                                 Halloween2020ActivityBI::ClaimRewards(row->level(), gold), nullptr, true,
-                                 GetWay::Free);
+    PayRewards(rewards, row->level(), gold);
     Window(Halloween2020Windows::Instance().openGetReward, "openGetReward", rewardId < 0 ? 1 : 0, row->level(), gold,
            rewardId, rewards);
   }
-  (gold ? r->ClaimedGoldenRewards : r->ClaimedRewards).Add(row->level());
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<BaseEvent>(EVENT_CLAIMED_REWARDS, std::vector<std::any>{row, gold, rewards}));
-  Halloween2020ActivityBI::ClickClaimRewards();
+  BookClaim(*r, row, gold, rewards);
   return true;
 }
 
@@ -184,106 +163,46 @@ bool Halloween2020ActivityModel::ClaimCardReward(int level, bool gold) {
   for (const auto& card : m_shuffleCards) {
     if (!card || albums->IsMyCard(card->CardID())) continue;
     Window(Halloween2020Windows::Instance().openPuzzleBuy, "openPuzzleBuy", card->CardID(), level, gold);
-    albums->SaveCard(card->CardID(), true);
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(card->CardID(), true));
+    SaveGivenCard(card->CardID());
     return true;
   }
-  LogError("ClaimCardReward: Failed to find a valid card...");
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<BaseEvent>(EVENT_CLOSE_REWARD_UI, std::vector<std::any>{0, level, gold}));
-  return false;
+  return NoCardToGive(level, gold);
 }
 
 std::map<int, int> Halloween2020ActivityModel::GetRewardsPair(const Halloween2020RewardsConfig& row, bool gold) const {
+  // A negative id is a chest's.
   const int id = gold ? row.goldenReward() : row.freeReward();
-  const int count = gold ? row.goldenRewardCount() : row.freeRewardCount();
-  std::map<int, int> out;
-  if (id >= 0) {
-    if (count > 0) out[id] = count;
-    return out;
-  }
-  if (auto chest = config().Chest(-id)) SelectChestRewards(chest.get(), &out);
-  return out;
+  return SideRewards(id < 0, std::abs(id), gold ? row.goldenRewardCount() : row.freeRewardCount());
 }
 
 void Halloween2020ActivityModel::SelectChestRewards(const Halloween2020ChestsConfig* chest,
                                                     std::map<int, int>* map) const {
-  if (!chest || !map) return;
-  const auto& items = chest->rewards();
-  const auto& counts = chest->rewardCount();
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i] >= 0) {
-      const int count = i < counts.size() ? counts[i] : 1;
-      if (count > 0) (*map)[items[i]] = Clamp32(static_cast<int64_t>((*map)[items[i]]) + count);
-    } else {
-      SelectRandomReward(-items[i], map);
-    }
-  }
+  AddChestRewards(chest, map);
 }
 
 void Halloween2020ActivityModel::SelectRandomReward(int groupId, std::map<int, int>* map) const {
-  auto group = config().RandomGroup(groupId);
-  if (!group || !map || group->rewards().empty()) return;
-  const auto& items = group->rewards();
-  // The first running sum above the draw: a zero weight never wins.
-  const int i = LevelEventRules::DrawByWeight(group->weights(), items.size());
-  if (i < 0) return;
-  const auto [lo, hi] = DrawCountRange(group->count());
-  const int count = engine::Random::Range(lo, hi + 1);
-  (*map)[items[static_cast<size_t>(i)]] = Clamp32(static_cast<int64_t>((*map)[items[static_cast<size_t>(i)]]) + count);
+  AddRandomReward(groupId, map);
 }
 
 std::pair<int, int> Halloween2020ActivityModel::DrawCountRange(const std::vector<int>& count) {
-  if (count.empty()) return {1, 1};
-  const int a = std::max(count[0], 1);
-  const int b = count.size() > 1 && count[1] >= 1 ? count[1] : 1;
-  return {std::min(a, b), std::max(a, b)};
+  return RandomAmountRange(count);
 }
 
 std::map<int, std::pair<int, int>> Halloween2020ActivityModel::GetRewardsPair(int chestId) const {
-  std::map<int, std::pair<int, int>> out;
-  auto chest = config().Chest(std::abs(chestId));
-  if (!chest) return out;
-  const auto& items = chest->rewards();
-  const auto& counts = chest->rewardCount();
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i] >= 0) {
-      const int count = i < counts.size() ? counts[i] : 1;
-      out[items[i]] = {count, count};
-    } else {
-      auto group = config().RandomGroup(-items[i]);
-      out[items[i]] = group ? LevelEventRules::CountRange(group->count()) : std::pair{1, 1};
-    }
-  }
-  return out;
+  return ChestRewardRanges<std::map<int, std::pair<int, int>>>(config().Chest(std::abs(chestId)).get());
 }
 
 // ---- golden ticket and level bundles ---------------------------------------------------------
 
 bool Halloween2020ActivityModel::GrantGoldenTicket(const Config::ShopConfig& shopItem,
                                                    const std::string& transactionId) {
-  auto r = GetStorage();
-  if (!r) return false;
-  engine::Preferences::DeleteKey(CACHE_ANIMATION_UNLOCK);
-  if (r->GoldenTicketState() <= 0) r->GoldenTicketState = currentLevel() + 1;
-  StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(shopItem, 101, 0, transactionId, nullptr);
-  // The record takes the ticket in any state; the notice only shows while the event runs.
-  const bool opened = (state() == 1 || state() == 2) &&
-                      Window(Halloween2020Windows::Instance().openGoldenPropsNotice, "openGoldenPropsNotice");
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<BaseEvent>(EVENT_BUY_GOLDEN_TICKET, std::vector<std::any>{!opened}));
-  return true;
+  return TakeGoldenTicket(shopItem, transactionId, [] {
+    return Window(Halloween2020Windows::Instance().openGoldenPropsNotice, "openGoldenPropsNotice");
+  });
 }
 
 bool Halloween2020ActivityModel::OnBuyLevelBundle(const Halloween2020TokenBundleConfig& bundle) {
-  if (state() != 1 && state() != 2) return false;
-  int oldLevel = currentLevel();
-  float oldProgress = levelProgress();
-  const int count = GetBundleRewardCount(&bundle);
-  if (count > 0 && AddCoin(count, false, true, 0) > 0) GetLevelupCache(oldLevel, oldProgress);
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(
-      EVENT_BUY_LEVEL_BUNDLE, std::vector<std::any>{bundle.id(), oldLevel, oldProgress}));
-  return true;
+  return TakeLevelBundle(bundle);
 }
 
 // ---- main-window cells made ahead ------------------------------------------------------------
@@ -293,11 +212,7 @@ void Halloween2020ActivityModel::CreateGalleryCellPool() { ObjectPoolManager::Cr
 void Halloween2020ActivityModel::DestroyGalleryCellPool() { ObjectPoolManager::DestroyPooled(kMainCellPool); }
 
 void Halloween2020ActivityModel::PreloadResources() {
-  m_preloadCell.Clear();
-  if (state() != 1 && state() != 2) return;
-  const std::string folder = "UI/" + resPath() + "/";
-  activityui::LoadLayout(folder + "Halloween2020MainUI");
-  m_preloadCell.Refill(folder + "Halloween2020MainUIMiddleCell", MAIN_UI_CELL_POOL_COUNT);
+  PreloadMainCells({"Halloween2020MainUI"}, "Halloween2020MainUIMiddleCell");
 }
 
 // ---- tokens and album ------------------------------------------------------------------------

@@ -60,12 +60,15 @@ class Halloween2020ActivityModelHelper;
 
 // What the shared track rules need to know of this event. Only a record
 // marked 1 counts as entered; a negative coin count gives levels back, never
-// below level 1.
+// below level 1. Counts of 0 or less pay nothing, coins count at the top
+// level too, a second golden ticket keeps the first one's level and a level
+// bundle without a level-up cache reports level 0.
 inline constexpr SeasonalTrackEdition kHalloween2020TrackEdition{
     .edition = "Halloween2020", .pendingKey = "Halloween2020PendingPurchases", .windows = "Halloween2020Windows",
     .windowNote = "the Halloween window does not open", .noticeNote = "the Halloween notice does not open",
     .guideFirst = 60001, .guideLast = 60006, .anyMarkValid = false, .logWonLevel = false, .lowestTrackLevel = 1,
-    .preloadAtEntry = false};
+    .preloadAtEntry = false, .skipNonPositiveCounts = true, .countAtTopLevel = true, .keepTicketLevel = true,
+    .bundleZeroWithoutCache = true};
 struct Halloween2020EventTraits
     : SeasonalTrackTraits<Halloween2020Windows, Halloween2020ActivityBI, Halloween2020ActivityModelHelper,
                           Halloween2020TokenBundleConfig, CorvaneKit::Storage::StorageCookHalloween2020Activity,

@@ -9,22 +9,12 @@
 
 namespace Corvane {
 
-using SeasonalHubSheets::Sheet;
-using SeasonalHubSheets::SortByLevel;
 
 bool Halloween2020ConfigManager::Initialize(const std::string& json) {
   const std::optional<Config::Json> parsed = SeasonalHubSheets::Parse(json, "Halloween2020ConfigManager");
   if (!parsed) return false;
   const Config::Json& root = *parsed;
-  activities = Sheet<Halloween2020Config>(root, "activityconfig", true);
-  tokenBundle = Sheet<Halloween2020TokenBundleConfig>(root, "tokenbundle");
-  levelUpCoins = Sheet<Halloween2020LevelUpCoinsConfig>(root, "levelupcoins");
-  rewards = Sheet<Halloween2020RewardsConfig>(root, "rewards");
-  chests = Sheet<Halloween2020ChestsConfig>(root, "chests");
-  chestRandom = Sheet<Halloween2020ChestRandomConfig>(root, "chestrandom");
-  consts = Sheet<Halloween2020ConstsConfig>(root, "consts");
-  SortByLevel(levelUpCoins);
-  SortByLevel(rewards);
+  ReadTrackSheets(root, false);
   m_configs.clear();
   m_configs[std::type_index(typeid(Halloween2020Config))] = activities;
   m_configs[std::type_index(typeid(Halloween2020TokenBundleConfig))] = tokenBundle;
@@ -33,17 +23,7 @@ bool Halloween2020ConfigManager::Initialize(const std::string& json) {
   m_configs[std::type_index(typeid(Halloween2020ChestsConfig))] = chests;
   m_configs[std::type_index(typeid(Halloween2020ChestRandomConfig))] = chestRandom;
   m_configs[std::type_index(typeid(Halloween2020ConstsConfig))] = consts;
-  activity = activities.empty() ? nullptr : activities.front();
   return true;
-}
-
-std::shared_ptr<Halloween2020ChestsConfig> Halloween2020ConfigManager::Chest(int id) const {
-  return Find<Halloween2020ChestsConfig>([id](const Halloween2020ChestsConfig& row) { return row.id() == id; });
-}
-
-std::shared_ptr<Halloween2020ChestRandomConfig> Halloween2020ConfigManager::RandomGroup(int id) const {
-  return Find<Halloween2020ChestRandomConfig>(
-      [id](const Halloween2020ChestRandomConfig& row) { return row.id() == id; });
 }
 
 // ---- world 99 ---------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/level/LevelEventTrackRows.h"
 #include "activity/seasonal/SeasonalHubConfig.h"
+#include "activity/seasonal/SeasonalTrackHubModelSheets.h"
 #include "config/ConfigRecord.h"
 
 namespace Corvane {
@@ -52,23 +53,22 @@ class Halloween2020ConstsConfig : public LevelEventConstRow<Halloween2020ConstsC
 class Halloween2020LevelPassBonusConfig : public SeasonalLevelPassBonusRow<Halloween2020LevelPassBonusConfig> {};
 
 // The single instance is made on first use (ActivityBaseConfigManager).
-class Halloween2020ConfigManager : public ActivityBaseConfigManager<Halloween2020ConfigManager> {
+class Halloween2020ConfigManager
+    : public ActivityBaseConfigManager<Halloween2020ConfigManager>,
+      public SeasonalTrackHubSheets<Halloween2020Config, Halloween2020TokenBundleConfig,
+                                    Halloween2020LevelUpCoinsConfig, Halloween2020RewardsConfig,
+                                    Halloween2020ChestsConfig, Halloween2020ChestRandomConfig,
+                                    Halloween2020ConstsConfig> {
  public:
   template <class T>
   using Rows = Config::Rows<T>;
 
   // Reads the sheets; false (logged) for blank or unreadable text, which keeps
   // the lists it had. "levelupcoins" and "rewards" come sorted by level.
+  // Without an "activityconfig" row `activity` becomes none.
   bool Initialize(const std::string& json);
 
-  std::shared_ptr<Halloween2020Config> activity;
-  Rows<Halloween2020Config> activities;
-  Rows<Halloween2020TokenBundleConfig> tokenBundle;
-  Rows<Halloween2020LevelUpCoinsConfig> levelUpCoins;
-  Rows<Halloween2020RewardsConfig> rewards;
-  Rows<Halloween2020ChestsConfig> chests;
-  Rows<Halloween2020ChestRandomConfig> chestRandom;
-  Rows<Halloween2020ConstsConfig> consts;
+  // The sheets are SeasonalTrackHubSheets'.
 
   // Every list read by Initialize, by record kind (each a Rows<T>).
   std::map<std::type_index, std::any> m_configs;
@@ -86,9 +86,6 @@ class Halloween2020ConfigManager : public ActivityBaseConfigManager<Halloween202
       if (row && match(*row)) return row;
     return nullptr;
   }
-
-  std::shared_ptr<Halloween2020ChestsConfig> Chest(int id) const;
-  std::shared_ptr<Halloween2020ChestRandomConfig> RandomGroup(int id) const;
 };
 
 // The shipped configuration of the event's world 99: the world rows, one map

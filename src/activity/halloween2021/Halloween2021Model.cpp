@@ -12,6 +12,7 @@
 #include "activity/halloween2021/Halloween2021ActivityBI.h"
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalTrackHubModelReplay.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
@@ -21,7 +22,6 @@
 #include "config/MapConfig.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
-#include "engine/Random.h"
 #include "engine/Seam.h"
 #include "level/core/LevelCollection.h"
 #include "level/customers/AvatarConfig.h"
@@ -167,16 +167,9 @@ std::shared_ptr<LevelConfig> Halloween2021Model::GenerateLevelConfig(int activit
     LogError("Halloween2021: no \"randomconfig\" rows; level {0} has no replay level", activityLevelId);
     return nullptr;
   }
-  const auto& step = cycle[static_cast<size_t>(k - 1) % cycle.size()];
-  const int difficulty = step ? step->Difficulty() : 0;
-  std::vector<std::shared_ptr<LevelConfig>> candidates;
-  for (const auto& level : ConfigManager().LevelConfigList)
-    if (level && level->Replay() == 1 && level->Difficulty() == difficulty) candidates.push_back(level);
-  if (candidates.empty()) {
+  return SeasonalHub::PickReplayRow(ConfigManager().LevelConfigList, cycle, k, [&](int difficulty) {
     LogError("Halloween2021: no replay level of difficulty {0} for level {1}", difficulty, activityLevelId);
-    return nullptr;
-  }
-  return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  });
 }
 
 std::shared_ptr<ActivityLevelConfig> Halloween2021Model::CloneActivityLevelConfig(const ActivityLevelConfig& config) {

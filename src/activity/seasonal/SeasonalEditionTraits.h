@@ -38,6 +38,19 @@ struct SeasonalTrackEdition {
   bool failLogTransactionOnly = false;
   // The token's item sub-type in the item-change analytics (the family's shared tag).
   const char* bellTag = "Easter";
+  // The reward rules (SeasonalTrackHubModel's reward steps). A random group
+  // draws its amount before its pick (else the pick first).
+  bool drawAmountFirst = false;
+  // All-zero weights still give the first candidate (else a zero weight never wins).
+  bool zeroWeightWins = false;
+  // Item and bundle counts of 0 or less pay nothing (else they are booked as they are).
+  bool skipNonPositiveCounts = false;
+  // Coins still count at the top level (else the level-up count stops there).
+  bool countAtTopLevel = false;
+  // A golden ticket bought again keeps the level of the first one.
+  bool keepTicketLevel = false;
+  // A level bundle without a level-up cache reports level 0 (else the level before it).
+  bool bundleZeroWithoutCache = false;
 };
 
 template <class WindowsT, class BiT, class HelperT, class BundleT, class RecordT, const SeasonalTrackEdition& E>
@@ -60,6 +73,7 @@ struct SeasonalTrackTraits {
   static constexpr bool kLogWonLevel = E.logWonLevel;
   static constexpr int kLowestTrackLevel = E.lowestTrackLevel;
   static constexpr bool kPreloadAtEntry = E.preloadAtEntry;
+  static constexpr const SeasonalTrackEdition& kTrack = E;
 };
 
 // The hub's model and sheets, as every view type of a hub names them.

@@ -22,8 +22,11 @@
 // Main thread only.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity/ActivityEntityBaseModel.h"
@@ -125,12 +128,56 @@ class SeasonalTrackHubModel : public ActivityEntityBaseModel<Model>,
  protected:
   void Update() override;
 
+  // ---- reward-track rules, called by the edition's members (rules in Traits::kTrack) ----
+  // The level `coins` would reach; the current level itself at the top (or
+  // only past it, with countAtTopLevel).
+  int LevelUpCountFor(int coins);
+  // Opens the main window as openMain(true, rest...) when a level-up
+  // animation waits while the hub runs or pays out.
+  template <class... A>
+  bool ReplayLevelUp(A&&... rest);
+  // One side of a reward row: a chest's rewards, or `count` of `id`.
+  std::map<int, int> SideRewards(bool chest, int id, int count) const;
+  // A chest's rewards added to `into`: a non-negative id its count (1
+  // without one), a negative one a draw from that random group.
+  template <class Chest>
+  void AddChestRewards(const Chest* chest, std::map<int, int>* into) const;
+  // A draw from random group `groupId` added to `into`: an amount in the
+  // group's count range and an item by weight (order and weight rule by edition).
+  void AddRandomReward(int groupId, std::map<int, int>* into) const;
+  // A random group's amount range from its count column [lo, hi]: counts
+  // below 1 read as 1, none as {1, 1}, either order.
+  static std::pair<int, int> RandomAmountRange(const std::vector<int>& count);
+  // A chest's tips: each reward's count range, a random group's as its
+  // negative id; an id seen again keeps its place and takes the later range.
+  template <class Out, class Chest>
+  Out ChestRewardRanges(const Chest* chest) const;
+  // Pays a claimed reward's items and books the claim: the record, the
+  // claimed event and its analytics.
+  void PayRewards(const std::map<int, int>& rewards, int level, bool gold);
+  template <class Row>
+  void BookClaim(Record& record, const std::shared_ptr<Row>& row, bool gold, const std::map<int, int>& rewards);
+  // A card reward given: saved to the album (if not owned) and the album refreshed.
+  void SaveGivenCard(int cardId);
+  // No card to give: logged and the reward window closed; false.
+  bool NoCardToGive(int level, bool gold);
+  // A bought golden ticket: the record, the purchase analytics, the notice
+  // while the hub runs (`openNotice` says whether it opened) and the event.
+  template <class OpenNotice>
+  bool TakeGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId,
+                        OpenNotice&& openNotice);
+  // A bought level bundle's tokens and the event with the level it animates from.
+  bool TakeLevelBundle(const typename Traits::Bundle& bundle);
+  // The main window's layouts loaded and its middle cells made, while the hub runs or pays out.
+  void PreloadMainCells(std::initializer_list<const char*> layouts, const char* middleCell);
+
   int maxLevel_ = 1;
   std::shared_ptr<Config::ShopConfig> m_goldenTicket;
   activityui::ReadyMadeCells m_preloadCell;
 
  private:
   Model& Self() { return static_cast<Model&>(*this); }
+  const Model& Self() const { return static_cast<const Model&>(*this); }
 };
 
 }  // namespace Corvane

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <any>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "storage/StorageCook.h"
@@ -316,6 +318,20 @@ TEST_F(Christmas2020ModelTest, ChestsAddTheirFixedCountsAndDrawSkippingZeroWeigh
   std::map<int, int> out;
   M().SelectRandomReward(7, &out);
   EXPECT_EQ(out.count(1), 1u) << "all weights 0: the first candidate";
+}
+
+TEST_F(Christmas2020ModelTest, ARandomGroupDrawsItsAmountBeforeItsItem) {
+  // Group 7 draws 1 to 3 of item 2; the amount is the generator's first draw.
+  for (int seed = 1; seed <= 30; ++seed) {
+    engine::Random::InitState(seed);
+    const int expected = engine::Random::Range(1, 4);
+    engine::Random::InitState(seed);
+    std::map<int, int> out;
+    M().SelectRandomReward(7, &out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[2], expected) << "seed " << seed;
+  }
+  engine::Random::ResetForTests();
 }
 
 // ---- golden ticket and level bundles --------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
 #include "level/core/EventLevelEntry.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -316,6 +317,21 @@ TEST_F(Halloween2020ModelTest, AChestDrawNeverPicksAZeroWeightAndItsShownRangesM
   M().OnBuyGoldenTicket(Shop(901), "t-1");
   ASSERT_TRUE(M().ClaimRewards(RewardRow(1), true));
   EXPECT_EQ(windows.back(), "reward 1 1 gold");
+}
+
+TEST_F(Halloween2020ModelTest, ARandomGroupDrawsItsItemBeforeItsAmount) {
+  // Group 7 (weights 0 and 5) gives 1 to 3 of item 1; the weight draw comes first.
+  for (int seed = 1; seed <= 30; ++seed) {
+    engine::Random::InitState(seed);
+    engine::Random::Range(0, 5);
+    const int expected = engine::Random::Range(1, 4);
+    engine::Random::InitState(seed);
+    std::map<int, int> out;
+    M().SelectRandomReward(7, &out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[1], expected) << "seed " << seed;
+  }
+  engine::Random::ResetForTests();
 }
 
 TEST_F(Halloween2020ModelTest, OnlyThisEventsTicketIsGrantedEvenWhenItArrivesLate) {
