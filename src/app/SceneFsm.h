@@ -47,6 +47,8 @@ class SceneFsm : public engine::Behaviour {
   void UpdateCurrFSM(float deltaTime);
 
   SceneType GetCurrSceneType() const;
+  // True while the world map (the lobby) is the current scene; false before the instance wakes and once it is gone.
+  static bool InWorld() { return mInstance && mInstance->GetCurrSceneType() == SceneType::World; }
   SceneType GetPreSceneType() const;
   // The state registered under `sceneType`, or nullptr.
   State* GetSceneFsm(SceneType sceneType) const;

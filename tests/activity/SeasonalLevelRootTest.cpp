@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/christmas2020/Christmas2020LackOfResources.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020Stages.h"
 #include "activity/christmas2020/Christmas2020Views.h"

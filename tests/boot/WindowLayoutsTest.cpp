@@ -61,6 +61,7 @@
 #include "activity/xmas/XmasNotices.h"
 #include "activity/xmas/XmasViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
+#include "activity/christmas2020/Christmas2020LackOfResources.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020LobbyButton.h"
 #include "activity/christmas2020/Christmas2020QuickPlayButton.h"

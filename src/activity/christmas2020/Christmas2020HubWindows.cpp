@@ -64,10 +64,6 @@ Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance()
 Christmas2020Windows& Hooks() { return Christmas2020Windows::Instance(); }
 std::string Path(const char* layout) { return M().GetResFolder() + "/" + layout; }
 
-bool InLobby() {
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  return fsm && fsm->GetCurrSceneType() == SceneType::World;
-}
 
 using seasonalhub::Arg;
 using seasonalhub::PlayOn;
@@ -201,7 +197,7 @@ void Christmas2020TicketDisplay::Show(engine::GameObject* buy, engine::GameObjec
 }
 
 bool Christmas2020TicketDisplay::ClaimLevelOneGolden() {
-  if (!InLobby()) return false;
+  if (!SceneFsm::InWorld()) return false;
   for (const auto& row : M().config().rewards)
     if (row && row->level() == 1) return M().ClaimRewards(row, true);
   return false;

@@ -68,7 +68,6 @@ ThanksgivingActivityModel& M() { return *ThanksgivingActivityModel::Instance(); 
 bool Live() { return M().IsActivityOpened() || M().IsActivityInReward(); }
 std::string Path(const char* name) { return M().GetResFolder() + "/" + name; }
 
-bool InWorld() { return SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == SceneType::World; }
 
 void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
@@ -662,7 +661,7 @@ void ThanksgivingMainUIController::OnCloseClick() { CloseDestroyed(); }
 
 void ThanksgivingMainUIController::OnClickPlay() {
   CloseDestroyed(false, [] {
-    if (!InWorld()) return;
+    if (!SceneFsm::InWorld()) return;
     RestaurantUtils::FindLevelNewest();
     ThanksgivingActivityBI::ClickPlay("main");
   });
@@ -1416,7 +1415,7 @@ void ThanksgivingLackOfResourcesController::OnClickBuy() {
 
 void ThanksgivingLackOfResourcesController::OnClickPlay() {
   UIManager::Instance()->CloseAllWindows(true);
-  if (!InWorld()) return;
+  if (!SceneFsm::InWorld()) return;
   RestaurantUtils::FindLevelNewest();
   ThanksgivingActivityBI::ClickPlay("buy");
 }

@@ -93,8 +93,7 @@ void Halloween2021Model::InitActData() {
 void Halloween2021Model::Update() {
   StepState();
   const bool changed = UpdateLuckyDaysState();
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  if (fsm && fsm->GetCurrSceneType() == SceneType::World && changed && luckyDaysActived_) {
+  if (SceneFsm::InWorld() && changed && luckyDaysActived_) {
     PopedChaseUI = false;
     if (const auto& check = Halloween2021Windows::Instance().checkCatchUpNotice) check();
     else engine::WarnSeamUnfilled("Halloween2021Windows::checkCatchUpNotice", "no lucky-days catch-up notice shows");

@@ -148,8 +148,7 @@ bool InActivityScene() {
 
 void CloseLead(UIWindow& window) {
   window.CloseWindowWithinUIMgr(true, false);
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  if (fsm && fsm->GetCurrSceneType() == SceneType::World && ClientMgr::Instance()->WorldController)
+  if (SceneFsm::InWorld() && ClientMgr::Instance()->WorldController)
     RestaurantUtils::FindLevelNewest();
 }
 

@@ -49,10 +49,6 @@ namespace {
 
 using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
 LevelRushModel* Model() { return LevelRushModel::Instance(); }
-bool InLobby() {
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  return fsm && fsm->GetCurrSceneType() == SceneType::World;
-}
 constexpr Color kRed{1.f, 0.35686275f, 0.35686275f, 1.f};
 
 // A timer text: the time left, red (and kept so) under half an hour.
@@ -131,9 +127,9 @@ void LevelRushMainController::PrivateAwake() {
   OnClick(m_View.PlayButtonButton, [this] { CloseTweened(false, [] { Model()->GotoPlay(); }); });
   OnClick(m_View.InformationButtonButton, [] { LevelRushHelpController::Open(); });
   OnClick(m_View.GiftGroupButtonButton, [this] {
-    if (m_Config && Model()->IsCardsActived() && InLobby()) OpenCards();
+    if (m_Config && Model()->IsCardsActived() && SceneFsm::InWorld()) OpenCards();
   });
-  const bool lobby = InLobby();
+  const bool lobby = SceneFsm::InWorld();
   Show(ObjectOf(m_View.PlayButtonButton), lobby);
   Show(ObjectOf(m_View.InformationButtonButton), lobby);
   Show(ObjectOf(m_View.OKButtonButton), !lobby);
@@ -151,14 +147,14 @@ void LevelRushMainController::OnOpenWindow(const Args&) {
   TweenOpenRoot();
   if (const auto* cfg = Model()->GetActiveLevelRushConfig()) {
     m_Config = *cfg;
-    const int shown = Model()->GetStars() + (InLobby() ? 0 : 1);
+    const int shown = Model()->GetStars() + (SceneFsm::InWorld() ? 0 : 1);
     SetLabel(m_View.__ProgressTextTextMesh, std::to_string(shown) + "/" + std::to_string(cfg->StarTarget));
     SetBar(m_View.ProgressBarSlider, cfg->StarTarget > 0 ? static_cast<float>(shown) / cfg->StarTarget : 1.f);
   }
   StartRoutine(UpdateTime());
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_MAIN, std::to_string(Model()->GetStars()),
                   std::to_string(Model()->GetLevelRushLeftTime()), false);
-  if (InLobby() && Model()->IsCardsActived()) OpenCards();
+  if (SceneFsm::InWorld() && Model()->IsCardsActived()) OpenCards();
 }
 
 void LevelRushMainController::OpenCards() {

@@ -62,10 +62,6 @@ using ButtonType = MainUICommonButtonListController::ButtonType;
 
 ColorRushActivityModel* Color() { return ColorRushActivityModel::Instance(); }
 
-bool InLobby() {
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  return fsm && fsm->GetCurrSceneType() == SceneType::World;
-}
 
 bool ApproximatelyEqual(float a, float b) {
   return std::fabs(a - b) <
@@ -448,7 +444,7 @@ void SeasonalRushMainWindow<Self, View, M>::OnHelpClick() {
 // Out of the lobby the window closes, lock or no lock.
 template <class Self, class View, class M>
 void SeasonalRushMainWindow<Self, View, M>::OnPlayClick() {
-  if (!InLobby()) {
+  if (!SceneFsm::InWorld()) {
     Close();
     return;
   }
@@ -680,7 +676,7 @@ engine::Routine ColorRushMainUIController::InitState(std::function<void()> compl
 }
 
 void ColorRushMainUIController::Completion() {
-  if (!InLobby()) return;
+  if (!SceneFsm::InWorld()) return;
   if (Color()->IsCardsActived()) CheckCard(0);
   else CheckStateReward(true);
 }
@@ -749,7 +745,7 @@ void ColorRushMainUIController::UpdateI18n() {
 }
 
 void ColorRushMainUIController::CheckCard(float delay) {
-  if (!Color()->IsCardsActived() || !InLobby()) return;
+  if (!Color()->IsCardsActived() || !SceneFsm::InWorld()) return;
   StartRoutine(E_DelayOpenScratchCard(delay));
 }
 
@@ -806,7 +802,7 @@ void SeasonalRushStageWindow<Self, View, M>::Opening() {
   UpdateI18n();
   UpdateRound();
   UpdateCakeImage(false);
-  if (!InLobby() || inLevel_) return;
+  if (!SceneFsm::InWorld() || inLevel_) return;
   if (M::Instance()->IsCardsActived()) CheckCard();
   else this->CheckStateReward();
 }
@@ -870,7 +866,7 @@ engine::Routine SeasonalRushStageWindow<Self, View, M>::SliderAnimation(std::fun
 // An edition with the cards' lock stays locked under the cards until they end.
 template <class Self, class View, class M>
 void SeasonalRushStageWindow<Self, View, M>::CheckCard() {
-  if (!M::Instance()->IsCardsActived() || !InLobby()) return;
+  if (!M::Instance()->IsCardsActived() || !SceneFsm::InWorld()) return;
   if (kSeasonalRushEdition<M>.cardsLock) {
     this->_disableOperate = true;
     this->cardsLock_ = true;
@@ -1024,7 +1020,7 @@ void SeasonalRushFailBase<Self, View, Cell, M>::OnHelpClick() {
 
 template <class Self, class View, class Cell, class M>
 void SeasonalRushFailBase<Self, View, Cell, M>::CheckCard() {
-  if (!M::Instance()->IsCardsActived() || !InLobby()) return;
+  if (!M::Instance()->IsCardsActived() || !SceneFsm::InWorld()) return;
   OpenCards<M>(M::kKind);
 }
 

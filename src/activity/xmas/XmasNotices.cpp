@@ -27,10 +27,6 @@ using State = XmasActivityModelHelper::ActivityState;
 XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
 XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
 
-bool InLobby() {
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  return fsm && fsm->GetCurrSceneType() == SceneType::World;
-}
 
 std::string Localized(const char* key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
@@ -142,7 +138,7 @@ void XmasNoticeController::Update() {
 void XmasNoticeController::OnPlayClick() {
   const bool snow = activityType_ == static_cast<int>(ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW);
   CloseDestroyed([snow] {
-    if (!InLobby()) return;
+    if (!SceneFsm::InWorld()) return;
     if (snow) {
       RestaurantUtils::FindLevelNewest();
       XmasSnowActivityBI::ClickPlay("promotion");

@@ -45,10 +45,6 @@ namespace {
 XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
 XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
 
-bool InLobby() {
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  return fsm && fsm->GetCurrSceneType() == SceneType::World;
-}
 
 // What the level collected of the phase's currency.
 int Collected(const LevelCollection* lc, XmasPhase phase) {
@@ -189,7 +185,7 @@ void XmasLackOfResourcesBase::OnClickBuy() {
 void XmasLackOfResourcesBase::OnClickPlay() {
   UIManager::Instance()->CloseAllWindows(true);
   if (Phase() == XmasPhase::Snow) {
-    if (!InLobby()) return;
+    if (!SceneFsm::InWorld()) return;
     RestaurantUtils::FindLevelNewest();
     XmasSnowActivityBI::ClickPlay("buy");
     return;

@@ -243,7 +243,7 @@ void EffectManager::FlyReward(int rewardId, int rewardNum, Vector2 srcPos,
           dest = lobby->CakeIcon.Get();
           icons = n;
         } else if (type == RewardType::InfinityEnergy) {
-          bool world = SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == SceneType::World;
+          bool world = SceneFsm::InWorld();
           dest = world ? lobby->TopEnergyUIObj.Get() : lobby->ShopButtonButton.Get();
         } else if (type == RewardType::Energy) {
           dest = lobby->TopEnergyUIObj.Get();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Christmas2020Fixture.h"
+#include "activity/christmas2020/Christmas2020LackOfResources.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/LocaleConfigManager.h"

@@ -13,6 +13,7 @@
 #include "Christmas2020Fixture.h"
 #include "../easter2020/MissingChildCase.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
+#include "activity/christmas2020/Christmas2020LackOfResources.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/christmas2020/Christmas2020PauseWindow.h"

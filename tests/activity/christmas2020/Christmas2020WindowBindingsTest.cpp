@@ -9,6 +9,7 @@
 #include "Christmas2020Fixture.h"
 #include "activity/christmas2020/Christmas2020LevelUpBuy.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
+#include "activity/christmas2020/Christmas2020LackOfResources.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/christmas2020/Christmas2020MainWindow.h"

@@ -94,7 +94,7 @@ bool StoreBoostItemNewController::GuideWanted() const {
   if (boostId_ != 1) return false;
   StoreUIModel* store = StoreUIModel::Instance();
   if (!store->IsBoostUnlocked(boostId_) || !store->IsBoostFreeBuy(boostId_)) return false;
-  return SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == SceneType::World;
+  return SceneFsm::InWorld();
 }
 
 void StoreBoostItemNewController::StartGuide() {

@@ -271,7 +271,7 @@ void BuyEnergyController::OnGiveClick() { OpenFriends(kFriendsTabSend); }
 
 void BuyEnergyController::OpenFriends(int tab) {
   AudioManager::PlaySound(kClickSound);
-  const bool lobby = SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == SceneType::World;
+  const bool lobby = SceneFsm::InWorld();
   const std::string entrance = lobby ? "lobby" : "level";
   if (Friends()) {
     Friends()(tab, entrance);
