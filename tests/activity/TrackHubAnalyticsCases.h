@@ -79,6 +79,46 @@ inline void CheckOpsCases(const std::vector<OpsCase>& cases, const std::string& 
   }
 }
 
+// A hub's record at track level 3 with 40 coins (140 in all), the golden
+// ticket bought and level 5 next.
+template <class Record>
+void SetTrack(Record& r) {
+  r.Level = 3;
+  r.Coins = 40;
+  r.TotalCoins = 140;
+  r.GoldenTicketState = 4;
+  r.FinishedLevelId = 4;
+}
+
+// The sends both track hubs make alike, in round 1 with the track of
+// SetTrack and one card owned; `level` and `card` are ids of the hub.
+template <class BI>
+std::vector<OpsCase> SharedTrackCases(int level, int card) {
+  const std::string l = std::to_string(level);
+  const std::string c = std::to_string(card);
+  return {
+      {"main", [] { BI::ShowMain(true); }, 1, true, "3", "1", "40", 1},
+      {"main by tap", [] { BI::ShowMain(false); }, 1, false, "3", "1", "40", 1},
+      {"track tip", [] { BI::ShowMainUITip(false); }, 3, false, "3", "1", "2", 1},
+      {"stage tip", [] { BI::ShowMainUITip(true); }, 3, false, "3", "1", "1", 1},
+      {"album button", [] { BI::ClickMainUIGallery(); }, 41, false, "1", "1", "", 1},
+      {"start notice", [] { BI::PromotionEvent(0, true, false); }, 15, true, "start", "", "", 1},
+      {"double notice", [] { BI::PromotionEvent(2, false, false); }, 15, false, "double", "", "", 1},
+      {"ending notice's tap", [] { BI::PromotionEvent(1, false, true); }, 40, false, "ending", "", "", 1},
+      {"ended notice's tap", [] { BI::PromotionEvent(3, true, true); }, 40, true, "ended", "", "", 1},
+      {"unknown notice", [] { BI::PromotionEvent(-1, false, false); }, 15, false, "", "", "", 1},
+      {"unknown notice's tap", [] { BI::PromotionEvent(4, false, true); }, 40, false, "", "", "", 1},
+      {"share", [] { BI::ClickShare(); }, 24, false, "1", "", "", 1},
+      {"quit asked", [level] { BI::QuitPopup(level, "fail"); }, 8, true, l, "fail", "", 1},
+      {"quit refused", [level] { BI::QuitNo(level, "quit"); }, 9, false, l, "quit", "", 1},
+      {"quit taken", [level] { BI::QuitYes(level, "quit"); }, 10, false, l, "quit", "", 1},
+      {"redeem", [card] { BI::ShowBuy(card, true); }, 25, false, c, "True", "", 1},
+      {"redeem short", [card] { BI::ShowBuy(card, false); }, 25, false, c, "False", "", 1},
+      {"shortage", [card] { BI::ShowShortage(card); }, 26, false, c, "", "", 1},
+      {"phase", [] { BI::Completed(); }, 27, false, "unlock", "2", "", 1},
+  };
+}
+
 struct ReasonCase {
   const char* name;
   std::function<RMBI::ItemChangeReasonArgs()> make;

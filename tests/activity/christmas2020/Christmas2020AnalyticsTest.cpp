@@ -16,47 +16,26 @@ class Christmas2020AnalyticsTest : public Christmas2020Fixture {
   void SetUp() override {
     Christmas2020Fixture::SetUp();
     ASSERT_TRUE(GalleryActivityModelManager::Instance()->SaveCard(40001, false));
-    // Track level 3 with 40 coins (140 in all), the golden ticket bought, level 5 next.
-    Record().Level = 3;
-    Record().Coins = 40;
-    Record().TotalCoins = 140;
-    Record().GoldenTicketState = 4;
-    Record().FinishedLevelId = 4;
+    trackhubtest::SetTrack(Record());
     ASSERT_EQ(BI::RoundCount(), 1);
   }
 };
 
 TEST_F(Christmas2020AnalyticsTest, EachStepSendsItsEventAndItsCommonFollowUp) {
   const std::vector<std::string> play{"True", "3"};
-  trackhubtest::CheckOpsCases(
-      {
-          {"level up", [] { BI::LevelUp(); }, 42, false, "3", "1", "40", 1, 3, {"levelUp", "True", "3"}},
-          {"main", [] { BI::ShowMain(true); }, 1, true, "3", "1", "40", 1},
-          {"main by tap", [] { BI::ShowMain(false); }, 1, false, "3", "1", "40", 1},
-          {"play", [] { BI::ClickPlay(true); }, 2, true, "3", "1", "40", 1, 2, play},
-          {"golden ticket (round: the next level)", [] { BI::ClickBuyGoldenTicket(); }, 33, false, "3", "1", "40", 5,
-           6, play},
-          {"claim rewards", [] { BI::ClickClaimRewards(); }, 32, false, "3", "1", "40", 1, 5, {}},
-          {"track tip", [] { BI::ShowMainUITip(false); }, 3, false, "3", "1", "2", 1},
-          {"stage tip", [] { BI::ShowMainUITip(true); }, 3, false, "3", "1", "1", 1},
-          {"album button", [] { BI::ClickMainUIGallery(); }, 41, false, "1", "1", "", 1},
-          {"start notice", [] { BI::PromotionEvent(0, true, false); }, 15, true, "start", "", "", 1},
-          {"ended notice's tap", [] { BI::PromotionEvent(3, false, true); }, 40, false, "ended", "", "", 1},
-          {"unknown notice", [] { BI::PromotionEvent(-1, false, false); }, 15, false, "", "", "", 1},
-          {"stage rewards", [] { BI::ClickClaimStageRewards(2); }, 4, false, "1", "2", "1", 1, 5, {"2"}},
-          {"share", [] { BI::ClickShare(); }, 24, false, "1", "", "", 1},
-          {"quit asked", [] { BI::QuitPopup(96031, "fail"); }, 8, true, "96031", "fail", "", 1},
-          {"quit refused", [] { BI::QuitNo(96031, "quit"); }, 9, false, "96031", "quit", "", 1},
-          {"quit taken", [] { BI::QuitYes(96031, "quit"); }, 10, false, "96031", "quit", "", 1},
-          {"redeem", [] { BI::ShowBuy(40002, true); }, 25, false, "40002", "True", "", 1},
-          {"redeem short", [] { BI::ShowBuy(40002, false); }, 25, false, "40002", "False", "", 1},
-          {"shortage", [] { BI::ShowShortage(40002); }, 26, false, "40002", "", "", 1},
-          {"lobby button", [] { BI::ShowButton(); }, 0, true, "lobby", "", "", 1, 1, {}},
-          {"help", [] { BI::ShowHelp(true); }, 6, false, "xm-1", "bp", "", 1},
-          {"streak help", [] { BI::ShowHelp(false); }, 6, false, "xm-1", "winstreak", "", 1},
-          {"phase", [] { BI::Completed(); }, 27, false, "unlock", "2", "", 1},
-      },
-      "xm-1", 24, "OPS_EVENT_TYPE_CHRISTMAS2020");
+  auto cases = trackhubtest::SharedTrackCases<BI>(96031, 40002);
+  cases.insert(cases.end(), {
+      {"level up", [] { BI::LevelUp(); }, 42, false, "3", "1", "40", 1, 3, {"levelUp", "True", "3"}},
+      {"play", [] { BI::ClickPlay(true); }, 2, true, "3", "1", "40", 1, 2, play},
+      {"golden ticket (round: the next level)", [] { BI::ClickBuyGoldenTicket(); }, 33, false, "3", "1", "40", 5, 6,
+       play},
+      {"claim rewards", [] { BI::ClickClaimRewards(); }, 32, false, "3", "1", "40", 1, 5, {}},
+      {"stage rewards", [] { BI::ClickClaimStageRewards(2); }, 4, false, "1", "2", "1", 1, 5, {"2"}},
+      {"lobby button", [] { BI::ShowButton(); }, 0, true, "lobby", "", "", 1, 1, {}},
+      {"help", [] { BI::ShowHelp(true); }, 6, false, "xm-1", "bp", "", 1},
+      {"streak help", [] { BI::ShowHelp(false); }, 6, false, "xm-1", "winstreak", "", 1},
+  });
+  trackhubtest::CheckOpsCases(cases, "xm-1", 24, "OPS_EVENT_TYPE_CHRISTMAS2020");
 }
 
 TEST_F(Christmas2020AnalyticsTest, RewardReasonsNameTheTrackAndTheAlbum) {

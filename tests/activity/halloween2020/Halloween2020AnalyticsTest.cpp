@@ -16,46 +16,25 @@ class Halloween2020AnalyticsTest : public Halloween2020Fixture {
   void SetUp() override {
     Halloween2020Fixture::SetUp();
     ASSERT_TRUE(GalleryActivityModelManager::Instance()->SaveCard(30001, false));
-    // Track level 3 with 40 coins (140 in all), the golden ticket bought.
-    Record().Level = 3;
-    Record().Coins = 40;
-    Record().TotalCoins = 140;
-    Record().GoldenTicketState = 4;
-    Record().FinishedLevelId = 4;
+    trackhubtest::SetTrack(Record());
     ASSERT_EQ(BI::RoundCount(), 1);
   }
 };
 
 TEST_F(Halloween2020AnalyticsTest, EachStepSendsItsEvent) {
-  trackhubtest::CheckOpsCases(
-      {
-          {"level up", [] { BI::LevelUp(); }, 42, false, "3", "1", "40", 1},
-          {"main", [] { BI::ShowMain(true); }, 1, true, "3", "1", "40", 1},
-          {"main by tap", [] { BI::ShowMain(false); }, 1, false, "3", "1", "40", 1},
-          {"play", [] { BI::ClickPlay(false); }, 2, false, "3", "1", "40", 1},
-          {"golden ticket", [] { BI::ClickBuyGoldenTicket(); }, 33, false, "3", "1", "40", 1},
-          {"claim rewards", [] { BI::ClickClaimRewards(); }, 32, false, "3", "1", "40", 1},
-          {"track tip", [] { BI::ShowMainUITip(false); }, 3, false, "3", "1", "2", 1},
-          {"stage tip", [] { BI::ShowMainUITip(true); }, 3, false, "3", "1", "1", 1},
-          {"album button", [] { BI::ClickMainUIGallery(); }, 41, false, "1", "1", "", 1},
-          {"double notice", [] { BI::PromotionEvent(2, true, false); }, 15, true, "double", "", "", 1},
-          {"ending notice's tap", [] { BI::PromotionEvent(1, false, true); }, 40, false, "ending", "", "", 1},
-          {"unknown notice", [] { BI::PromotionEvent(4, false, true); }, 40, false, "", "", "", 1},
-          {"stage rewards", [] { BI::ClickClaimStageRewards(2); }, 4, false, "1", "2", "1", 1},
-          {"share", [] { BI::ClickShare(); }, 24, false, "1", "", "", 1},
-          {"quit asked", [] { BI::QuitPopup(97031, "fail"); }, 8, true, "97031", "fail", "", 1},
-          {"quit refused", [] { BI::QuitNo(97031, "quit"); }, 9, false, "97031", "quit", "", 1},
-          {"quit taken", [] { BI::QuitYes(97031, "quit"); }, 10, false, "97031", "quit", "", 1},
-          {"redeem", [] { BI::ShowBuy(30002, true); }, 25, false, "30002", "True", "", 1},
-          {"redeem short", [] { BI::ShowBuy(30002, false); }, 25, false, "30002", "False", "", 1},
-          {"shortage", [] { BI::ShowShortage(30002); }, 26, false, "30002", "", "", 1},
-          {"lobby button", [] { BI::ShowButton(); }, 0, true, "lobby", "", "", 1},
-          {"help", [] { BI::ShowHelp(); }, 6, false, "hw-1", "", "", 1},
-          {"level entry", [] { BI::PopLevelEntry("97031", true); }, 16, true, "97031", "", "", 1},
-          {"level play", [] { BI::ClickLevelPlay("97031"); }, 17, false, "97031", "", "", 1},
-          {"phase", [] { BI::Completed(); }, 27, false, "unlock", "2", "", 1},
-      },
-      "hw-1", 22, "");
+  auto cases = trackhubtest::SharedTrackCases<BI>(97031, 30002);
+  cases.insert(cases.end(), {
+      {"level up", [] { BI::LevelUp(); }, 42, false, "3", "1", "40", 1},
+      {"play", [] { BI::ClickPlay(false); }, 2, false, "3", "1", "40", 1},
+      {"golden ticket", [] { BI::ClickBuyGoldenTicket(); }, 33, false, "3", "1", "40", 1},
+      {"claim rewards", [] { BI::ClickClaimRewards(); }, 32, false, "3", "1", "40", 1},
+      {"stage rewards", [] { BI::ClickClaimStageRewards(2); }, 4, false, "1", "2", "1", 1},
+      {"lobby button", [] { BI::ShowButton(); }, 0, true, "lobby", "", "", 1},
+      {"help", [] { BI::ShowHelp(); }, 6, false, "hw-1", "", "", 1},
+      {"level entry", [] { BI::PopLevelEntry("97031", true); }, 16, true, "97031", "", "", 1},
+      {"level play", [] { BI::ClickLevelPlay("97031"); }, 17, false, "97031", "", "", 1},
+  });
+  trackhubtest::CheckOpsCases(cases, "hw-1", 22, "");
 }
 
 TEST_F(Halloween2020AnalyticsTest, TheGhostsEventsGoUnderTheInstanceTheyAreGiven) {
