@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/seasonal/SeasonalHubBI.h"
 #include "activity/seasonal/SeasonalTrackHubBISteps.h"
 #include "analytics/BIManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
@@ -108,17 +108,11 @@ void Christmas2020ActivityBI::ViewRewardWinStreak(int locType) {
 void Christmas2020ActivityBI::ClaimRewardsWinStreak(int locType) { SendEvent(52, false, FullDays(), Loc(locType)); }
 void Christmas2020ActivityBI::Completed() { SendPhase(Christmas2020ActivityModelHelper::CurrentState() == 1); }
 
-void Christmas2020ActivityBI::OpenGallery() {
-  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, kTypeName);
-}
+void Christmas2020ActivityBI::OpenGallery() { SeasonalHubBI::SendAlbumEntry(kTypeName); }
 void Christmas2020ActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
 void Christmas2020ActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
 void Christmas2020ActivityBI::GalleryCards(int gameEventType) {
-  auto* albums = GalleryActivityModelManager::Instance();
-  auto model = albums->FindModel(kTypeName);
-  std::string state;
-  if (model) state = albums->MyCardsCount(model.get()) == static_cast<int>(model->Cards().size()) ? "own" : "miss";
-  RMBI::SendGameEvent(As<BiEventRM9::GameEventType>(gameEventType), kTypeName, state);
+  SeasonalHubBI::SendAlbumCards(gameEventType, kTypeName);
 }
 
 void Christmas2020ActivityBI::SaveCard(int cardId, bool isReward) {

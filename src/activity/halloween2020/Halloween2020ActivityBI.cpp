@@ -81,21 +81,11 @@ void Halloween2020ActivityBI::GetPoint(int count, int level) {
   M().LogWarning("Send GetPoint BI [count:{0}, current:{1}, fromLevel:{2}]", count, M().totalCoins(), level);
 }
 
-void Halloween2020ActivityBI::OpenGallery() {
-  RMBI::SendGameEvent(static_cast<BiEventRM9::GameEventType>(208), kAlbumType, "");
-}
-void Halloween2020ActivityBI::ViewCards() { GalleryCards(209); }
-void Halloween2020ActivityBI::ShareGallery() { GalleryCards(188); }
-
+void Halloween2020ActivityBI::OpenGallery() { SeasonalHubBI::SendAlbumEntry(kAlbumType); }
+void Halloween2020ActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
+void Halloween2020ActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
 void Halloween2020ActivityBI::GalleryCards(int gameEventType) {
-  std::string state;
-  auto& albums = _modelManager();
-  for (const auto& model : albums.Models()) {
-    if (!model || model->Config().ActivityType() != kAlbumType) continue;
-    state = albums.MyCardsCount(model.get()) == static_cast<int>(model->Cards().size()) ? "own" : "miss";
-    break;
-  }
-  RMBI::SendGameEvent(static_cast<BiEventRM9::GameEventType>(gameEventType), kAlbumType, state);
+  SeasonalHubBI::SendAlbumCards(gameEventType, kAlbumType);
 }
 
 bool Halloween2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {
