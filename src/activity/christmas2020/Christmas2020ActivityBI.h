@@ -6,44 +6,44 @@
 // Reads the model; changes nothing.
 #include <string>
 
-#include "analytics/RMBI.h"
-#include "economy/store/PurchaseExtra.h"
+#include "activity/seasonal/SeasonalTrackHubBI.h"
 
 namespace Corvane {
 
-class Christmas2020ActivityBI {
+class Christmas2020ActivityModel;
+
+// The track's and the funnel's steps come from SeasonalTrackHubBI; those the
+// event follows with a common live-ops event wrap them, the rest are its own.
+class Christmas2020ActivityBI
+    : public SeasonalTrackHubBI<Christmas2020ActivityBI, Christmas2020ActivityModel, 24> {
+  using Track = SeasonalTrackHubBI<Christmas2020ActivityBI, Christmas2020ActivityModel, 24>;
+
  public:
-  static constexpr int kEventType = 24;
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_CHRISTMAS2020";
+  // The golden ticket purchase carries the next level as its round.
+  static constexpr SeasonalTrackHubBITable kTrack{.goldenTicketPlacement = 46,
+                                                  .levelBundlePlacement = 47,
+                                                  .ticketRoundIsNextLevel = true,
+                                                  .pointItem = 17,
+                                                  .giftPointReason = 58,
+                                                  .pointNamesNextLevel = true,
+                                                  .goldenRewardReason = 59,
+                                                  .rewardNamesEntry = false};
 
   // The Christmas 2020 event instances that have a save record.
   static int RoundCount();
-  // `round` 0: the round count.
-  static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {},
-                        const std::string& data3 = {}, int round = 0);
 
   static void Guide(int step);
   static void LevelUp();
-  // type 0 start, 1 ending, 2 double, 3 ended; another type sends an empty data1.
-  static void PromotionEvent(int type, bool isAuto, bool click);
   static void ShowButton();
   static void ShowHelp(bool isBP);
-  static void ShowMain(bool isAuto);
-  static void ShowMainUITip(bool stage);
   static void ClickPlay(bool isAuto);
   static void ClickLevelPlay();
   static void ClickBuyGoldenTicket();
-  static void ClickMainUIGallery();
   static void ClickClaimRewards();
   static void ClickClaimStageRewards(int stage);
-  static void ClickShare();
   static void PopLevelEntry(int level, bool isAuto);
   static void QuickPlay();
-  static void QuitPopup(int levelId, const std::string& failOrQuit);
-  static void QuitNo(int levelId, const std::string& failOrQuit);
-  static void QuitYes(int levelId, const std::string& failOrQuit);
-  static void ShowBuy(int cardId, bool enough);
-  static void ShowShortage(int cardId);
   static void ShowWinStreak(bool isAuto);
   // The win-streak window's growth from `oldConstantWins`.
   static void ShowWinStreak(int oldConstantWins);
@@ -56,14 +56,8 @@ class Christmas2020ActivityBI {
   static void ShareGallery();
   static void GalleryCards(int gameEventType);
 
-  // Event coins added: `level` the event level that earned them, 0 or less for none.
-  static void GetPoint(int count, int level);
   static void SaveCard(int cardId, bool isReward);
 
-  static RMBI::ItemChangeReasonArgs ClaimRewards(int level, bool gold);
-  static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
-  static BIIAPExtra ClickBuyGoldenTicketMonetization();
-  static BIIAPExtra ClickBuyLevelBundleMonetization();
   static void ShowLevelBundle() {}
   static void GetProfilePicture(int /*headID*/) {}
 };

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "activity/ActivityCardAnalytics.h"
-#include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/seasonal/SeasonalFunnelBISteps.h"
+#include "activity/seasonal/SeasonalHubBI.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
@@ -53,8 +53,7 @@ void Easter2020ActivityBI::ClickBuyGoldenCoupon() {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_PURCHASE, false, std::to_string(M().GoldenCouponShopItemId), Owned());
 }
 void Easter2020ActivityBI::Completed() {
-  const bool open = Easter2020ActivityModelHelper::CurrentState() == Easter2020ActivityModelHelper::ActivityState::Open;
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_NEW_PHASE, false, open ? "unlock" : "countdown", open ? "2" : "1");
+  SendPhase(Easter2020ActivityModelHelper::CurrentState() == Easter2020ActivityModelHelper::ActivityState::Open);
 }
 void Easter2020ActivityBI::PopFinalReward() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_FINAL_REWARD, true); }
 void Easter2020ActivityBI::ClaimPassLevelBonus(int eggLevel) {
@@ -71,23 +70,11 @@ BIIAPExtra Easter2020ActivityBI::ClickBuyGoldenCouponMonetization() {
   return extra;
 }
 
-void Easter2020ActivityBI::OpenGallery() {
-  RMBI::SendGameEvent(static_cast<BiEventRM9::GameEventType>(208), Easter2020ActivityModel::kTypeName, "");
-}
-void Easter2020ActivityBI::ViewCards() { GalleryCards(209); }
-void Easter2020ActivityBI::ShareGallery() { GalleryCards(188); }
-
+void Easter2020ActivityBI::OpenGallery() { SeasonalHubBI::SendAlbumEntry(Easter2020ActivityModel::kTypeName); }
+void Easter2020ActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
+void Easter2020ActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
 void Easter2020ActivityBI::GalleryCards(int gameEventType) {
-  std::string state;
-  auto* albums = GalleryActivityModelManager::Instance();
-  for (const auto& model : albums->Models()) {
-    if (!model || model->Config().ActivityType() != Easter2020ActivityModel::kTypeName) continue;
-    const int owned = albums->MyCardsCount(model.get());
-    state = owned == static_cast<int>(model->Cards().size()) ? "own" : "miss";
-    break;
-  }
-  RMBI::SendGameEvent(static_cast<BiEventRM9::GameEventType>(gameEventType), Easter2020ActivityModel::kTypeName,
-                      state);
+  SeasonalHubBI::SendAlbumCards(gameEventType, Easter2020ActivityModel::kTypeName);
 }
 
 bool Easter2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {

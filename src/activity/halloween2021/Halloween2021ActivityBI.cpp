@@ -1,10 +1,8 @@
 #include "activity/halloween2021/Halloween2021ActivityBI.h"
 
-#include "activity/album/GalleryActivityModel.h"
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/seasonal/SeasonalHubBI.h"
-#include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
@@ -108,22 +106,11 @@ BIIAPExtra Halloween2021ActivityBI::ClickBuyControldiceBundleMonetization() {
   return SeasonalHubBI::PurchasePlacement(44);
 }
 
-void Halloween2021ActivityBI::OpenGallery() {
-  RMBI::SendGameEvent(As<BiEventRM9::GameEventType>(208), kTypeName, "");
-}
-void Halloween2021ActivityBI::ViewCards() { GalleryCards(209); }
-void Halloween2021ActivityBI::ShareGallery() { GalleryCards(188); }
-
+void Halloween2021ActivityBI::OpenGallery() { SeasonalHubBI::SendAlbumEntry(kTypeName); }
+void Halloween2021ActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
+void Halloween2021ActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
 void Halloween2021ActivityBI::GalleryCards(int gameEventType) {
-  std::string state;
-  auto* albums = GalleryActivityModelManager::Instance();
-  for (const auto& model : albums->Models()) {
-    if (!model || model->Config().ActivityType() != kTypeName) continue;
-    const int owned = albums->MyCardsCount(model.get());
-    state = owned == static_cast<int>(model->Cards().size()) ? "own" : "miss";
-    break;
-  }
-  RMBI::SendGameEvent(As<BiEventRM9::GameEventType>(gameEventType), kTypeName, state);
+  SeasonalHubBI::SendAlbumCards(gameEventType, kTypeName);
 }
 
 }  // namespace Corvane

@@ -1,8 +1,8 @@
 #pragma once
 // The ops events a hub's funnel sends alike: one event per step, under the
 // hub's event type and its model's entry id, with the round its `Rounds`
-// class counts and the owned card count where a step reports it; and the
-// reason records of its card redeems and level passes. The steps sit in
+// class counts and the owned card count where a step reports it; the phase
+// change; and the reason records of its card redeems and level passes. The steps sit in
 // SeasonalFunnelBISteps.h, which the edition's BI source includes and
 // instantiates once.
 #include <string>
@@ -17,7 +17,9 @@ template <class Rounds, class Model, int EventType>
 class SeasonalFunnelBI {
  public:
   static constexpr int kEventType = EventType;
-  static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {});
+  // `round` 0: the round count.
+  static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {},
+                        const std::string& data3 = {}, int round = 0);
 
   static void ShowButton();
   static void ShowNotice(bool isAuto);
@@ -38,6 +40,8 @@ class SeasonalFunnelBI {
  protected:
   // The owned card count, as the events' data texts report it.
   static std::string Owned();
+  // The event's new phase: open ("unlock", "2") or counting down to it ("countdown", "1").
+  static void SendPhase(bool open);
 };
 
 }  // namespace Corvane

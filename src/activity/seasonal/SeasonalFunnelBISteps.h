@@ -13,9 +13,10 @@ namespace Corvane {
 
 template <class Rounds, class Model, int EventType>
 void SeasonalFunnelBI<Rounds, Model, EventType>::SendEvent(int eventAction, bool isAuto, const std::string& data1,
-                                                          const std::string& data2) {
-  SeasonalHubBI::SendOpsEvent(Model::Instance()->ActivityId, kEventType, eventAction, isAuto, Rounds::RoundCount(),
-                              data1, data2, {});
+                                                          const std::string& data2, const std::string& data3,
+                                                          int round) {
+  SeasonalHubBI::SendOpsEvent(Model::Instance()->ActivityId, kEventType, eventAction, isAuto,
+                              round == 0 ? Rounds::RoundCount() : round, data1, data2, data3);
 }
 
 template <class Rounds, class Model, int EventType>
@@ -75,6 +76,11 @@ void SeasonalFunnelBI<Rounds, Model, EventType>::ShowShortage(int cardId) {
 template <class Rounds, class Model, int EventType>
 void SeasonalFunnelBI<Rounds, Model, EventType>::Share() {
   SendEvent(seasonalfunnel::Bi::OPS_EVENT_ACTION_REWARD_SHARE, false, Owned());
+}
+
+template <class Rounds, class Model, int EventType>
+void SeasonalFunnelBI<Rounds, Model, EventType>::SendPhase(bool open) {
+  SendEvent(seasonalfunnel::Bi::OPS_EVENT_ACTION_NEW_PHASE, false, open ? "unlock" : "countdown", open ? "2" : "1");
 }
 
 // A redeem names the album's debris type (-1 without an album) and the card.

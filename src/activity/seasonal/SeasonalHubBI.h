@@ -18,4 +18,11 @@ inline BIIAPExtra PurchasePlacement(int placement) {
 void SendOpsEvent(const std::string& eventId, int eventType, int eventAction, bool isAuto, int round,
                   const std::string& data1, const std::string& data2, const std::string& data3);
 
+// The funnel game events of a hub's album, named by its key `albumType`: the
+// album window opened (208), and its cards viewed (209) or shared (188) with
+// "own" when every card of the album is owned, "miss" when not, empty without
+// the album.
+void SendAlbumEntry(const std::string& albumType);
+void SendAlbumCards(int gameEventType, const std::string& albumType);
+
 }  // namespace Corvane::SeasonalHubBI
