@@ -173,7 +173,8 @@ void Christmas2020LevelWindows::Uninstall() {
 // ---- start and retry: the shared part ------------------------------------------------------
 
 Christmas2020LevelStartBase::Christmas2020LevelStartBase() = default;
-Christmas2020LevelStartBase::Christmas2020LevelStartBase(const Christmas2020LevelStartBase& other) : UIWindow(other) {}
+Christmas2020LevelStartBase::Christmas2020LevelStartBase(const Christmas2020LevelStartBase& other)
+    : SeasonalHubStartWindow(static_cast<const UIWindow&>(other)) {}
 Christmas2020LevelStartBase::~Christmas2020LevelStartBase() = default;
 
 void Christmas2020LevelStartBase::PrivateAwake() {
@@ -200,28 +201,16 @@ void Christmas2020LevelStartBase::AttachFloatingObject() {
     Christmas2020FloatingObjectController::Attach(node->gameObject());
 }
 
-void Christmas2020LevelStartBase::OnCloseWindow(bool destroy) {
-  Listen(false);
-  UIWindow::OnCloseWindow(destroy);
-}
-
-void Christmas2020LevelStartBase::OnDestroy() {
-  Listen(false);
-  UIWindow::OnDestroy();
-}
-
-void Christmas2020LevelStartBase::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
-
 void Christmas2020LevelStartBase::Fill(std::shared_ptr<ActivityLevelConfig> level) {
   levelConfig_ = std::move(level);
-  startModel_.reset();
+  _levelStartModel.reset();
   if (!levelConfig_) {
     engine::Debug::LogWarning("Christmas2020StartUI: no event level to show; the panels stay empty");
     return;
   }
-  startModel_ = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(levelConfig_));
-  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*startModel_);
-  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
+  _levelStartModel = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(levelConfig_));
+  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
+  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
 void Christmas2020LevelStartBase::ShowTitle(int activityLevelId) {
@@ -257,16 +246,11 @@ void Christmas2020LevelStartBase::UpdateTime() {
     SetText(view_.__TimeTextTextMesh.Get(), M().GetLuckyDaysLastTimeString());
 }
 
-void Christmas2020LevelStartBase::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
-  if (!startModel_) return;
-  // Every boost reads its count and state again before the panel redraws.
-  for (const auto& boost : startModel_->Boosts)
+void Christmas2020LevelStartBase::OnRefreshBoostStoreEvent(BaseEvent& e) {
+  if (!_levelStartModel) return;
+  for (const auto& boost : _levelStartModel->Boosts)
     if (boost) boost->Refresh(true);
-  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
-}
-
-std::vector<BoostTypeEnum> Christmas2020LevelStartBase::PlayBoosts() const {
-  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
+  SeasonalHubStartWindow::OnRefreshBoostStoreEvent(e);
 }
 
 // ---- start window ----------------------------------------------------------------------------

@@ -58,8 +58,11 @@ struct Christmas2020LevelWindows {
   static void Uninstall();
 };
 
-// The start window and the retry window: one layout, the same panels.
-class Christmas2020LevelStartBase : public UIWindow {
+// The start window and the retry window: one layout, the same panels. The
+// panels, the start model, the boost store's listeners and the boosts a play
+// takes are SeasonalHubStartWindow's.
+class Christmas2020LevelStartBase
+    : public SeasonalHubStartWindow<Christmas2020LevelTargets, Christmas2020LevelBoosts> {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020StartUI";
   static constexpr const char* kPlateDefault = "Christmas2020_levelStart_icon_boost_plate_1";
@@ -69,18 +72,13 @@ class Christmas2020LevelStartBase : public UIWindow {
   Christmas2020LevelStartBase(const Christmas2020LevelStartBase& other);
   ~Christmas2020LevelStartBase() override;
   void PrivateAwake() override;
-  void OnCloseWindow(bool destroy) override;
-  void OnDestroy() override;
   void Update() override;
   virtual void OnCloseClick() = 0;
   virtual void OnPlayClick() = 0;
-  void OnRefreshBoostStoreEvent(BaseEvent& e);
+  // Every boost of the start model reads its count and state again before the panel redraws.
+  void OnRefreshBoostStoreEvent(BaseEvent& e) override;
   // Once a second: the lucky days' time left while their group shows.
   void UpdateTime();
-  // The chosen boosts in their order, then the boosts the win streak grants (duplicates kept).
-  std::vector<BoostTypeEnum> PlayBoosts() const;
-  Christmas2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
-  Christmas2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return levelConfig_; }
   const Christmas2020StartUIView& view() const { return view_; }
 
@@ -93,14 +91,9 @@ class Christmas2020LevelStartBase : public UIWindow {
   void ShowLuckyDays();
   // The floating streak object on the window's own node.
   void AttachFloatingObject();
-  void Listen(bool on);
   std::shared_ptr<ActivityLevelConfig> levelConfig_;
-  std::unique_ptr<ActivityLevelStartModel> startModel_;
-  std::unique_ptr<Christmas2020LevelTargets> _xmasLevelTargets;
-  std::unique_ptr<Christmas2020LevelBoosts> _xmasLevelBoosts;
 
  private:
-  bool listening_ = false;
   double lastTime_ = -1;
 };
 
