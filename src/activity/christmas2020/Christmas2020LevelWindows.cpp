@@ -173,7 +173,8 @@ void Christmas2020LevelWindows::Uninstall() {
 // ---- start and retry: the shared part ------------------------------------------------------
 
 Christmas2020LevelStartBase::Christmas2020LevelStartBase() = default;
-Christmas2020LevelStartBase::Christmas2020LevelStartBase(const Christmas2020LevelStartBase& other) : UIWindow(other) {}
+Christmas2020LevelStartBase::Christmas2020LevelStartBase(const Christmas2020LevelStartBase& other)
+    : SeasonalHubStartWindow(static_cast<const UIWindow&>(other)) {}
 Christmas2020LevelStartBase::~Christmas2020LevelStartBase() = default;
 
 void Christmas2020LevelStartBase::PrivateAwake() {
@@ -200,28 +201,16 @@ void Christmas2020LevelStartBase::AttachFloatingObject() {
     Christmas2020FloatingObjectController::Attach(node->gameObject());
 }
 
-void Christmas2020LevelStartBase::OnCloseWindow(bool destroy) {
-  Listen(false);
-  UIWindow::OnCloseWindow(destroy);
-}
-
-void Christmas2020LevelStartBase::OnDestroy() {
-  Listen(false);
-  UIWindow::OnDestroy();
-}
-
-void Christmas2020LevelStartBase::Listen(bool on) { seasonal::ListenBoostStore(this, on, listening_); }
-
 void Christmas2020LevelStartBase::Fill(std::shared_ptr<ActivityLevelConfig> level) {
   levelConfig_ = std::move(level);
-  startModel_.reset();
+  _levelStartModel.reset();
   if (!levelConfig_) {
     engine::Debug::LogWarning("Christmas2020StartUI: no event level to show; the panels stay empty");
     return;
   }
-  startModel_ = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(levelConfig_));
-  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*startModel_);
-  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
+  _levelStartModel = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(levelConfig_));
+  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
+  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
 void Christmas2020LevelStartBase::ShowTitle(int activityLevelId) {
@@ -257,16 +246,11 @@ void Christmas2020LevelStartBase::UpdateTime() {
     SetText(view_.__TimeTextTextMesh.Get(), M().GetLuckyDaysLastTimeString());
 }
 
-void Christmas2020LevelStartBase::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
-  if (!startModel_) return;
-  // Every boost reads its count and state again before the panel redraws.
-  for (const auto& boost : startModel_->Boosts)
+void Christmas2020LevelStartBase::OnRefreshBoostStoreEvent(BaseEvent& e) {
+  if (!_levelStartModel) return;
+  for (const auto& boost : _levelStartModel->Boosts)
     if (boost) boost->Refresh(true);
-  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
-}
-
-std::vector<BoostTypeEnum> Christmas2020LevelStartBase::PlayBoosts() const {
-  return seasonal::ChosenAndStreakBoosts(_xmasLevelBoosts.get());
+  SeasonalHubStartWindow::OnRefreshBoostStoreEvent(e);
 }
 
 // ---- start window ----------------------------------------------------------------------------
@@ -360,18 +344,7 @@ void Christmas2020LevelRetryController::OnPlayClick() {
 
 Christmas2020LevelCompletedUIController* Christmas2020LevelCompletedUIController::Open(LevelCollection* lc) {
   RegisterAnimationEvents();
-  auto* window =
-      UIManager::Instance()->OpenWindow<Christmas2020LevelCompletedUIController>(kLayout, UIWindowType::PopupTip);
-  if (!window) return nullptr;
-  window->Init(lc);
-  window->SaveResult(nullptr);
-  auto& m = *BellActivityModel();
-  m.SetNormalExitLevel(true);
-  auto full = m.GetCurrFullConstantConfig();
-  if (full && lc && lc->LevelId > full->winStreakOpenLevel()) m.AddConstantWins();
-  m.needOpenWinStreakUIUp = true;
-  window->InitUI();
-  return window;
+  return OpenFor<Christmas2020LevelCompletedUIController>(kLayout, lc);
 }
 
 Christmas2020ActivityModel* Christmas2020LevelCompletedUIController::BellActivityModel() {
@@ -396,91 +369,68 @@ void Christmas2020LevelCompletedUIController::OnOpenWindow(const Args& args) {
   if (ActivityGroup) Christmas2020FloatingObjectController::Create(ActivityGroup.Get());
 }
 
-void Christmas2020LevelCompletedUIController::Init(LevelCollection* lc) {
-  _levelCollection = lc;
-  isExit = false;
-  started_ = false;
-}
-
-void Christmas2020LevelCompletedUIController::SaveResult(const std::function<void()>& callback) {
+void Christmas2020LevelCompletedUIController::BookResult() {
   // The level's own event counts it even when another event was live in it.
   if (_levelCollection) ActivityUtils::SaveResult(_levelCollection);
-  if (callback) callback();
+  auto& m = *BellActivityModel();
+  m.SetNormalExitLevel(true);
+  auto full = m.GetCurrFullConstantConfig();
+  if (full && _levelCollection && _levelCollection->LevelId > full->winStreakOpenLevel()) m.AddConstantWins();
+  m.needOpenWinStreakUIUp = true;
+  ReportResult(_levelCollection);
 }
 
 void Christmas2020LevelCompletedUIController::InitUI() {
   LevelCollection* lc = _levelCollection;
-  ReportResult(lc);
-  SetText(_view.__TitleTextMesh.Get(), LevelTitle(lc ? lc->ActivityLevelId : 0));
+  ShowTitle(_view.__TitleTextMesh.Get());
   const int count = lc ? lc->GetCurrentActivityCount(BellActivityModel()->ActivityType) : 0;
-  if (auto* animator = _view.Animator.Get()) animator->Play(kAppear, 0.0f);
+  Play(_view.Animator.Get(), kAppear);
   const bool multiplied = BellActivityModel()->luckyDaysActived() && count != 0;
   const int rate = BellActivityModel()->luckyDaysRewardRate();
   SetText(_view.__Target1TextTextMesh.Get(), std::to_string(multiplied ? count * rate : count));
   SetActive(Go(_view.__ImageImage), multiplied);
   SetActive(Go(_view.__MultipleTextTextMesh), multiplied);
   if (multiplied) SetText(_view.__MultipleTextTextMesh.Get(), "x" + std::to_string(rate));
-  AudioManager::StopAllMusic();
-  AudioManager::PlaySound("sfx_win");
+  ShowWon();
 }
 
-void Christmas2020LevelCompletedUIController::end() { doubleend(); }
+// The appear clip and a double-coin clip may both fire: one follow-up.
+void Christmas2020LevelCompletedUIController::end() { AfterAppear(false); }
 
-void Christmas2020LevelCompletedUIController::doubleend() {
-  // The appear clip and a double-coin clip may both fire: one follow-up.
-  if (started_) return;
-  started_ = true;
-  StartRoutine(CheckStart(0));
+void Christmas2020LevelCompletedUIController::doubleend() { AfterAppear(false); }
+
+bool Christmas2020LevelCompletedUIController::BeforePiggyBank() {
+  Play(_view.Animator.Get(), kLoop);
+  return false;
 }
 
-engine::Routine Christmas2020LevelCompletedUIController::CheckStart(float delayTime) {
-  engine::Ref<Christmas2020LevelCompletedUIController> self = this;
-  if (delayTime > 0) co_await engine::WaitForSeconds{delayTime};
-  if (!self) co_return;
-  if (auto* animator = _view.Animator.Get()) animator->Play(kLoop, 0.0f);
-  CheckPiggyBank();
-}
-
-void Christmas2020LevelCompletedUIController::CheckPiggyBank() {
-  engine::Ref<Christmas2020LevelCompletedUIController> self = this;
-  auto checkEnd = [self] {
-    if (self) self->StartRoutine(self->CheckEnd());
-  };
-  // The piggy bank's window starts the end check when its animation is over.
-  if (!seasonal::OpenFirstPiggyFill(checkEnd, _levelCollection)) checkEnd();
-}
-
-engine::Routine Christmas2020LevelCompletedUIController::CheckEnd() {
-  engine::Ref<Christmas2020LevelCompletedUIController> self = this;
-  co_await engine::EndOfFrame{};
-  if (!self) co_return;
+void Christmas2020LevelCompletedUIController::AfterPiggyBank() {
   if (BellActivityModel()->lastConstantWinsRewardID < 1) {
-    EnableExit();
-    co_return;
+    SetButtonsInteractable(true);
+    return;
   }
   auto* box = Christmas2020WinStreaksBoxGetRewardController::Open();
   if (!box) {
-    EnableExit();
-    co_return;
+    SetButtonsInteractable(true);
+    return;
   }
+  engine::Ref<Christmas2020LevelCompletedUIController> self = this;
   box->Init(1, [self] {
-    if (self) self->EnableExit();
+    if (self) self->SetButtonsInteractable(true);
   });
 }
 
-void Christmas2020LevelCompletedUIController::EnableExit() { SetInteractable(_view.ExitButtonButton.Get(), true); }
+void Christmas2020LevelCompletedUIController::SetButtonsInteractable(bool on) {
+  locked_ = !on;
+  SetInteractable(_view.ExitButtonButton.Get(), on);
+}
 
 bool Christmas2020LevelCompletedUIController::ExitEnabled() const {
   const engine::Button* button = _view.ExitButtonButton.Get();
   return button && button->interactable;
 }
 
-void Christmas2020LevelCompletedUIController::OnClickExit() {
-  if (isExit) return;
-  AudioManager::PlaySound("sfx_button_s");
-  isExit = true;
-  Christmas2020LevelWindows::Setup().LeaveToLobby(true, true);
-}
+void Christmas2020LevelCompletedUIController::LeaveWon() { Christmas2020LevelWindows::Setup().LeaveToLobby(true, true); }
 
 void Christmas2020LevelCompletedUIController::OnCloseClick() {
   AudioManager::PlaySound("sfx_button_s");

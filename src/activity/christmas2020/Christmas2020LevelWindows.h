@@ -21,9 +21,10 @@
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalHubStartWindow.h"
+#include "activity/seasonal/SeasonalLevelCompletedWindow.h"
 #include "activity/seasonal/SeasonalLevelWarningWindow.h"
 #include "economy/store/PurchaseExtra.h"
-#include "engine/Routine.h"
 #include "level/ui/MoreguestBundleController.h"
 #include "level/ui/MoreguestController.h"
 #include "ui/UIWindow.h"
@@ -57,8 +58,11 @@ struct Christmas2020LevelWindows {
   static void Uninstall();
 };
 
-// The start window and the retry window: one layout, the same panels.
-class Christmas2020LevelStartBase : public UIWindow {
+// The start window and the retry window: one layout, the same panels. The
+// panels, the start model, the boost store's listeners and the boosts a play
+// takes are SeasonalHubStartWindow's.
+class Christmas2020LevelStartBase
+    : public SeasonalHubStartWindow<Christmas2020LevelTargets, Christmas2020LevelBoosts> {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020StartUI";
   static constexpr const char* kPlateDefault = "Christmas2020_levelStart_icon_boost_plate_1";
@@ -68,18 +72,13 @@ class Christmas2020LevelStartBase : public UIWindow {
   Christmas2020LevelStartBase(const Christmas2020LevelStartBase& other);
   ~Christmas2020LevelStartBase() override;
   void PrivateAwake() override;
-  void OnCloseWindow(bool destroy) override;
-  void OnDestroy() override;
   void Update() override;
   virtual void OnCloseClick() = 0;
   virtual void OnPlayClick() = 0;
-  void OnRefreshBoostStoreEvent(BaseEvent& e);
+  // Every boost of the start model reads its count and state again before the panel redraws.
+  void OnRefreshBoostStoreEvent(BaseEvent& e) override;
   // Once a second: the lucky days' time left while their group shows.
   void UpdateTime();
-  // The chosen boosts in their order, then the boosts the win streak grants (duplicates kept).
-  std::vector<BoostTypeEnum> PlayBoosts() const;
-  Christmas2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
-  Christmas2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return levelConfig_; }
   const Christmas2020StartUIView& view() const { return view_; }
 
@@ -92,14 +91,9 @@ class Christmas2020LevelStartBase : public UIWindow {
   void ShowLuckyDays();
   // The floating streak object on the window's own node.
   void AttachFloatingObject();
-  void Listen(bool on);
   std::shared_ptr<ActivityLevelConfig> levelConfig_;
-  std::unique_ptr<ActivityLevelStartModel> startModel_;
-  std::unique_ptr<Christmas2020LevelTargets> _xmasLevelTargets;
-  std::unique_ptr<Christmas2020LevelBoosts> _xmasLevelBoosts;
 
  private:
-  bool listening_ = false;
   double lastTime_ = -1;
 };
 
@@ -128,43 +122,47 @@ class Christmas2020LevelRetryController : public Christmas2020LevelStartBase {
   LevelCollection* level_ = nullptr;
 };
 
-class Christmas2020LevelCompletedUIController : public UIWindow {
+class Christmas2020LevelCompletedUIController : public SeasonalLevelCompletedWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020LevelCompletedUI";
   static constexpr const char* kAppear = "Christmas2020_Complete_appear";
   static constexpr const char* kLoop = "Christmas2020_Complete_Loop";
-  Christmas2020LevelCompletedUIController() = default;
+  Christmas2020LevelCompletedUIController() : SeasonalLevelCompletedWindow(SeasonalPiggyRule::FirstBankFill) {}
   // A copy has no binding; it binds when it wakes.
-  Christmas2020LevelCompletedUIController(const Christmas2020LevelCompletedUIController& other) : UIWindow(other) {}
+  Christmas2020LevelCompletedUIController(const Christmas2020LevelCompletedUIController& other)
+      : SeasonalLevelCompletedWindow(other) {}
   using View = Christmas2020LevelCompletedUIView;
   const View& view() const { return _view; }
   static Christmas2020LevelCompletedUIController* Open(LevelCollection* lc);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void Init(LevelCollection* lc);
-  void SaveResult(const std::function<void()>& callback);
-  void InitUI();
-  void OnClickExit();
+  void InitUI() override;
   void OnCloseClick();
   int GetRewardCount() const { return 100; }
   // The appear clip's event; the double-coin clip's.
   void end();
   void doubleend();
   bool ExitEnabled() const;
-  bool IsExit() const { return isExit; }
+  bool IsExit() const { return Left(); }
   // The event this window closes a level of.
   static Christmas2020ActivityModel* BellActivityModel();
 
+ protected:
+  // Saved first, then the win counted for the daily streak, then the result reported.
+  void BookResult() override;
+  // The loop clip.
+  bool BeforePiggyBank() override;
+  // The box of a new streak gift, then the exit wakes.
+  void AfterPiggyBank() override;
+  // Only the exit: it starts asleep in the layout.
+  void SetButtonsInteractable(bool on) override;
+  // The exit (and the close button, which also leaves) leaves once, whether or not it woke.
+  bool IgnoresTaps() const override { return Left(); }
+  void LeaveWon() override;
+
  private:
-  engine::Routine CheckStart(float delayTime);
-  void CheckPiggyBank();
-  engine::Routine CheckEnd();
-  void EnableExit();
   View _view;
-  LevelCollection* _levelCollection = nullptr;
   engine::Ref<engine::GameObject> ActivityGroup;
-  bool isExit = false;
-  bool started_ = false;
 };
 
 class Christmas2020LevelFailedUIController : public EventLevelFailedController {

@@ -162,13 +162,8 @@ engine::GameObject* Easter2020LevelWindows::CreateLevelObject(ActivityLevelObjec
 
 EventLevelCompletedController* EventLevelCompletedController::Open(const EventLevelWindowsSetup& setup,
                                                                    LevelCollection* lc) {
-  auto* window = UIManager::Instance()->OpenWindow<EventLevelCompletedController>(
-      setup.folder + "/" + setup.completedLayout, UIWindowType::PopupTip);
-  if (!window) return nullptr;
-  window->Init(setup, lc);
-  window->SaveResult({});
-  window->InitUI();
-  return window;
+  return OpenFor<EventLevelCompletedController>(setup.folder + "/" + setup.completedLayout, lc,
+                                                [&](EventLevelCompletedController& w) { w.Init(setup, lc); });
 }
 
 EventLevelCompletedController::View::View() {
@@ -202,12 +197,11 @@ void EventLevelCompletedController::OnOpenWindow(const Args& args) {
 
 void EventLevelCompletedController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
   setup_ = &setup;
-  level_ = lc;
+  SeasonalLevelCompletedWindow::Init(lc);
 }
 
 void EventLevelCompletedController::SaveResult(const std::function<void()>& callback) {
-  ReportResult(level_);
-  if (level_) ActivityUtils::SaveResult(level_);
+  BookResult();
   if (callback) callback();
 }
 
@@ -219,62 +213,33 @@ void EventLevelCompletedController::SetButtonsInteractable(bool on) {
 
 void EventLevelCompletedController::InitUI() {
   if (!setup_) return;
-  SetText(_view.TitleText.Get(), LevelTitle(level_));
+  ShowTitle(_view.TitleText.Get());
   const bool more = setup_->levelsWon() < setup_->levelCount();
   SetActive(Go(_view.DescriptionText), more);
   if (more) SetText(_view.DescriptionText.Get(), Format(setup_->finishTextKey, setup_->leftToNextReward()));
   // The bells the level collected, before the multiplier; the badge tells it is running.
-  SetText(_view.CurrencyText.Get(), std::to_string(level_ ? level_->GetCurrentActivityCount(M().ActivityType) : 0));
+  LevelCollection* lc = _levelCollection;
+  SetText(_view.CurrencyText.Get(), std::to_string(lc ? lc->GetCurrentActivityCount(M().ActivityType) : 0));
   SetActive(_view.MultipleState.Get(), setup_->multiplied());
-  AudioManager::StopAllMusic();
-  AudioManager::PlaySound("sfx_win");
-
-  SetButtonsInteractable(false);
-  StartRoutine(CheckStart());
+  ShowWon();
+  FollowUp(kLockedSeconds);
 }
 
-engine::Routine EventLevelCompletedController::CheckStart() {
-  SetButtonsInteractable(false);
-  co_await engine::WaitForSecondsRealtime{kLockedSeconds};
+bool EventLevelCompletedController::BeforePiggyBank() {
   engine::GameObject* group = _view.ActivityGroup.Get();
   auto* canvas = gameObject()->GetComponent<engine::Canvas>();
   const int order = (canvas ? canvas->sortingOrder : 0) + 1;
-  if (group && setup_ && setup_->createFloating && setup_->createFloating(group, level_, order, true))
-    co_await engine::EndOfFrame{};
-  co_await CheckPiggyBank();
+  return group && setup_ && setup_->createFloating && setup_->createFloating(group, _levelCollection, order, true);
 }
 
-engine::Routine EventLevelCompletedController::CheckPiggyBank() {
-  // The piggy-bank window runs CheckEnd when it goes; without it, CheckEnd runs now.
-  engine::Ref<EventLevelCompletedController> self = this;
-  auto end = [self] {
-    if (self) self->StartRoutine(self->CheckEnd());
-  };
-  if (seasonal::OpenFirstPiggyFill(end, level_)) co_return;
-  co_await CheckEnd();
-}
+void EventLevelCompletedController::LeaveWon() { setup_->LeaveToLobby(true, true); }
 
-engine::Routine EventLevelCompletedController::CheckEnd() {
-  co_await engine::EndOfFrame{};
-  SetButtonsInteractable(true);
-}
-
-void EventLevelCompletedController::OnClickExit() {
-  if (locked_ || !setup_) return;
-  AudioManager::PlaySound("sfx_button_s");
-  setup_->LeaveToLobby(true, true);
-}
-
-void EventLevelCompletedController::OnClickNext() {
-  if (locked_ || !setup_) return;
-  AudioManager::PlaySound("sfx_button_s");
-  auto open = setup_->openNextStart;
-  CloseWindowWithinUIMgr(true, false);
-  if (open) open();
+void EventLevelCompletedController::OpenNextStart() {
+  if (setup_->openNextStart) setup_->openNextStart();
 }
 
 void EventLevelCompletedController::OnCloseClick() {
-  if (locked_ || !setup_) return;
+  if (IgnoresTaps()) return;
   AudioManager::PlaySound("sfx_button_s");
   if (setup_->openMain) setup_->openMain("lobby");
 }
@@ -519,13 +484,8 @@ Easter2020ActivityModel* Easter2020LevelRetryController::BellActivityModel() {
 }
 
 Easter2020LevelCompletedUIController* Easter2020LevelCompletedUIController::Open(LevelCollection* lc) {
-  auto* window =
-      UIManager::Instance()->OpenWindow<Easter2020LevelCompletedUIController>(kLayout, UIWindowType::PopupTip);
-  if (!window) return nullptr;
-  window->Init(Easter2020LevelWindows::Setup(), lc);
-  window->SaveResult({});
-  window->InitUI();
-  return window;
+  return OpenFor<Easter2020LevelCompletedUIController>(
+      kLayout, lc, [lc](Easter2020LevelCompletedUIController& w) { w.Init(Easter2020LevelWindows::Setup(), lc); });
 }
 
 Easter2020LevelFailedUIController* Easter2020LevelFailedUIController::Open(LevelCollection* lc) {

@@ -14,9 +14,9 @@
 #include "activity/easter2020/Easter2020StartWindow.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
+#include "activity/seasonal/SeasonalLevelCompletedWindow.h"
 #include "economy/LevelEnums.h"
 #include "engine/Fwd.h"
-#include "engine/Routine.h"
 #include "engine/ui/ButtonCalls.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -75,7 +75,10 @@ struct Easter2020LevelWindows {
                                                engine::GameObject* parent);
 };
 
-class EventLevelCompletedController : public UIWindow {
+// The shared completed window on the set-up's layout: a second after it
+// opens the floating counter, then the first piggy bank's fill window, then
+// the buttons wake; close opens the event's main window.
+class EventLevelCompletedController : public SeasonalLevelCompletedWindow {
  public:
   static constexpr float kLockedSeconds = 1.0f;
   class View : public CodeGenView {
@@ -86,34 +89,30 @@ class EventLevelCompletedController : public UIWindow {
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
+  EventLevelCompletedController() : SeasonalLevelCompletedWindow(SeasonalPiggyRule::FirstBankFill) {}
   const View& view() const { return _view; }
   static EventLevelCompletedController* Open(const EventLevelWindowsSetup& setup, LevelCollection* lc);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Init(const EventLevelWindowsSetup& setup, LevelCollection* lc);
   void SaveResult(const std::function<void()>& callback);
-  void InitUI();
-  void OnClickExit();
-  void OnClickNext();
+  void InitUI() override;
   void OnCloseClick();
-  bool ButtonsLocked() const { return locked_; }
   // The reward count the window names.
   static int GetRewardCount() { return 100; }
 
  protected:
-  // After a second: the floating counter, then the piggy-bank step.
-  engine::Routine CheckStart();
-  // The piggy bank shows what the win dropped into it, or CheckEnd at once.
-  engine::Routine CheckPiggyBank();
-  // One frame later the buttons wake.
-  engine::Routine CheckEnd();
+  // The floating counter in the window's "ActivityGroup".
+  bool BeforePiggyBank() override;
+  void SetButtonsInteractable(bool on) override;
+  // Without a set-up no tap does anything.
+  bool IgnoresTaps() const override { return locked_ || !setup_; }
+  void LeaveWon() override;
+  void OpenNextStart() override;
 
  private:
-  void SetButtonsInteractable(bool on);
   View _view;
   const EventLevelWindowsSetup* setup_ = nullptr;
-  LevelCollection* level_ = nullptr;
-  bool locked_ = false;
 };
 
 // The failed window of every level event: their layouts share these children.

@@ -17,6 +17,7 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalHubLevelEntry.h"
 #include "activity/seasonal/SeasonalHubStartWindowSteps.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/streak/WinStreakActivityModel.h"
@@ -24,7 +25,6 @@
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
-#include "app/SceneFsm.h"
 #include "config/CommonUtilsTime.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
@@ -51,8 +51,6 @@
 #include "ui/views/MainUIView.h"
 #include "world/BoostModel.h"
 #include "world/ClientMgr.h"
-#include "world/EnterGameParm.h"
-#include "world/UiLoadingController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021StartUIController, Halloween2021StartUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021LevelRetryController, Halloween2021LevelRetryController);
@@ -357,13 +355,6 @@ void Halloween2021StartUIController::OnPlayClick() {
   if (_view.__PlayButtonButton) _view.__PlayButtonButton->interactable = false;
   const Halloween2021PlayBoosts boosts = GetActivedBoosts();
   const int activityLevelId = _levelConfig->ActivityLevelId();
-  GameBIManager::Instance()->EnterLevel(activityLevelId, false);
-  EnterGameParm parm;
-  parm.LevelID = _levelConfig->Halloween2020LevelConfig->LevelId();
-  parm.ActivityLevelId = activityLevelId;
-  parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(kType);
-  parm.BoostIds = boosts.active;
-  parm.FreeBoostIds = boosts.free;
   // Back in the decoration scene, the start window of the next level shows.
   Halloween2021LevelWindows::CheckRMStartUIAction() = [] { Halloween2021StartUIController::Open(true); };
   TaskManager::Instance().AddAction(Halloween2021LevelWindows::kTaskKey,
@@ -371,9 +362,9 @@ void Halloween2021StartUIController::OnPlayClick() {
   M().AddEnterGameTimes(activityLevelId);
   M().IsGameToMap = true;
   M().IsGameToMap_worldCheck = true;
-  UiLoadingController::SetLoadingPrefab(Define::PATH_LOADING, false);
-  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
-  else engine::Debug::LogError("Halloween2021StartUI: no scene state machine; the event level does not start");
+  seasonal::EnterEventLevel("Halloween2021StartUI", activityLevelId, _levelConfig->Halloween2020LevelConfig->LevelId(),
+                            boosts.active, static_cast<CorvaneKit::Storage::EActivityType>(kType),
+                            Define::PATH_LOADING, boosts.free);
 }
 
 // ---- retry window ------------------------------------------------------------------------------

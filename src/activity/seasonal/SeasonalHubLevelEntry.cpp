@@ -11,10 +11,12 @@
 namespace Corvane::seasonal {
 
 void EnterEventLevel(const char* window, int activityLevelId, int levelId, std::vector<BoostTypeEnum> boosts,
-                     CorvaneKit::Storage::EActivityType activityType, const std::string& loadingPath) {
+                     CorvaneKit::Storage::EActivityType activityType, const std::string& loadingPath,
+                     std::vector<BoostTypeEnum> freeBoosts) {
   GameBIManager::Instance()->EnterLevel(activityLevelId, false);
   EnterGameParm parm;
   parm.BoostIds = std::move(boosts);
+  parm.FreeBoostIds = std::move(freeBoosts);
   parm.LevelID = levelId;
   parm.ActivityLevelId = activityLevelId;
   parm.ActivityType = activityType;

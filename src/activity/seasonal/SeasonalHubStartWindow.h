@@ -23,11 +23,13 @@ class SeasonalHubStartWindow : public UIWindow {
  public:
   static constexpr int kSlots = 4;
 
+  SeasonalHubStartWindow() = default;
   void OnCloseWindow(bool destroy) override;
   void OnDestroy() override;
   // "REFRESH_BOOST_STORE" / "REFRESH_PURCHASE_STORE": the panel derives every
-  // boost model's state again, then redraws.
-  void OnRefreshBoostStoreEvent(BaseEvent& e);
+  // boost model's state again, then redraws. An edition may first refresh
+  // the start model's boosts.
+  virtual void OnRefreshBoostStoreEvent(BaseEvent& e);
   // The boost slot's tap (0 to 3), as the boosts panel handles it.
   void OnClickBoost(int slot);
   // The boosts the level takes: the selected ones in their order, then every
@@ -37,6 +39,9 @@ class SeasonalHubStartWindow : public UIWindow {
   Boosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
 
  protected:
+  // A copy of an edition's window (its own copy constructor passes the
+  // window): no panels and no start model; they are made when it wakes.
+  explicit SeasonalHubStartWindow(const UIWindow& copyOf) : UIWindow(copyOf) {}
   void Listen(bool on);
 
   std::unique_ptr<Targets> _xmasLevelTargets;

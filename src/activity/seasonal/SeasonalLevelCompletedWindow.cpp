@@ -1,13 +1,37 @@
 #include "activity/seasonal/SeasonalLevelCompletedWindow.h"
 
+#include <utility>
+
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "app/AudioManager.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/anim/Animator.h"
+#include "level/ui/LevelCompletedSeams.h"
 
 namespace Corvane {
+
+namespace {
+
+using Self = engine::Ref<SeasonalLevelCompletedWindow>;
+
+// One frame after the piggy bank's window goes (at the end of that frame by
+// the first bank's rule), `then` runs on the window.
+engine::Routine AfterFrame(Self window, bool endOfFrame, std::function<void()> then) {
+  if (endOfFrame) co_await engine::EndOfFrame{};
+  else co_await engine::NextFrame{};
+  if (window && then) then();
+}
+
+}  // namespace
+
+void SeasonalLevelCompletedWindow::Init(LevelCollection* lc) {
+  _levelCollection = lc;
+  ended_ = false;
+  left_ = false;
+}
 
 void SeasonalLevelCompletedWindow::BookResult() {
   seasonal::ReportResult(_levelCollection);
@@ -35,22 +59,41 @@ void SeasonalLevelCompletedWindow::AfterAppear(bool luckyDays) {
   float delay = 0;
   if (luckyDays) {
     ShowLuckyDays();
-    delay = 1.0f;
+    delay = kLuckyDaysSeconds;
   }
-  engine::Ref<SeasonalLevelCompletedWindow> self = this;
-  seasonal::PiggyBankStep(this, delay, _levelCollection, [self] {
-    if (self) self->SetButtonsInteractable(true);
-  });
+  FollowUp(delay);
+}
+
+bool SeasonalLevelCompletedWindow::OpenPiggyBank(std::function<void()> next) {
+  if (piggy_ == SeasonalPiggyRule::FirstBankFill) return seasonal::OpenFirstPiggyFill(std::move(next), _levelCollection);
+  return LevelCompletedServices::Events().OpenPiggyBankReward(std::move(next), _levelCollection);
+}
+
+void SeasonalLevelCompletedWindow::FollowUp(float delay) {
+  StartRoutine([](Self me, float wait) -> engine::Routine {
+    if (wait > 0) co_await engine::WaitForSecondsRealtime{wait};
+    if (!me) co_return;
+    if (me->BeforePiggyBank()) {
+      co_await engine::EndOfFrame{};
+      if (!me) co_return;
+    }
+    const bool endOfFrame = me->piggy_ == SeasonalPiggyRule::FirstBankFill;
+    auto next = [me, endOfFrame] {
+      if (me) me->StartRoutine(AfterFrame(me, endOfFrame, [me] { me->AfterPiggyBank(); }));
+    };
+    if (!me->OpenPiggyBank(next)) next();
+  }(this, delay));
 }
 
 void SeasonalLevelCompletedWindow::OnClickExit() {
-  if (locked_) return;
+  if (IgnoresTaps()) return;
   AudioManager::PlaySound("sfx_button_s");
+  left_ = true;
   LeaveWon();
 }
 
 void SeasonalLevelCompletedWindow::OnClickNext() {
-  if (locked_) return;
+  if (IgnoresTaps()) return;
   AudioManager::PlaySound("sfx_button_s");
   CloseWindowWithinUIMgr(true, false);
   OpenNextStart();

@@ -11,13 +11,10 @@
 #include "analytics/GameBIManager.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
-#include "level/ui/LevelCompletedSeams.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindow.h"
 
@@ -69,24 +66,6 @@ std::string LevelTitle(const LevelCollection* lc) { return LevelTitle(lc ? lc->A
 
 void ReportResult(LevelCollection* lc) {
   if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
-}
-
-void PiggyBankStep(UIWindow* window, float delay, LevelCollection* lc, std::function<void()> done) {
-  engine::Ref<UIWindow> self = window;
-  window->StartRoutine([](engine::Ref<UIWindow> me, float wait, LevelCollection* level,
-                          std::function<void()> then) -> engine::Routine {
-    if (wait > 0) co_await engine::WaitForSecondsRealtime{wait};
-    if (!me) co_return;
-    // The piggy-bank window hands back when it goes; without it, one frame later.
-    auto checkEnd = [me, then] {
-      if (!me) return;
-      me->StartRoutine([](engine::Ref<UIWindow> w, std::function<void()> fn) -> engine::Routine {
-        co_await engine::NextFrame{};
-        if (w && fn) fn();
-      }(me, then));
-    };
-    if (!LevelCompletedServices::Events().OpenPiggyBankReward(checkEnd, level)) checkEnd();
-  }(self, delay, lc, std::move(done)));
 }
 
 bool OpenFirstPiggyFill(std::function<void()> next, LevelCollection* lc) {

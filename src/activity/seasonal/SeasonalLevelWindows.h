@@ -3,7 +3,7 @@
 // mended here holds for every edition: the level windows' set-up of a
 // lucky-days hub, the boost store listeners, the energy check before a play,
 // the boosts a play takes, the retry of a failed level in place, the level's
-// title and result report and the completed window's piggy-bank step. An
+// title and result report and the first piggy bank's fill window. An
 // edition passes its names and panels; what only it does stays in its window.
 #include <functional>
 #include <string>
@@ -60,11 +60,6 @@ std::string LevelTitle(const LevelCollection* lc);
 
 // The level's result event, once an end window takes the level over.
 void ReportResult(LevelCollection* lc);
-
-// After `delay` real seconds: the piggy bank's fill window through the level's
-// seam; `done` runs one frame after it goes, or one frame later without it.
-// Nothing runs once `window` is gone.
-void PiggyBankStep(UIWindow* window, float delay, LevelCollection* lc, std::function<void()> done);
 
 // The first piggy bank's fill window, opened only while the bank is open and
 // can still take diamonds; `next` runs when it goes. False when it did not open.

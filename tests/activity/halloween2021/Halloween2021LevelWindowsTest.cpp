@@ -286,6 +286,23 @@ TEST_F(Halloween2021LevelWindowsTest, TheWinIsSavedAsTheCompletedWindowOpensAndI
   EXPECT_TRUE(Interactable(root, "LevelCompletedUI/Button/NextButton"));
 }
 
+// The window is cached under its layout: opened again while it is still up,
+// it locks its buttons again and its next appear wakes them again.
+TEST_F(Halloween2021LevelWindowsTest, ACompletedWindowOpenedAgainWakesItsButtonsAgain) {
+  LevelCollection& lc = Level(1);
+  ASSERT_TRUE(ActivityUtils::OnGameEnd(&lc));
+  auto* window = Open<Halloween2021LevelCompletedUIController>();
+  ASSERT_NE(window, nullptr);
+  window->end();
+  Seconds(0.2);
+  ASSERT_FALSE(window->ButtonsLocked());
+  ASSERT_EQ(Halloween2021LevelCompletedUIController::Open(&lc), window) << "the same window again";
+  EXPECT_TRUE(window->ButtonsLocked());
+  window->end();
+  Seconds(0.2);
+  EXPECT_FALSE(window->ButtonsLocked()) << "the second appear runs its follow-up too";
+}
+
 TEST_F(Halloween2021LevelWindowsTest, AWonGhostShowsItsTokensApartAndTheButtonsComeBackWithoutTheAnimationsEvent) {
   LevelCollection& lc = Level(1);
   lc.SubLevelResult = LevelCollection::SubLevelState::Win;
