@@ -106,17 +106,19 @@ def internal_names(text):
     opens, usings = {()}, set()
     code = PREPROCESSOR.sub('\n', strip(text))
     tokens = TOKEN.findall(code)
-    # Brace stack: a named namespace's name, '' for an anonymous one, None
-    # for any other brace.
+    # Brace stack: a named namespace's names (several for `namespace A::B`),
+    # () for an anonymous one, None for any other brace.
     stack, statement = [], []
     for tok in tokens:
         at_namespace_scope = all(k is not None for k in stack)
-        path = tuple(k for k in stack if k)
+        path = tuple(n for k in stack if k for n in k)
         if tok == '{':
             kind = None
             if at_namespace_scope and statement and statement[0] == 'namespace':
-                kind = ''.join(statement[1:])
-                opens.add(path + ((kind,) if kind else ()))
+                kind = tuple(n for n in statement[1:] if n != '::')
+                # `namespace A::B {` opens A as well as A::B.
+                for i in range(len(kind) + 1):
+                    opens.add(path + kind[:i])
             elif at_namespace_scope:
                 note_statement(statement, path, names, opening=True)
             stack.append(kind)

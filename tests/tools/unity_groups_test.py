@@ -150,6 +150,13 @@ class Clashes(unittest.TestCase):
              'namespace tools { int t() { return 0; } }', True),
             ('namespace game { int k() { return 0; } }', 'namespace game { using namespace std; int h() { return 0; } }',
              False),
+            # `namespace game::ui {` opens game too.
+            ('namespace game::ui { int k() { return 0; } }',
+             'namespace game { using namespace std; int h() { return 0; } }', False),
+            ('namespace game::ui { using namespace std; int h() { return 0; } }',
+             'namespace game::ui { int k() { return 0; } }', False),
+            ('namespace game::ui { using namespace std; int h() { return 0; } }',
+             'namespace game { int k() { return 0; } }', True),
         ]
         for first, second, shared in cases:
             with self.subTest(first=first, second=second):
