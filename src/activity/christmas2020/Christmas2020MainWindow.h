@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
@@ -19,12 +20,13 @@
 #include "activity/christmas2020/Christmas2020TrackView.h"
 #include "activity/seasonal/SeasonalHubMainWindow.h"
 #include "activity/ui/LevelEventHubViews.h"
-#include "economy/WorldGuideData.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
 namespace Corvane {
+
+class Christmas2020StartUIController;
 
 // The home screen's binding: the hubs' shared one plus the win-streak tree
 // with its counter, the golden ticket's charge effect and the light over the
@@ -38,8 +40,10 @@ class Christmas2020MainUIView : public LevelEventHubMainView {
   Christmas2020MainUIView();
 };
 
-// The window, the track sequences, the input lock, the frame tick and the
-// shared flags are SeasonalHubMainWindow's; this states the event's own.
+// The window, the track sequences, the input lock, the frame tick, the
+// opening, the state machine and the guide chain are SeasonalHubMainWindow's;
+// this states the event's own: its value, the front cell, the tree, the light
+// over the track and the win-streak step.
 class Christmas2020MainUIController
     : public SeasonalHubMainWindow<Christmas2020MainUIController, Christmas2020ActivityModel, Christmas2020ConfigManager,
                                    Christmas2020TrackTypes, Christmas2020MainUIView> {
@@ -65,7 +69,25 @@ class Christmas2020MainUIController
   static constexpr bool kGoldenFirstClaimed = true;
   static constexpr bool kGoldenPushesState = false;
 
-  static inline bool m_showPlay = false;
+  // What its home screen does its own way (see SeasonalHubMainWindow).
+  static constexpr SeasonalHubMainEdition kMain{
+      .refreshEvent = EVENT_REFRESH,
+      .preparedEvent = EVENT_PREPARED,
+      .entryGuideStep = kGuideButton,
+      .firstRewardLevel = 0,
+      .track = {.step = kGuideTrack, .factor = 0.52f, .npcConst = 151},
+      .firstReward = {.step = kGuideGetReward, .factor = 0.54f, .npcConst = 152},
+      .levelBundle = {.step = kGuideLevelBundle, .factor = 0.51f, .npcConst = 153},
+      .help = {.step = kGuideLevelBundle, .factor = 0, .rect = false, .circle = true},
+      .play = {.step = kGuidePlay, .factor = 0.58f, .npcConst = 154},
+      .goldenTicket = {.step = kGuideGoldenTicket, .factor = 0.58f, .npcConst = 155},
+      .levelZeroOnTrack = true,
+      .trackWithoutTemplate = true,
+      .waitWhileBusy = true,
+      .keepHighestBundle = true,
+      .endWithoutCache = true,
+  };
+
   // Opens the window as a normal window; none when it cannot open.
   static Christmas2020MainUIController* OpenAuto(bool isAuto, bool showPlay);
   // Fills the model's main-window hooks (and clears them again).
@@ -73,69 +95,49 @@ class Christmas2020MainUIController
   static void Uninstall();
 
   engine::Transform* Christmas2020Icon() const;
-  void SetLevelGroupLayer(engine::Canvas* reference);
 
-  void OnPlayClick(std::function<void()> onClose);
-  void TryStartAnimation();
-  bool TryPlayUnlockStageAnimations();
-  void TryPlayBundleUnlockStageAnimations();
-  void OnBuyLevelBundle();
-  void OnRewardUIClose(int type, int level, bool gold);
-  void Refresh();
-  void UpdateState();
   void UpdateTreeButton();
-  void UpdateGoldenTicketState(bool owned);
   void ShowTreeTips();
   void DestroyTreeTips();
   void OnTreeClick();
-
-  // ---- guides ----
-  void TryStartGuide();
-  using Sequences::TryStartGuide;
-  void TryStartRewardGuide(std::function<void()> onComplete);
-  void TryStartGetRewardGuide(std::function<void()> onComplete);
-  void TryStartLevelBundleGuide(std::function<void()> onComplete);
-  void TryStartHelpGuide(std::function<void()> onComplete);
-  void TryStartPlayGuide(std::function<void()> onComplete);
-  void TryStartGoldenTicketGuide(std::function<void()> onComplete);
   void TryStartWinStreaksEntranceGuide(std::function<void()> onComplete);
 
   // ---- for the tests and the other windows ----
   Christmas2020MainUIFrontCellController* FrontCell() const { return m_frontCell.Get(); }
   Christmas2020StagesController* Stages() const { return m_stages.Get(); }
   engine::GameObject* TreeTips() const { return treeTips.Get(); }
-  // The opening routine still waits, or the golden sweep or a level-up plays.
-  bool Busy() const { return m_opening || m_sequence != Sequence::None; }
 
-  void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
   void OnDestroy() override;
 
  private:
+  using Bi = Christmas2020ActivityBI;
+  using StartWindow = Christmas2020StartUIController;
+  static void OpenEndNotice();
   void Bind();
-  void CreateRewards();
-  void Prepared();
-  // A sequence has ended: the golden sweep or bundle replay asked for
-  // meanwhile follows, else the opening ends.
-  void AfterSequence();
   void OnCloseClick();
   void OnHelpClick();
   void OnPurchasedClick();
   void OnLevelBundleClick();
   void CloseLevelUpBuy();
   void StopCountDown();
-  engine::Routine Initialize();
   engine::Routine CountDown(int64_t seconds);
+  // ---- the shared window's hooks ----
+  void BeforeOpening();
+  void ShowOpeningParts();
+  void ShowTicketParts(bool owned);
+  int AddFrontCells(const std::shared_ptr<CorvaneKit::Asset::LayoutAsset>& layout);
+  std::pair<int, GuideStep> ExtraGuideStep() {
+    return {kGuideWinStreaks, &Christmas2020MainUIController::TryStartWinStreaksEntranceGuide};
+  }
+  bool OpenLevelUpBuyThen(std::function<void()> next);
+  bool OpenHelpThen(std::function<void()> next);
+  static bool OpenGoldenTicketThen(std::function<void()> next);
   // ---- the shared sequences' hooks ----
   static void SendGuide(int step);
   // The golden button group's appear clip, then the ticket's owned state.
   void PlayGoldenAppear();
-  void OnSequenceStart(bool golden);
-  void OnSequenceEnd(bool) { AfterSequence(); }
 
-  enum class Sequence { None, Golden, Stage };
-  bool m_opening = false;
-  Sequence m_sequence = Sequence::None;
   engine::Ref<engine::GameObject> treeTips;
   engine::RoutineHandle cdRoutine;
   bool cdRunning_ = false;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
@@ -18,16 +19,15 @@
 #include "activity/halloween2020/Halloween2020Stages.h"
 #include "activity/halloween2020/Halloween2020TokenStore.h"
 #include "activity/halloween2020/Halloween2020TrackView.h"
+#include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/seasonal/SeasonalHubMainWindow.h"
 #include "activity/ui/LevelEventHubViews.h"
-#include "economy/WorldGuideData.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
-#include "engine/Routine.h"
-
-class BaseEvent;
 
 namespace Corvane {
+
+class Halloween2020StartUIController;
 
 // The home screen's binding: the hubs' shared one plus the golden tag on the
 // track's first cell, the lucky-days icon and the golden ticket's unlock
@@ -42,8 +42,10 @@ class Halloween2020MainUIView : public LevelEventHubMainView {
   Halloween2020MainUIView();
 };
 
-// The window, the track sequences, the input lock, the frame tick and the
-// shared flags are SeasonalHubMainWindow's; this states the event's own.
+// The window, the track sequences, the input lock, the frame tick, the
+// opening, the state machine and the guide chain are SeasonalHubMainWindow's;
+// this states the event's own: its value, the token store's link, the golden
+// tag and the ticket's glow.
 class Halloween2020MainUIController
     : public SeasonalHubMainWindow<Halloween2020MainUIController, Halloween2020ActivityModel, Halloween2020ConfigManager,
                                    Halloween2020TrackTypes, Halloween2020MainUIView>,
@@ -71,6 +73,23 @@ class Halloween2020MainUIController
   static constexpr bool kGoldenFirstClaimed = false;
   static constexpr bool kGoldenPushesState = true;
 
+  // What its home screen does its own way (see SeasonalHubMainWindow).
+  static constexpr SeasonalHubMainEdition kMain{
+      .refreshEvent = kRefresh,
+      .preparedEvent = kPrepared,
+      .entryGuideStep = Halloween2020ButtonController::kGuideStep,
+      .firstRewardLevel = 1,
+      .track = {.step = kGuideTrack, .factor = 0.52f, .npcConst = 151},
+      .firstReward = {.step = kGuideFirstReward, .factor = 0.54f, .npcConst = 152},
+      .levelBundle = {.step = kGuideLevelUpBuy, .factor = 0.51f, .offset = {-20, 0}, .npcConst = 153},
+      .help = {.step = kGuideLevelUpBuy, .factor = 1.f, .rect = false},
+      .play = {.step = kGuidePlay, .factor = 0.32f, .offset = {0, -13}, .npcConst = 154},
+      .goldenTicket = {.step = kGuideGoldenTicket, .factor = 0.53f, .npcConst = 155},
+      .fromOpeningLevel = true,
+      .firstRewardAfterWait = true,
+      .preparedWarns = true,
+  };
+
   // The open main window, or none (not the token store's link).
   using Hub::Get;
   // Opens the window as a normal window; none when it cannot open.
@@ -79,55 +98,35 @@ class Halloween2020MainUIController
   // ---- what the token store needs ----
   engine::Transform* Halloween2020Icon() override;
   void PlayProgressAndLevelUp(std::function<void()> onComplete) override { Sequences::PlayProgressAndLevelUp(std::move(onComplete)); }
-  void SetLevelGroupLayer(engine::Canvas* reference) override;
-
-  void OnPlayClick(std::function<void()> onClose);
-  void TryStartAnimation();
-  bool TryPlayUnlockStageAnimations();
-  void TryPlayBundleUnlockStageAnimations();
-  void OnRewardUIClose(int type, int level, bool gold);
-  void Refresh();
-  void UpdateState();
-  void UpdateGoldenTicketState(bool actived);
-
-  // ---- guides ----
-  void TryStartGuide();
-  using Sequences::TryStartGuide;
-  void StartTrackGuide(std::function<void()> onComplete);
-  void StartFirstRewardGuide(std::function<void()> onComplete);
-  void StartLevelUpBuyGuide(std::function<void()> onComplete);
-  void StartHelpGuide(std::function<void()> onComplete);
-  void StartPlayGuide(std::function<void()> onComplete);
-  void StartGoldenTicketGuide(std::function<void()> onComplete);
+  void SetLevelGroupLayer(engine::Canvas* reference) override { Hub::SetLevelGroupLayer(reference); }
 
   // ---- for the tests and the other windows ----
   Halloween2020StagesController* Stages() const { return m_stages.Get(); }
 
-  void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
   void OnDestroy() override;
 
  private:
+  using Bi = Halloween2020ActivityBI;
+  using StartWindow = Halloween2020StartUIController;
+  static void OpenEndNotice();
   void Bind();
-  void FillTrack();
-  void Prepared();
   void OnCloseClick();
   void OnGoldenTicketClick(bool withClose);
   void OnHelpClick();
   void OnLevelBundleClick();
   void CloseLevelUpBuy();
-  engine::Routine Initialize();
+  // ---- the shared window's hooks ----
+  void BeforeOpening();
+  void ShowOpeningParts();
+  void ShowStateParts(bool running);
+  bool OpenLevelUpBuyThen(std::function<void()> next);
+  bool OpenHelpThen(std::function<void()> next);
+  static bool OpenGoldenTicketThen(std::function<void()> next);
   // ---- the shared sequences' hooks ----
   static void SendGuide(int step);
   // The ticket's owned state, then the golden button group's appear clip.
   void PlayGoldenAppear();
-  void OnSequenceStart(bool) {}
-  void OnSequenceEnd(bool golden);
-  void StartUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle);
-  Halloween2020MainUIMiddleCellController* CellOfLevel(int level) const;
-
-  int m_oldLevel = 1;
-  float m_oldProgress = 0;
 
   engine::Ref<Halloween2020StagesController> m_stages;
 };

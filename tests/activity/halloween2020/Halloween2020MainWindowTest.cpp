@@ -633,6 +633,35 @@ TEST_F(Halloween2020MainWindowTest, APressOnAClaimableRewardPlaysItsPressAnimati
   EXPECT_EQ(slot->state(), 2);
 }
 
+TEST_F(Halloween2020MainWindowTest, TheLastBundleSetsTheBundleStateAndANoCacheReplayLeavesTheOpeningRunning) {
+  List(TrackConfig(6), "hw-2");
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->CurrentLevel(), 1);
+  // The model's level after each purchase, and the state the window keeps:
+  // unlike Christmas 2020's, the last purchase wins.
+  struct Case {
+    int level, expected;
+  };
+  for (const Case& c : {Case{1, 1}, Case{3, 2}, Case{1, 1}, Case{6, 3}, Case{3, 2}}) {
+    Record().Level = c.level;
+    activityui::Dispatch(Halloween2020ActivityModel::EVENT_BUY_LEVEL_BUNDLE);
+    Step(1);
+    EXPECT_EQ(window->LevelBundleState(), c.expected) << "level " << c.level;
+  }
+  // Without a cached level-up the replay clears the state and does nothing
+  // else: the opening's own routine frees input and ends it.
+  window->inputState(false);
+  ASSERT_TRUE(window->TryPlayUnlockStageAnimations());
+  EXPECT_EQ(window->LevelBundleState(), 0);
+  EXPECT_FALSE(window->IsPrepared());
+  EXPECT_FALSE(window->inputState());
+  UntilPrepared();
+  EXPECT_EQ(preparedCount, 1);
+  EXPECT_TRUE(window->inputState());
+}
+
 // ---- guides --------------------------------------------------------------------------------------
 
 TEST_F(Halloween2020MainWindowTest, TheGuideChainSavesAndSkipsByItsRules) {
@@ -664,6 +693,20 @@ TEST_F(Halloween2020MainWindowTest, TheGuideChainSavesAndSkipsByItsRules) {
   EXPECT_TRUE(guide.IsFinished(60006));
   UntilPrepared();
   EXPECT_EQ(preparedCount, 1);
+}
+
+TEST_F(Halloween2020MainWindowTest, AFirstRewardGuideWithNoCellForLevelOneGoesOnToTheLevelUpBuyStep) {
+  List(TrackConfig(6), "hw-2");
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  guide.SaveStep(60002);
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  // Level 1's reward is claimable, but no cell shows it when its guide looks.
+  for (const auto& element : window->Rewards())
+    if (element->reward() && element->reward()->level() == 1) element->controller = {};
+  ASSERT_TRUE(UntilGuide(60004)) << "the first reward's step is passed over, not shown with no target";
+  EXPECT_FALSE(guide.IsFinished(60003)) << "and stays for a later opening";
+  EXPECT_EQ(preparedCount, 0) << "the chain goes on";
 }
 
 TEST_F(Halloween2020MainWindowTest, AGuideLeftAloneTimesOutSavesAndEndsTheChain) {
