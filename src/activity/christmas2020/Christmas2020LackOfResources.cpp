@@ -1,7 +1,5 @@
 #include "activity/christmas2020/Christmas2020LackOfResources.h"
 
-#include <algorithm>
-#include <any>
 #include <memory>
 #include <string>
 
@@ -9,37 +7,38 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/config/ActivityTableRecords.h"
-#include "activity/easter2020/Easter2020UiCommon.h"
-#include "activity/seasonal/SeasonalRewardRedeem.h"
+#include "activity/seasonal/SeasonalShortageWindowSteps.h"
 #include "config/LocalizedText.h"
-#include "config/gallery/GalleryConfigRecords.h"
-#include "economy/currency/DiamondModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "ui/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020LackOfResourcesController, Christmas2020LackOfResourcesController);
 
 namespace Corvane {
 
-namespace {
+template class SeasonalShortageWindow<Christmas2020LackOfResourcesController, Christmas2020ActivityModel,
+                                     Christmas2020LackOfResourcesView, Christmas2020ActivityBI>;
 
-using namespace easter2020ui;
-
-Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
-
-}  // namespace
-
-Christmas2020LackOfResourcesController* Christmas2020LackOfResourcesController::Open(int cardId) {
-  Christmas2020ActivityBI::ShowShortage(cardId);
-  return UIManager::Instance()->OpenWindow<Christmas2020LackOfResourcesController>(kLayout, UIWindowType::PopupTip,
-                                                                                   {std::any(cardId)});
-}
+// The price shown is paid again; any card is bought, owned or not, and the
+// balance pays at most the price.
+const SeasonalShortageEdition Christmas2020LackOfResourcesController::kShortage{
+    .name = "Christmas2020LackOfResources",
+    .play =
+        [] {
+          Christmas2020StartUIController::Open(false);
+          Christmas2020ActivityBI::ClickPlay(false);
+        },
+    .card =
+        [](int cardId) -> std::shared_ptr<ActivityCardConfig> {
+          for (const auto& row : Christmas2020ActivityModel::Instance()->Sheets().Cards())
+            if (row && row->CardID() == cardId) return row;
+          return nullptr;
+        },
+};
 
 Christmas2020LackOfResourcesView::Christmas2020LackOfResourcesView() {
   Bind("ROOT", ROOTTransform, ROOTRectTransform, ROOTImage);
@@ -72,83 +71,21 @@ Christmas2020LackOfResourcesView::Christmas2020LackOfResourcesView() {
   Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelTransform, ButtonLevelButton);
 }
 
-void Christmas2020LackOfResourcesController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  engine::Ref<Christmas2020LackOfResourcesController> self = this;
-  WireButton(_view.__closeButton.Get(), [self] {
-    if (self) self->OnCloseClick();
-  });
-  WireButton(_view.ButtonBuyButton.Get(), [self] {
-    if (self) self->OnBuyClick();
-  });
-  WireButton(_view.ButtonLevelButton.Get(), [self] {
-    if (self) self->OnPlayClick();
-  });
-  // The amounts and the title show the texts set here, not their layout terms.
-  for (engine::Text* text : {_view.__QuantityText1TextMesh.Get(), _view.__QuantityText2TextMesh.Get(),
-                             _view.__QuantityText3TextMesh.Get(), _view.__TitleTextMesh.Get()})
-    if (text)
-      if (auto* localize = text->gameObject()->GetComponent<AbstractLocalize>()) localize->SetTerm({});
-  SetActive(_view.__ToLevelTransform ? _view.__ToLevelTransform->gameObject() : nullptr,
-            M().IsActivityOpened() && M().GetLevel() != nullptr);
-  if (auto* canvas = _view.Canvas.Get()) canvas->sortingOrder += 1;
-}
-
-void Christmas2020LackOfResourcesController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  buying_ = false;
-  TweenIn(_view.ROOTTransform.Get());
-  const int* id = args.empty() ? nullptr : std::any_cast<int>(&args.front());
-  Fill(id ? *id : 0);
-}
-
-void Christmas2020LackOfResourcesController::Fill(int cardId) {
-  cardId_ = cardId;
-  std::shared_ptr<ActivityCardConfig> card;
-  for (const auto& row : M().Sheets().Cards())
-    if (row && row->CardID() == cardId) {
-      card = row;
-      break;
-    }
-  const std::shared_ptr<Config::GalleryActivityCardConfig> album = seasonal::AlbumCard(cardId);
-  if (!card || !album) engine::Debug::LogError("Christmas2020LackOfResources: no card " + std::to_string(cardId));
-  if (engine::Image* image = _view.__cardImage.Get(); image && album && M().GalleryActivityConfig)
-    image->SetSprite(M().GalleryActivityConfig->Atlas(), album->ImageName());
-  balance_ = M().Bell();
-  price_ = card ? card->RedeemPrice() : 0;
-  diamonds_ = M().GetDiamond(std::max(0, price_ - balance_));
-  seasonal::ShowRedeemCosts(_view.__QuantityText1TextMesh.Get(), _view.__QuantityText2TextMesh.Get(),
-                            _view.__QuantityText3TextMesh.Get(), price_, balance_, diamonds_);
-  SetText(_view.__TitleTextMesh.Get(), album ? Localized(album->CardName()) : std::string());
-}
-
-void Christmas2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, _view.ROOTTransform.Get()); }
-
-void Christmas2020LackOfResourcesController::OnBuyClick() {
-  if (buying_) return;
-  buying_ = true;
-  SetInteractable(_view.ButtonBuyButton.Get(), false);
-  const int cardId = cardId_;
-  const int price = price_;
-  TweenCloseThen(this, _view.ROOTTransform.Get(), [cardId, price] {
-    auto& m = M();
-    const int balance = m.Bell();
-    const int shortfall = std::max(0, price - balance);
-    // Without an exchange rate the shortfall costs 0 diamonds: the balance alone buys the card.
-    const int cost = m.GetDiamond(shortfall);
-    if (DiamondModel::Instance()->DiamondNumber() < cost) {
-      seasonal::OpenRedeemStore(Christmas2020ActivityModel::kTypeName, cardId);
-      return;
-    }
-    const RMBI::ItemChangeReasonArgs reason = Christmas2020ActivityBI::RedeemCardItemChangeReason(cardId);
-    // Only the part of the price the balance covers is spent.
-    seasonal::RedeemCard(cardId, cost, reason, [&] { m.ChangeBell(-std::min(balance, price), reason); });
-  });
-}
-
-void Christmas2020LackOfResourcesController::OnPlayClick() {
-  Christmas2020StartUIController::Open(false);
-  Christmas2020ActivityBI::ClickPlay(false);
+SeasonalShortageParts Christmas2020LackOfResourcesView::Parts() const {
+  auto label = [](const engine::Ref<engine::Text>& text) {
+    return SeasonalShortageLabel{text.Get(), text ? text->gameObject()->GetComponent<LocalizeText>() : nullptr};
+  };
+  return {.close = __closeButton.Get(),
+          .buy = ButtonBuyButton.Get(),
+          .play = ButtonLevelButton.Get(),
+          .root = ROOTTransform.Get(),
+          .canvas = Canvas.Get(),
+          .playOffer = __ToLevelTransform ? __ToLevelTransform->gameObject() : nullptr,
+          .card = __cardImage.Get(),
+          .price = label(__QuantityText1TextMesh),
+          .owned = label(__QuantityText2TextMesh),
+          .diamonds = label(__QuantityText3TextMesh),
+          .title = label(__TitleTextMesh)};
 }
 
 }  // namespace Corvane

@@ -2,14 +2,18 @@
 
 // The album card shortage pop-up of the Christmas 2020 hub.
 
+#include "activity/seasonal/SeasonalHubViews.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalLevelViews.h"
+#include "activity/seasonal/SeasonalShortageWindow.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
 #include "ui/BoundView.h"
-#include "ui/UIWindow.h"
 
 namespace Corvane {
+
+class Christmas2020ActivityBI;
+class Christmas2020ActivityModel;
 
 // "Christmas2020/Christmas2020LackOfResources": the card's name and picture,
 // the three amounts (price, balance, diamonds) with their "LackOf" texts
@@ -47,33 +51,22 @@ class Christmas2020LackOfResourcesView
   engine::Ref<engine::Transform> ButtonLevelTransform;
   engine::Ref<engine::Button> ButtonLevelButton;
   Christmas2020LackOfResourcesView();
+  SeasonalShortageParts Parts() const;
 };
 
 // Buys one album card when the leaves fall short: the difference in
 // diamonds (the store when those are short too), or an event level.
-class Christmas2020LackOfResourcesController : public UIWindow {
+class Christmas2020LackOfResourcesController
+    : public SeasonalShortageWindow<Christmas2020LackOfResourcesController, Christmas2020ActivityModel,
+                                    Christmas2020LackOfResourcesView, Christmas2020ActivityBI> {
  public:
   static constexpr const char* kLayout = Christmas2020LackOfResourcesView::AssetPath4UIWindow;
   using View = Christmas2020LackOfResourcesView;
-  const View& view() const { return _view; }
-  static Christmas2020LackOfResourcesController* Open(int cardId);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseClick();
-  void OnBuyClick();
-  void OnPlayClick();
-  int Price() const { return price_; }
-  int Balance() const { return balance_; }
-  int Diamonds() const { return diamonds_; }
-
- private:
-  void Fill(int cardId);
-  View _view;
-  int cardId_ = 0;
-  int price_ = 0;
-  int balance_ = 0;
-  int diamonds_ = 0;
-  bool buying_ = false;
+  static const SeasonalShortageEdition kShortage;
 };
+
+// Made once, in the window's source.
+extern template class SeasonalShortageWindow<Christmas2020LackOfResourcesController, Christmas2020ActivityModel,
+                                             Christmas2020LackOfResourcesView, Christmas2020ActivityBI>;
 
 }  // namespace Corvane

@@ -21,12 +21,11 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
-#include "activity/seasonal/SeasonalRewardRedeem.h"
 #include "activity/seasonal/SeasonalRewardPuzzle.h"
 #include "activity/seasonal/SeasonalRewardShare.h"
+#include "activity/seasonal/SeasonalShortageWindowSteps.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
-#include "app/EColor.h"
 #include "app/EventDispatcher.h"
 #include "app/ObjectPoolManager.h"
 #include "assets/ResourcesManager.h"
@@ -35,11 +34,7 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
-#include "economy/LevelUiSeams.h"
-#include "economy/currency/DiamondModel.h"
 #include "economy/currency/EnergyModel.h"
-#include "economy/store/PurchaseExtra.h"
-#include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -737,104 +732,26 @@ void Easter2020PuzzleBuyController::OnClickGallery() {
   if (album) OpenAlbumWindow(*album);
 }
 
-Easter2020LackOfResourcesController* Easter2020LackOfResourcesController::Open(int cardId) {
-  Easter2020ActivityBI::ShowShortage(cardId);
-  return UIManager::Instance()->OpenWindow<Easter2020LackOfResourcesController>(Path("Easter2020LackOfResources"),
-                                                                                UIWindowType::PopupTip,
-                                                                                {std::any(cardId)});
-}
+template class SeasonalShortageWindow<Easter2020LackOfResourcesController, Easter2020ActivityModel,
+                                     Easter2020LackOfResourcesView, Easter2020ActivityBI>;
 
-Easter2020LackOfResourcesController::Easter2020LackOfResourcesController()
-    : _view(std::make_unique<Easter2020LackOfResourcesView>()) {}
-
-Easter2020LackOfResourcesController::~Easter2020LackOfResourcesController() = default;
-
-void Easter2020LackOfResourcesController::PrivateAwake() {
-  auto& v = *_view;
-  if (!v.FindChildren(transform())) engine::Debug::LogError("Easter2020LackOfResources: the layout does not bind");
-  engine::Ref<Easter2020LackOfResourcesController> self = this;
-  if (v.closeButton) v.closeButton->onClick.Add([self] {
-      if (self) self->OnCloseClick();
-    });
-  if (v.ButtonBuyButton) v.ButtonBuyButton->onClick.Add([self] {
-      if (self) self->OnClickBuy();
-    });
-  if (v.ButtonLevelButton) v.ButtonLevelButton->onClick.Add([self] {
-      if (self) self->OnClickPlay();
-    });
-  // The texts show what the window writes, never their layout terms.
-  for (LocalizeText* text : {v.QuantityText1TextMesh.Get(), v.QuantityText2TextMesh.Get(),
-                             v.QuantityText3TextMesh.Get(), v.TitleTextMesh.Get()})
-    if (text) text->SetTerm("");
-  if (v.ToLevelGameObject) v.ToLevelGameObject->SetActive(M().IsActivityOpened() && M().GetLevel() != nullptr);
-  if (v.Canvas) v.Canvas->sortingOrder += 1;
-}
-
-void Easter2020LackOfResourcesController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  buying_ = false;
-  TweenIn(_view->ROOTTransform.Get());
-  const int* id = args.empty() ? nullptr : std::any_cast<int>(&args.front());
-  Init(id ? *id : 0);
-}
-
-void Easter2020LackOfResourcesController::Init(int cardId) {
-  auto& v = *_view;
-  cardId_ = cardId;
-  auto card = M().Config().GetCardConfig(cardId);
-  const std::shared_ptr<Config::GalleryActivityCardConfig> album = seasonal::AlbumCard(cardId);
-  if (!card || !album) engine::Debug::LogError("Easter2020LackOfResources: no card " + std::to_string(cardId));
-  if (v.cardImage && album && M().GalleryActivityConfig)
-    v.cardImage->SetSprite(M().GalleryActivityConfig->Atlas(), album->ImageName());
-  const int owned = M().Bell();
-  price_ = card ? card->RedeemPrice() : 0;
-  const int diamonds = M().GetDiamond(std::max(0, price_ - owned));
-  constexpr ::Color kShort = EColor::NOT_HAS_COINS;
-  const engine::Color shortColour{kShort.r, kShort.g, kShort.b, kShort.a};
-  if (v.QuantityText1TextMesh) v.QuantityText1TextMesh->SetText(std::to_string(price_));
-  if (v.QuantityText2TextMesh) v.QuantityText2TextMesh->SetText(std::to_string(owned));
-  if (v.QuantityText3TextMesh) v.QuantityText3TextMesh->SetText(std::to_string(diamonds));
-  if (v.QuantityText1Text && owned < price_) v.QuantityText1Text->color = shortColour;
-  if (v.QuantityText3Text && DiamondModel::Instance()->DiamondNumber() < diamonds)
-    v.QuantityText3Text->color = shortColour;
-  if (v.TitleTextMesh) v.TitleTextMesh->SetText(album ? Localized(album->CardName()) : std::string());
-}
-
-void Easter2020LackOfResourcesController::OnClickBuy() {
-  if (buying_) return;
-  buying_ = true;
-  if (_view->ButtonBuyButton) _view->ButtonBuyButton->interactable = false;
-  const int cardId = cardId_;
-  const int price = price_;
-  TweenCloseThen(this, _view->ROOTTransform.Get(), [cardId, price] {
-    auto& m = M();
-    const int owned = std::max(0, m.Bell());
-    const int shortfall = std::max(0, price - owned);
-    const int cost = m.GetDiamond(shortfall);
-    // Without an exchange rate the shortfall has no price: nothing is sold.
-    if (shortfall > 0 && cost < 1) {
-      engine::Debug::LogError("Easter2020LackOfResources: no exchange rate; card " + std::to_string(cardId) +
-                              " is not sold");
-      return;
-    }
-    if (DiamondModel::Instance()->DiamondNumber() < cost) {
-      seasonal::OpenRedeemStore(Easter2020ActivityModel::kTypeName, cardId);
-      return;
-    }
-    if (GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
-    const RMBI::ItemChangeReasonArgs reason = Easter2020ActivityBI::RedeemCardItemChangeReason(cardId);
-    // Every bell held goes with the diamonds; a balance that grew past the
-    // price while the window was open pays the price only.
-    seasonal::RedeemCard(cardId, cost, reason, [&] { m.ChangeBell(-std::min(owned, price), reason); });
-  });
-}
-
-void Easter2020LackOfResourcesController::OnClickPlay() {
-  Easter2020StartUIController::Open(false);
-  Easter2020ActivityBI::ClickNoticePlay("buy");
-}
-
-void Easter2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, _view->ROOTTransform.Get()); }
+// The texts go through their localize components. The buy counts a negative
+// balance as 0, sells nothing without an exchange rate, buys an owned card
+// only when the diamonds fall short (the store), and takes at most the price.
+const SeasonalShortageEdition Easter2020LackOfResourcesController::kShortage{
+    .name = "Easter2020LackOfResources",
+    .play =
+        [] {
+          Easter2020StartUIController::Open(false);
+          Easter2020ActivityBI::ClickNoticePlay("buy");
+        },
+    .card = [](int cardId) { return Easter2020ActivityModel::Instance()->Config().GetCardConfig(cardId); },
+    .logUnboundLayout = true,
+    .writeThroughLocalize = true,
+    .balanceAtLeastZero = true,
+    .checkExchangeRate = true,
+    .ownedCheck = SeasonalShortageOwnedCheck::AfterStore,
+};
 
 // ---- complete show and help ----
 

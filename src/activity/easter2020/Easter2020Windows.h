@@ -13,6 +13,7 @@
 #include "activity/easter2020/Easter2020RewardWindows.h"
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
+#include "activity/seasonal/SeasonalShortageWindow.h"
 #include "economy/LevelEnums.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -35,6 +36,8 @@ class BaseEvent;
 
 namespace Corvane {
 
+class Easter2020ActivityBI;
+class Easter2020ActivityModel;
 class GalleryActivityModel;
 
 // The event's one-time guides (saved in the finished-step list): the entry
@@ -194,31 +197,23 @@ class Easter2020PuzzleBuyController : public UIWindow {
   bool closing_ = false;
 };
 
-class Easter2020LackOfResourcesView;
-
 // Shown when the bells do not cover a card: the card, its price, the bells
 // owned and the diamonds for the shortfall; buys with diamonds (the store's
 // purchase tab when they are too few) or offers an event level.
-class Easter2020LackOfResourcesController : public UIWindow {
+class Easter2020LackOfResourcesController
+    : public SeasonalShortageWindow<Easter2020LackOfResourcesController, Easter2020ActivityModel,
+                                    Easter2020LackOfResourcesView, Easter2020ActivityBI> {
  public:
   static constexpr const char* kPath = "Easter2020/Easter2020LackOfResources";
-  static Easter2020LackOfResourcesController* Open(int cardId);
-  Easter2020LackOfResourcesController();
-  ~Easter2020LackOfResourcesController() override;
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void Init(int cardId);
-  void OnClickBuy();
-  void OnClickPlay();
-  void OnCloseClick();
-  const Easter2020LackOfResourcesView& View() const { return *_view; }
-
- private:
-  std::unique_ptr<Easter2020LackOfResourcesView> _view;
-  int cardId_ = 0;
-  int price_ = 0;
-  bool buying_ = false;
+  static const SeasonalShortageEdition kShortage;
+  void OnClickBuy() { OnBuyClick(); }
+  void OnClickPlay() { OnPlayClick(); }
+  const Easter2020LackOfResourcesView& View() const { return view(); }
 };
+
+// Made once, in the window's source.
+extern template class SeasonalShortageWindow<Easter2020LackOfResourcesController, Easter2020ActivityModel,
+                                             Easter2020LackOfResourcesView, Easter2020ActivityBI>;
 
 // The whole picture of the event, from the main window's magnifier: back, or
 // on to the event's album (every window down to the first fixed one closes).

@@ -23,6 +23,7 @@
 #include "activity/seasonal/SeasonalHubHelpWindow.h"
 #include "activity/seasonal/SeasonalHubViews.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
+#include "activity/seasonal/SeasonalShortageWindow.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityComponent.h"
@@ -112,44 +113,29 @@ class Halloween2020GoldenPropsGetNoticeController
   ACTIVITY_RES_NAME(Halloween2020GoldenPropsGetNoticeController, "Halloween2020GoldenPropsGetNotice");
 };
 
+class Halloween2020ActivityBI;
+
 // "Halloween2020/Halloween2020LackOfResources": the card, its price, the
 // tokens owned and the diamonds for the shortfall, the buy and the play offer.
 class Halloween2020LackOfResourcesView : public SeasonalLackOfResourcesView,
                                          public SeasonalLayoutPaths<"Halloween2020", "Halloween2020LackOfResources"> {};
 
 // The missing tokens of an album card: pay them in diamonds, or play a level.
-class Halloween2020LackOfResourcesController : public UIWindow {
+class Halloween2020LackOfResourcesController
+    : public SeasonalShortageWindow<Halloween2020LackOfResourcesController, Halloween2020ActivityModel,
+                                    Halloween2020LackOfResourcesView, Halloween2020ActivityBI> {
  public:
   using View = Halloween2020LackOfResourcesView;
-  const View& view() const { return _view; }
   static constexpr const char* kName = "Halloween2020LackOfResources";
-  static Halloween2020LackOfResourcesController* Open(int cardId);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void Init(int cardId);
-  void OnBuyClick();
-  void OnPlayClick();
-  void OnCloseClick();
-  int CardId() const { return cardId_; }
-  // The tokens missing and their diamond price, as shown.
-  int Missing() const { return missing_; }
-  int Diamonds() const { return diamonds_; }
-  // The event's and the album's rows of the card shown; null when a sheet lacks it.
-  const std::shared_ptr<ActivityCardConfig>& ActivityCard() const { return _activityCard; }
-  const std::shared_ptr<Config::GalleryActivityCardConfig>& GalleryCard() const { return _galleryCard; }
+  static const SeasonalShortageEdition kShortage;
   static Halloween2020ActivityModel* SnowActivityModel() { return Halloween2020ActivityModel::Instance(); }
   static Halloween2020ActivityConfigManager& SnowActivityConfigManager() {
     return Halloween2020ActivityConfigManager::instance();
   }
-
- private:
-  View _view;
-  std::shared_ptr<ActivityCardConfig> _activityCard;
-  std::shared_ptr<Config::GalleryActivityCardConfig> _galleryCard;
-  int cardId_ = 0;
-  int missing_ = 0;
-  int diamonds_ = 0;
-  bool closing_ = false;
 };
+
+// Made once, in the window's source.
+extern template class SeasonalShortageWindow<Halloween2020LackOfResourcesController, Halloween2020ActivityModel,
+                                             Halloween2020LackOfResourcesView, Halloween2020ActivityBI>;
 
 }  // namespace Corvane

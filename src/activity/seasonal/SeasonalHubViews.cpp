@@ -26,4 +26,26 @@ bool SeasonalLackOfResourcesView::FindChildren(engine::Transform* root, bool res
   return BindAll(root, resetPosition);
 }
 
+SeasonalShortageParts SeasonalLackOfResourcesView::Parts() const {
+  return {.close = closeButton.Get(),
+          .buy = ButtonBuyButton.Get(),
+          .play = ButtonLevelButton.Get(),
+          .root = ROOTTransform.Get(),
+          .canvas = Canvas.Get(),
+          .playOffer = ToLevelGameObject.Get(),
+          .card = cardImage.Get(),
+          .price = {QuantityText1Text.Get(), QuantityText1TextMesh.Get()},
+          .owned = {QuantityText2Text.Get(), QuantityText2TextMesh.Get()},
+          .diamonds = {QuantityText3Text.Get(), QuantityText3TextMesh.Get()},
+          .title = {TitleText.Get(), TitleTextMesh.Get()}};
+}
+
+void SeasonalShortageLabel::Write(const std::string& value, bool throughLocalize) const {
+  if (throughLocalize) {
+    if (localize) localize->SetText(value);
+  } else if (text) {
+    text->SetText(value);
+  }
+}
+
 }  // namespace Corvane

@@ -2,6 +2,8 @@
 // View bindings that several seasonal hubs' layouts share child for child.
 // An edition's binding derives from the shared one and adds only its layout
 // paths; the fields keep the names the layouts' generated bindings use.
+#include <string>
+
 #include "config/LocalizedText.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -12,6 +14,27 @@
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
+
+// A text of the album card shortage pop-up and its localize component.
+struct SeasonalShortageLabel {
+  engine::Text* text = nullptr;
+  LocalizeText* localize = nullptr;
+  // Through the localize component when `throughLocalize` (nothing without
+  // one; the font follows the language), else on the text.
+  void Write(const std::string& value, bool throughLocalize) const;
+};
+
+// What the shortage pop-up reaches of its layout, whatever binding names it.
+struct SeasonalShortageParts {
+  engine::Button* close = nullptr;
+  engine::Button* buy = nullptr;
+  engine::Button* play = nullptr;
+  engine::Transform* root = nullptr;  // "ROOT", the part that tweens
+  engine::Canvas* canvas = nullptr;   // the window's own
+  engine::GameObject* playOffer = nullptr;
+  engine::Image* card = nullptr;
+  SeasonalShortageLabel price, owned, diamonds, title;
+};
 
 // The album card shortage pop-up: the card, its price, the event currency
 // owned and the diamonds for the shortfall, the buy and the play offer.
@@ -31,6 +54,7 @@ class SeasonalLackOfResourcesView : public CodeGenView {
   engine::Ref<engine::Button> ButtonLevelButton;
   SeasonalLackOfResourcesView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  SeasonalShortageParts Parts() const;
 };
 
 }  // namespace Corvane

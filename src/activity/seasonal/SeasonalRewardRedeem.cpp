@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/seasonal/SeasonalHubViews.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
 #include "app/EventDispatcher.h"
@@ -12,7 +13,9 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/ui/Graphic.h"
+#include "ui/UIWindow.h"
 
 namespace Corvane::seasonal {
 
@@ -22,21 +25,28 @@ std::shared_ptr<Config::GalleryActivityCardConfig> AlbumCard(int cardId) {
   return nullptr;
 }
 
-void ShowRedeemCosts(engine::Text* priceText, engine::Text* ownedText, engine::Text* diamondsText, int price, int owned,
+void ShowRedeemCosts(const SeasonalShortageLabel& priceLabel, const SeasonalShortageLabel& ownedLabel,
+                     const SeasonalShortageLabel& diamondsLabel, bool throughLocalize, int price, int owned,
                      int diamonds) {
-  for (auto [text, count] : {std::pair{priceText, price}, std::pair{ownedText, owned}, std::pair{diamondsText, diamonds}})
-    if (text) text->SetText(std::to_string(count));
+  for (auto [label, count] : {std::pair{&priceLabel, price}, std::pair{&ownedLabel, owned},
+                              std::pair{&diamondsLabel, diamonds}})
+    label->Write(std::to_string(count), throughLocalize);
   constexpr ::Color kShort = EColor::NOT_HAS_COINS;
   constexpr engine::Color kShortColor{kShort.r, kShort.g, kShort.b, kShort.a};
-  if (priceText && owned < price) priceText->color = kShortColor;
-  if (diamondsText && DiamondModel::Instance()->DiamondNumber() < diamonds) diamondsText->color = kShortColor;
+  if (priceLabel.text && owned < price) priceLabel.text->color = kShortColor;
+  if (diamondsLabel.text && DiamondModel::Instance()->DiamondNumber() < diamonds) diamondsLabel.text->color = kShortColor;
 }
 
-void OpenRedeemStore(const std::string& typeName, int cardId) {
+void OpenRedeemStore(const std::string& typeName, int cardId, RedeemStore route) {
   BIIAPExtra extra;
   extra.placement = static_cast<decltype(extra.placement)>(9);
   extra.data1 = typeName;
   extra.data2 = std::to_string(cardId);
+  if (route == RedeemStore::StoreWindow) {
+    StoreUIModel::Instance()->OpenStore(UIWindowType::PopupTip, StoreUIModel::StoreType::Purchase, &extra,
+                                        StoreUIModel::Position::lobby, -1, BoostTypeEnum::E_None);
+    return;
+  }
   LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Purchase, true, extra, ILevelUiStore::Position::lobby, -1,
                                      BoostTypeEnum::E_None);
 }

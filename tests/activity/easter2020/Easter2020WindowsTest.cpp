@@ -278,6 +278,42 @@ TEST_F(Easter2020LackWindowTest, BuyingPaysTheShortfallInDiamondsOrOpensTheStore
   EXPECT_EQ(M().Bell(), 20);
 }
 
+// Card 20001 (50 bells) with 30 bells held: an owned card is not bought
+// again once the diamonds suffice (short, the store still opens), and a
+// shortfall without an exchange rate is not sold.
+TEST_F(Easter2020LackWindowTest, AnOwnedCardOrAShortfallWithoutAnExchangeRateIsNotBought) {
+  struct Case {
+    const char* name;
+    bool owned;
+    double rate;
+    int diamonds;
+    bool store;
+  } cases[] = {{"owned, diamonds enough", true, 0.25, 5, false},
+               {"owned, diamonds short", true, 0.25, 4, true},
+               {"no exchange rate", false, 0, 5, false}};
+  int listing = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json config = SampleConfig();
+    config["activityconfig"][0]["ExchangeRate"] = c.rate;
+    List(config, "easter-" + std::to_string(listing++));
+    Cook().Gallery.Get().ActivityCardsDict.Remove(20001);
+    if (c.owned) Albums().SaveCard(20001, false);
+    Record().Bell = 30;
+    SetDiamonds(c.diamonds);
+    store.opened.clear();
+    auto* lack = Easter2020LackOfResourcesController::Open(20001);
+    ASSERT_NE(lack, nullptr);
+    lack->OnClickBuy();
+    Seconds(1);
+    EXPECT_FALSE(IsOpen("Easter2020LackOfResources"));
+    EXPECT_EQ(Albums().IsMyCard(20001), c.owned);
+    EXPECT_EQ(M().Bell(), 30);
+    EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), c.diamonds);
+    EXPECT_EQ(store.opened.size(), c.store ? 1u : 0u);
+  }
+}
+
 TEST_F(Easter2020LackWindowTest, TheStartWindowSendsABoostNotOwnedToTheBoostStoreAndMarksAtMostOneBoost) {
   // The four start boosts, every one unlocked: one none are owned of is one to buy.
   Config::Rows<Config::BoostConfig> rows;

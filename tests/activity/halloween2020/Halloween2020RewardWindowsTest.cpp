@@ -476,6 +476,51 @@ TEST_F(Halloween2020RewardWindowsTest, TheShortagePaysTheMissingTokensInDiamonds
   EXPECT_EQ(tokens.back().item_sub_type(), "Easter");
 }
 
+// Price 5. Diamonds short, the store model's window opens for the card. Once
+// buy is tapped the window's buttons do nothing; the buy takes the whole
+// balance, even one that grew past the price, and an owned card is never
+// bought again, not even through the store.
+TEST_F(Halloween2020RewardWindowsTest, TheShortageBuysOnceWithTheWholeBalanceAndNeverAnOwnedCard) {
+  auto* gems = DiamondModel::Instance();
+  const RMBI::ItemChangeReasonArgs free(BiEventRM9::ITEM_CHANGE_REASON_IAP);
+  gems->SetDiamondNumber(0, GetWay::Free, free);
+  Record().Bell = 2;
+  auto* lack = Halloween2020LackOfResourcesController::Open(30001);
+  ASSERT_NE(lack, nullptr);
+  Step();
+  Tap(lack->gameObject(), "ROOT/MiddleGroup/ToShop/ButtonBuy");
+  Seconds(1);
+  EXPECT_EQ(StoreUIModel::Instance()->IAPBIPara().data1, "OPS_EVENT_TYPE_HALLOWEEN2020");
+  EXPECT_EQ(StoreUIModel::Instance()->IAPBIPara().data2, "30001");
+  UIManager::Instance()->CloseAllWindows(true);
+  Step();
+
+  gems->SetDiamondNumber(8, GetWay::Free, free);
+  lack = Halloween2020LackOfResourcesController::Open(30001);
+  ASSERT_NE(lack, nullptr);
+  Step();
+  Record().Bell = 9;
+  Tap(lack->gameObject(), "ROOT/MiddleGroup/ToShop/ButtonBuy");
+  Tap(lack->gameObject(), "ROOT/MiddleGroup/__ToLevel/ButtonLevel");
+  Tap(lack->gameObject(), "ROOT/MiddleGroup/ToShop/ButtonBuy");
+  Seconds(1);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Halloween2020/Halloween2020StartUI")) << "play came after buy";
+  EXPECT_TRUE(GalleryActivityModelManager::Instance()->IsMyCard(30001));
+  EXPECT_EQ(M().Bell(), 0) << "the whole balance";
+  EXPECT_EQ(gems->DiamondNumber(), 8) << "nothing was missing";
+
+  StoreUIModel::Instance()->IAPBIPara() = {};
+  gems->SetDiamondNumber(0, GetWay::Free, free);
+  Record().Bell = 1;
+  lack = Halloween2020LackOfResourcesController::Open(30001);
+  ASSERT_NE(lack, nullptr);
+  Step();
+  Tap(lack->gameObject(), "ROOT/MiddleGroup/ToShop/ButtonBuy");
+  Seconds(1);
+  EXPECT_EQ(M().Bell(), 1);
+  EXPECT_EQ(StoreUIModel::Instance()->IAPBIPara().data2, "") << "no store for an owned card";
+}
+
 TEST_F(Halloween2020RewardWindowsTest, TheShortageTextsKeepTheWindowsNumbersThroughALanguageChange) {
   Record().Bell = 2;
   auto* lack = Halloween2020LackOfResourcesController::Open(30001);
