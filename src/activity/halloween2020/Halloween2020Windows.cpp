@@ -16,6 +16,7 @@
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020PuzzleBuy.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
+#include "activity/seasonal/SeasonalGoldenTicketWindowSteps.h"
 #include "activity/seasonal/SeasonalHubLevelEntry.h"
 #include "activity/seasonal/SeasonalHubStartWindowSteps.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
@@ -394,13 +395,16 @@ void Halloween2020EndNoticeController::OnPlay() {
 
 // ---- golden ticket -----------------------------------------------------------------------------
 
+template class SeasonalGoldenTicketWindow<Halloween2020NoticeWindow<Halloween2020BuyController>,
+                                          Halloween2020ActivityModel, Halloween2020ActivityBI, Halloween2020BuyView>;
+
 Halloween2020BuyController* Halloween2020BuyController::Open(std::function<void()> onClose) {
   auto* window = Base::Open(UIWindowType::PopupTip);
   if (window) window->onClose = std::move(onClose);
   return window;
 }
 
-Halloween2020BuyController::View::View() {
+Halloween2020BuyView::Halloween2020BuyView() {
   Bind("Root", Root);
   Bind("Root/TopGroup/CloseButton", CloseButton);
   Bind("Root/BottomGroup/CostButton", CostButton);
@@ -412,35 +416,24 @@ void Halloween2020BuyController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.CostButton.Get(), [this] { OnBuyClick(); });
-  auto row = M().config().activity;
-  const int configured = row ? row->goldenTicketShopItem() : 0;
-  SetText(_view.PriceText.Get(), leveleventui::GoldenTicketPrice(M().goldenTicket().get(), row ? &configured : nullptr));
-  m_normal = _view.CostButton ? _view.CostButton->gameObject() : nullptr;
-  m_purchased = _view.AlreadyActivatedButton ? _view.AlreadyActivatedButton->gameObject() : nullptr;
+  BindTicket(_view.CostButton ? _view.CostButton->gameObject() : nullptr,
+             _view.AlreadyActivatedButton ? _view.AlreadyActivatedButton->gameObject() : nullptr,
+             _view.PriceText.Get());
 }
 
 void Halloween2020BuyController::OnOpenWindow(const Args& args) {
   Base::OnOpenWindow(args);
-  RefreshTicketState(false);
-  AddListener(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, this, &Halloween2020BuyController::OnTicketBought);
-  Halloween2020ActivityBI::ClickBuyGoldenTicket();
+  OpenTicket();
 }
-
-void Halloween2020BuyController::OnTicketBought(BaseEvent& /*e*/) { RefreshTicketState(true); }
 
 void Halloween2020BuyController::RefreshTicketState(bool fromPurchase) {
-  const bool owned = M().goldenTicketActived();
-  SetActive(m_normal.Get(), !owned);
-  SetActive(m_purchased.Get(), owned);
-  if (fromPurchase) {
-    onClose = nullptr;
-    CloseWindowWithinUIMgr(true, false);
-  }
+  ShowTicketState();
+  if (fromPurchase) AfterPurchase();
 }
 
-void Halloween2020BuyController::OnBuyClick() {
-  AudioManager::PlaySound("sfx_button_s");
-  M().BuyGoldenTicket();
+void Halloween2020BuyController::AfterPurchase() {
+  onClose = nullptr;
+  CloseWindowWithinUIMgr(true, false);
 }
 
 void Halloween2020BuyController::OnCloseClick() {

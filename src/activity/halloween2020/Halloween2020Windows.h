@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/seasonal/SeasonalGoldenTicketWindow.h"
 #include "activity/seasonal/SeasonalHubListButton.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
@@ -217,36 +219,36 @@ class Halloween2020EndNoticeController : public Halloween2020NoticeWindow<Hallow
   View _view;
 };
 
+class Halloween2020BuyView : public BoundView {
+ public:
+  engine::Ref<engine::Transform> Root;
+  engine::Ref<engine::Button> CloseButton, CostButton, AlreadyActivatedButton;
+  engine::Ref<engine::Text> PriceText;
+  Halloween2020BuyView();
+};
+
 // The golden ticket window: its price (or "ID" and the configured shop id
 // when the shop has no such item), buy, and the purchased state. A purchase
 // that finishes while it is open closes it at once, without `onClose`.
-class Halloween2020BuyController : public Halloween2020NoticeWindow<Halloween2020BuyController> {
+class Halloween2020BuyController
+    : public SeasonalGoldenTicketWindow<Halloween2020NoticeWindow<Halloween2020BuyController>,
+                                        Halloween2020ActivityModel, Halloween2020ActivityBI, Halloween2020BuyView> {
  public:
   ACTIVITY_RES_NAME(Halloween2020BuyController, "Halloween2020GoldenCouponActiveNotice");
-  class View : public BoundView {
-   public:
-    engine::Ref<engine::Transform> Root;
-    engine::Ref<engine::Button> CloseButton, CostButton, AlreadyActivatedButton;
-    engine::Ref<engine::Text> PriceText;
-    View();
-  };
-  const View& view() const { return _view; }
+  using View = Halloween2020BuyView;
   static constexpr const char* kPath = "Halloween2020/Halloween2020GoldenCouponActiveNotice";
   // Opens it as a pop-up with the opener's `onClose`.
   static Halloween2020BuyController* Open(std::function<void()> onClose = {});
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnBuyClick();
   void OnCloseClick();
   // `fromPurchase`: the ticket was just granted; the window goes at once.
   void RefreshTicketState(bool fromPurchase);
   // Runs when the close button starts hiding the window.
   std::function<void()> onClose;
 
- private:
-  void OnTicketBought(BaseEvent& e);
-  View _view;
-  engine::Ref<engine::GameObject> m_normal, m_purchased;
+ protected:
+  void AfterPurchase() override;
 };
 
 struct Halloween2020WindowsInstall {
