@@ -18,6 +18,7 @@
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/seasonal/SeasonalGoldenTicketWindowSteps.h"
 #include "activity/seasonal/SeasonalHubLevelEntry.h"
+#include "activity/seasonal/SeasonalHubNoticeSteps.h"
 #include "activity/seasonal/SeasonalHubStartWindowSteps.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
@@ -302,56 +303,17 @@ void Halloween2020ButtonController::OnClick() {
 
 // ---- notices -----------------------------------------------------------------------------------
 
-namespace {
-void OpenMainWindow() {
+void Halloween2020NoticeHub::OpenMain() {
   if (const auto& open = Halloween2020Windows::Instance().openMain) open(false);
   else engine::WarnSeamUnfilled("Halloween2020Windows::openMain", "the Halloween main window does not open");
 }
-}  // namespace
 
-Halloween2020StartNoticeController* Halloween2020StartNoticeController::Open(int type) {
-  m_type = type;
-  if (type != 0) Halloween2020ActivityBI::PromotionEvent(0, false, false);
-  return Base::Open(UIWindowType::PopupTip);
-}
+template class SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020StartNoticeController, LevelEventStartNoticeView>;
+template class SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020ChaseNoticeController,
+                                 Halloween2020ChaseNoticeView>;
+template class SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020EndNoticeController, SeasonalShowtimeNoticeView>;
 
-void Halloween2020StartNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  m_timer = _view.TimerText;
-  WireButton(_view.closeButton.Get(), [this] { OnClose(); });
-  WireButton(_view.PlayButton.Get(), [this] { OnPlay(); });
-}
-
-void Halloween2020StartNoticeController::OnOpenWindow(const Args& args) {
-  Base::OnOpenWindow(args);
-  SetText(_view.PlayLabel.Get(), Localized(m_type != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
-  time_ = 0;
-  SetText(m_timer.Get(), M().GetStateLastTimeString());
-}
-
-void Halloween2020StartNoticeController::OnCloseWindow(bool destroy) {
-  Base::OnCloseWindow(destroy);
-  m_type = 0;
-}
-
-void Halloween2020StartNoticeController::Update() {
-  // The time left, once a second of real time.
-  time_ += engine::Time::UnscaledDeltaTime();
-  if (time_ < 1) return;
-  time_ = 0;
-  SetText(m_timer.Get(), M().GetStateLastTimeString());
-}
-
-void Halloween2020StartNoticeController::OnPlay() {
-  const bool fromLobby = m_type == 0;
-  Halloween2020ActivityBI::PromotionEvent(0, fromLobby, true);
-  Hide();
-  if (fromLobby) OpenMainWindow();
-}
-
-void Halloween2020StartNoticeController::OnClose() { Hide(); }
-
-Halloween2020ChaseNoticeController::View::View() {
+Halloween2020ChaseNoticeView::Halloween2020ChaseNoticeView() {
   Bind("ROOT", ROOT);
   Bind("ROOT/__close", closeButton);
   Bind("ROOT/BG/DecorateGroup/DoubleImange/Lebel", RateText);
@@ -359,38 +321,13 @@ Halloween2020ChaseNoticeController::View::View() {
 }
 
 void Halloween2020ChaseNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  WireButton(_view.closeButton.Get(), [this] { Hide(); });
-  WireButton(_view.ConfirmButton.Get(), [this] { OnPlay(); });
+  SeasonalHubNotice::PrivateAwake();
   SetText(_view.RateText.Get(), "x" + std::to_string(M().luckyDaysRewardRate()));
 }
 
 void Halloween2020ChaseNoticeController::OnOpenWindow(const Args& args) {
-  Base::OnOpenWindow(args);
+  SeasonalHubNotice::OnOpenWindow(args);
   SetText(_view.RateText.Get(), "x" + std::to_string(M().luckyDaysRewardRate()));
-}
-
-void Halloween2020ChaseNoticeController::OnPlay() {
-  Hide();
-  Halloween2020ActivityBI::PromotionEvent(2, true, true);
-  OpenMainWindow();
-}
-
-Halloween2020EndNoticeController* Halloween2020EndNoticeController::Open(int type) {
-  m_type = type;
-  if (type != 0) Halloween2020ActivityBI::PromotionEvent(3, false, false);
-  return Base::Open(UIWindowType::PopupTip);
-}
-
-void Halloween2020EndNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  WireButton(_view.closeButton.Get(), [this] { Hide(); });
-  WireButton(_view.PlayButton.Get(), [this] { OnPlay(); });
-}
-
-void Halloween2020EndNoticeController::OnPlay() {
-  Hide();
-  Halloween2020ActivityBI::PromotionEvent(3, m_type == 0, true);
 }
 
 // ---- golden ticket -----------------------------------------------------------------------------

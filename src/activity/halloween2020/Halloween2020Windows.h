@@ -16,6 +16,7 @@
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/seasonal/SeasonalGoldenTicketWindow.h"
 #include "activity/seasonal/SeasonalHubListButton.h"
+#include "activity/seasonal/SeasonalHubNotice.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalLevelViews.h"
@@ -155,68 +156,57 @@ class Halloween2020ButtonController
 template <class W>
 using Halloween2020NoticeWindow = LevelEventNoticeWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, W>;
 
+// What the event's notices and its floating badge take from the hub.
+struct Halloween2020NoticeHub {
+  using Model = Halloween2020ActivityModel;
+  using Config = Halloween2020ConfigManager;
+  using Bi = Halloween2020ActivityBI;
+  static void OpenMain();
+};
+
 // The start notice: `m_type` 0 opened by the lobby, which leads into the
 // main window; 1 from a floating badge, which only closes.
-class Halloween2020StartNoticeController : public Halloween2020NoticeWindow<Halloween2020StartNoticeController> {
+class Halloween2020StartNoticeController
+    : public SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020StartNoticeController, LevelEventStartNoticeView> {
  public:
   ACTIVITY_RES_NAME(Halloween2020StartNoticeController, "Halloween2020Notice");
-  using View = LevelEventStartNoticeView;
-  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020Notice";
-  // How the open notice was opened; back to 0 when it closes.
-  static inline int m_type = 0;
-  static Halloween2020StartNoticeController* Open(int type);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void Update() override;
-  void OnPlay();
-  void OnClose();
-  int Type() const { return m_type; }
+  static constexpr SeasonalHubNoticeEdition kNotice = kSeasonalStartNotice<Halloween2020ActivityModel>;
+  void OnPlay() { Play(); }
+  void OnClose() { Hide(); }
+};
 
- private:
-  View _view;
-  engine::Ref<engine::Text> m_timer;
-  float time_ = 0;
+class Halloween2020ChaseNoticeView : public BoundView {
+ public:
+  engine::Ref<engine::Transform> ROOT;
+  engine::Ref<engine::Button> closeButton, ConfirmButton;
+  engine::Ref<engine::Text> RateText;
+  Halloween2020ChaseNoticeView();
 };
 
 // The lucky-days notice: its rate, then on into the main window.
-class Halloween2020ChaseNoticeController : public Halloween2020NoticeWindow<Halloween2020ChaseNoticeController> {
+class Halloween2020ChaseNoticeController
+    : public SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020ChaseNoticeController,
+                               Halloween2020ChaseNoticeView> {
  public:
   ACTIVITY_RES_NAME(Halloween2020ChaseNoticeController, "Halloween2020DoubleRewardNotice");
-  class View : public BoundView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> closeButton, ConfirmButton;
-    engine::Ref<engine::Text> RateText;
-    View();
-  };
-  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020DoubleRewardNotice";
+  static constexpr SeasonalHubNoticeEdition kNotice{.promotion = 2, .opensMain = true};
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnPlay();
-
- private:
-  View _view;
+  void OnPlay() { Play(); }
 };
 
-// The reward-period notice; it opens nothing else.
-class Halloween2020EndNoticeController : public Halloween2020NoticeWindow<Halloween2020EndNoticeController> {
+// The reward-period notice; it opens nothing else. Its type is set by
+// `Open(type)` only; never reset.
+class Halloween2020EndNoticeController
+    : public SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020EndNoticeController, SeasonalShowtimeNoticeView> {
  public:
   ACTIVITY_RES_NAME(Halloween2020EndNoticeController, "Halloween2020ShowtimeNotice");
-  using View = SeasonalShowtimeNoticeView;
-  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020ShowtimeNotice";
-  // Set by `Open(type)` only; never reset.
-  static inline int m_type = 0;
-  static Halloween2020EndNoticeController* Open(int type);
+  static constexpr SeasonalHubNoticeEdition kNotice{.promotion = 3};
   std::string canvasNode() const override { return "WinStreakNotice"; }
-  void PrivateAwake() override;
-  void OnPlay();
-
- private:
-  View _view;
+  void OnPlay() { Play(); }
 };
 
 class Halloween2020BuyView : public BoundView {
