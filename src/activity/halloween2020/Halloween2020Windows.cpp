@@ -18,6 +18,7 @@
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/seasonal/SeasonalGoldenTicketWindowSteps.h"
 #include "activity/seasonal/SeasonalHubLevelEntry.h"
+#include "activity/seasonal/SeasonalHubListButtonSteps.h"
 #include "activity/seasonal/SeasonalHubNoticeSteps.h"
 #include "activity/seasonal/SeasonalHubStartWindowSteps.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
@@ -76,8 +77,6 @@ using namespace easter2020ui;
 using halloween2020ui::TweenCloseThen;
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
-
-constexpr const char* kCoinsFlyEvent = "EventHalloween2020CoinsFly";
 
 }  // namespace
 
@@ -201,68 +200,14 @@ Halloween2020ButtonController::View::View() {
   Bind("Root/IconImageGroup", m_rewardIcon);
 }
 
+template class SeasonalHubEntryButton<
+    UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>,
+    Halloween2020ActivityModel, Halloween2020ActivityBI, ui::EventHalloween2020CoinsFly>;
+
 void Halloween2020ButtonController::Awake() {
   // The list places the button: its position stays.
   _view.FindChildren(transform(), false);
-  SetActive(_view.m_rewardCount ? _view.m_rewardCount->gameObject() : nullptr, false);
-  SetActive(_view.m_rewardIcon.Get(), false);
-  engine::Ref<Halloween2020ButtonController> self = this;
-  if (_view.Root) _view.Root->onClick.Add([self] {
-      if (self) self->OnClick();
-    });
-  AddListener(kCoinsFlyEvent, EventListener([self](BaseEvent& e) {
-                if (!self) return;
-                if (auto* fly = dynamic_cast<ui::EventHalloween2020CoinsFly*>(&e)) self->PlayRewardAnimation(fly->count);
-              }));
-  AddListener(Halloween2020ActivityModel::EVENT_STATE_UPDATE, EventListener([self](BaseEvent&) {
-                if (!self) return;
-                self->RefreshTimer();
-                self->SetVisible();
-              }));
-  SetVisible();
-}
-
-void Halloween2020ButtonController::PlayRewardAnimation(int count) {
-  engine::Text* label = _view.m_rewardCount.Get();
-  engine::Animator* animator = _view.m_animator.Get();
-  if (!label || !animator) return;
-  // The sign, then the count's digits: -5 reads "-5", 5 reads "+5".
-  label->SetText((count < 0 ? "-" : "+") + std::to_string(count < 0 ? -static_cast<int64_t>(count) : count));
-  label->gameObject()->SetActive(true);
-  SetActive(_view.m_rewardIcon.Get(), true);
-  engine::Ref<Halloween2020ButtonController> self = this;
-  auto hide = [self](engine::Animator*) {
-    if (!self) return;
-    SetActive(self->_view.m_rewardCount ? self->_view.m_rewardCount->gameObject() : nullptr, false);
-    SetActive(self->_view.m_rewardIcon.Get(), false);
-  };
-  if (ExtendMethods::Play(animator, kAppearState, hide)) return;
-  hide(animator);
-  engine::Debug::LogWarning(std::string("Halloween2020Button: no animation state ") + kAppearState +
-                            "; the coins are not shown");
-}
-
-bool Halloween2020ButtonController::TryShowGuide() {
-  if (M().state() != 1 || WorldGuideManager::Instance()->IsFinished(kGuideStep)) return false;
-  StartRoutine(ShowGuideLater());
-  return true;
-}
-
-engine::Routine Halloween2020ButtonController::ShowGuideLater() {
-  co_await engine::WaitForSeconds{0.3};
-  engine::Ref<Halloween2020ButtonController> self = this;
-  WorldGuideData data;
-  data.isSave = true;
-  data.step = kGuideStep;
-  data.tutorialId = kGuideStep;
-  data.target = _view.Root ? _view.Root->gameObject() : nullptr;
-  data.callbackInside = [self] {
-    if (self) self->OnClick();
-  };
-  data.hasCircle = true;
-  data.radiusScale = 0.8f;
-  data.postCallback = [] { Halloween2020ActivityBI::Guide(1); };
-  WorldGuideManager::Instance()->TryShowGuide(data, false);
+  WireEntry(_view.Root.Get(), _view.m_timer.Get(), _view.m_reminder.Get());
 }
 
 void Halloween2020ButtonController::Start() {
@@ -270,36 +215,7 @@ void Halloween2020ButtonController::Start() {
   Halloween2020QuickPlayButtonController::CreateButton();
 }
 
-void Halloween2020ButtonController::SetVisible() {
-  const int state = M().state();
-  const bool shown = state == 1 || state == 2;
-  if (engine::GameObject* root = _view.Root ? _view.Root->gameObject() : nullptr; root && root->ActiveSelf() != shown)
-    root->SetActive(shown);
-}
-
-void Halloween2020ButtonController::RefreshTimer() {
-  if (_view.m_timer) _view.m_timer->SetText(M().GetStateLastTimeString());
-}
-
-void Halloween2020ButtonController::Update() {
-  SetVisible();
-  const int state = M().state();
-  if (state != 1 && state != 2) return;
-  if (leveleventui::LuckyDaysSecondPassed(m_time)) RefreshTimer();
-  if (engine::GameObject* reminder = _view.m_reminder.Get()) {
-    const bool waiting = M().hasUnclaimedReward();
-    if (reminder->ActiveSelf() != waiting) reminder->SetActive(waiting);
-  }
-  if (!m_BISended) {
-    m_BISended = true;
-    Halloween2020ActivityBI::ShowButton();
-  }
-}
-
-void Halloween2020ButtonController::OnClick() {
-  if (const auto& open = Halloween2020Windows::Instance().openMain) open(false);
-  else engine::WarnSeamUnfilled("Halloween2020Windows::openMain", "the Halloween main window does not open");
-}
+void Halloween2020ButtonController::OnClick() { Halloween2020NoticeHub::OpenMain(); }
 
 // ---- notices -----------------------------------------------------------------------------------
 

@@ -33,6 +33,7 @@
 #include "engine/anim/Animator.h"
 #include "ui/BoundView.h"
 #include "ui/UIWindow.h"
+#include "ui/effects/EffectManager.h"
 
 namespace Corvane {
 
@@ -116,8 +117,9 @@ class Halloween2020QuickPlayButtonController final
 // or is in its reward period. It makes the quick-play button when it starts,
 // shows the coins that fly to it, and runs its own first-time guide.
 class Halloween2020ButtonController
-    : public SeasonalHubListButton<
-          UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>> {
+    : public SeasonalHubEntryButton<
+          UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>,
+          Halloween2020ActivityModel, Halloween2020ActivityBI, ui::EventHalloween2020CoinsFly> {
  public:
   ACTIVITY_RES_NAME(Halloween2020ButtonController, "Halloween2020Button");
   class View : public BoundView {
@@ -131,25 +133,23 @@ class Halloween2020ButtonController
   const View& view() const { return _view; }
   static constexpr const char* kAppearState = "Halloween2020Button_appear";
   static constexpr int kGuideStep = 60001;
+  // "Root" shows while the event runs or is in its reward period.
+  static constexpr SeasonalHubButtonEdition kButton{
+      .coinsFly = "EventHalloween2020CoinsFly", .appearState = kAppearState, .gain = "Root/AddQuantityText",
+      .gainIcon = "Root/IconImageGroup", .gainIconHides = true,
+      .noAppearLog = "Halloween2020Button: no animation state Halloween2020Button_appear; the coins are not shown",
+      .rewardPeriodNeedsReward = false, .rootShows = true, .guideStep = kGuideStep, .guideRadius = 0.8f};
   void Awake() override;
   void Start() override;
-  void Update() override;
-  void OnClick();
-  void RefreshTimer();
-  // "+n" (or "-n") with the coin icon over the button while its appear animation plays.
-  void PlayRewardAnimation(int count);
-  // While the event runs and its guide step is not finished: the guide on
-  // this button starts 0.3 s later; true when it was started.
-  bool TryShowGuide();
+  void OnClick() override;
 
   std::string Key() override { return "Halloween2020"; }
 
+ protected:
+  const SeasonalHubButtonEdition& Edition() const override { return kButton; }
+
  private:
-  void SetVisible();
-  engine::Routine ShowGuideLater();
   View _view;
-  float m_time = -1;
-  bool m_BISended = false;
 };
 
 // The base of the event's notices (shared with the other level events).
