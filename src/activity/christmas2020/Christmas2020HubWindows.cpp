@@ -10,6 +10,7 @@
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/seasonal/SeasonalGiftRewardSteps.h"
+#include "activity/seasonal/SeasonalGoldenTicketWindowSteps.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalRewardPuzzle.h"
 #include "activity/seasonal/SeasonalRewardShare.h"
@@ -94,6 +95,16 @@ void RegisterAnimationEvents() {
     return true;
   }();
   (void)registered;
+}
+
+// The level-1 golden reward's claim, in the lobby only.
+void ClaimLevelOneGolden() {
+  if (!SceneFsm::InWorld()) return;
+  for (const auto& row : M().config().rewards)
+    if (row && row->level() == 1) {
+      M().ClaimRewards(row, true);
+      return;
+    }
 }
 
 }  // namespace
@@ -184,37 +195,27 @@ std::shared_ptr<GalleryActivityModel> Christmas2020CompleteShowController::Album
 
 // ---- golden ticket -----------------------------------------------------------------------------
 
-std::string Christmas2020TicketDisplay::PriceText() {
-  auto row = M().config().activity;
-  const int configured = row ? row->goldenTicketShopItem() : 0;
-  return leveleventui::GoldenTicketPrice(M().goldenTicket().get(), row ? &configured : nullptr);
-}
-
-void Christmas2020TicketDisplay::Show(engine::GameObject* buy, engine::GameObject* owned) {
-  const bool active = M().goldenTicketActived();
-  ShowObject(buy, !active);
-  ShowObject(owned, active);
-}
-
-bool Christmas2020TicketDisplay::ClaimLevelOneGolden() {
-  if (!SceneFsm::InWorld()) return false;
-  for (const auto& row : M().config().rewards)
-    if (row && row->level() == 1) return M().ClaimRewards(row, true);
-  return false;
-}
+template class SeasonalGoldenTicketWindow<
+    UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                     Christmas2020GoldenCouponActiveNoticeController>,
+    Christmas2020ActivityModel, Christmas2020ActivityBI, Christmas2020GoldenCouponActiveNoticeView>;
+template class SeasonalGoldenTicketWindow<
+    UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020BuyController>,
+    Christmas2020ActivityModel, Christmas2020ActivityBI, Christmas2020BuyView>;
 
 Christmas2020GoldenCouponActiveNoticeController* Christmas2020GoldenCouponActiveNoticeController::Open() {
   return UIManager::Instance()->OpenWindow<Christmas2020GoldenCouponActiveNoticeController>(AssetPath4UIWindow,
                                                                                            UIWindowType::PopupTip);
 }
 
-Christmas2020GoldenCouponActiveNoticeController::View::View() {
+Christmas2020GoldenCouponActiveNoticeView::Christmas2020GoldenCouponActiveNoticeView() {
+  using Notice = Christmas2020GoldenCouponActiveNoticeController;
   Bind("Root/TopGroup/CloseButton", CloseButton);
-  Bind(kCost, CostButton);
-  Bind(std::string(kCost) + "/__Text", PriceText);
-  Bind(kOwned, Owned);
+  Bind(Notice::kCost, CostButton);
+  Bind(std::string(Notice::kCost) + "/__Text", PriceText);
+  Bind(Notice::kOwned, Owned);
 }
-bool Christmas2020GoldenCouponActiveNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Christmas2020GoldenCouponActiveNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
@@ -228,29 +229,17 @@ void Christmas2020GoldenCouponActiveNoticeController::PrivateAwake() {
   WireButton(_view.CloseButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  SetText(_view.PriceText.Get(), Christmas2020TicketDisplay::PriceText());
-  listener_ = EventDispatcher::Instance()->AddEventListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET,
-                                                            [self](BaseEvent& e) {
-                                                              if (self) self->UpdateGoldenTicketState(&e);
-                                                            });
+  BindTicket(_view.CostButton ? _view.CostButton->gameObject() : nullptr, _view.Owned.Get(), _view.PriceText.Get());
+  ListenUntilDestroyed();
 }
 
 void Christmas2020GoldenCouponActiveNoticeController::OnOpenWindow(const Args& args) {
   UIActivityWindow::OnOpenWindow(args);
-  UpdateGoldenTicketState(nullptr);
-  Christmas2020ActivityBI::ClickBuyGoldenTicket();
+  OpenTicket();
 }
 
-void Christmas2020GoldenCouponActiveNoticeController::UpdateGoldenTicketState(BaseEvent* e) {
-  Christmas2020TicketDisplay::Show(_view.CostButton ? _view.CostButton->gameObject() : nullptr, _view.Owned.Get());
-  // The notice stays open; the claim's reward window shows over it.
-  if (e) Christmas2020TicketDisplay::ClaimLevelOneGolden();
-}
-
-void Christmas2020GoldenCouponActiveNoticeController::OnBuyClick() {
-  AudioManager::PlaySound("sfx_button_s");
-  M().BuyGoldenTicket();
-}
+// The notice stays open; the claim's reward window shows over it.
+void Christmas2020GoldenCouponActiveNoticeController::AfterPurchase() { ClaimLevelOneGolden(); }
 
 void Christmas2020GoldenCouponActiveNoticeController::OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
 
@@ -265,22 +254,20 @@ void Christmas2020GoldenCouponActiveNoticeController::OnCloseWindow(bool destroy
 }
 
 void Christmas2020GoldenCouponActiveNoticeController::OnDestroy() {
-  if (listener_ && EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveEventListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, *listener_);
-  listener_.reset();
+  StopListening();
   // The main window, when open, picks its next guide step (or its opening animations).
   MainTryStartGuide();
-  UIActivityWindow::OnDestroy();
+  SeasonalGoldenTicketWindow::OnDestroy();
 }
 
-Christmas2020BuyController::View::View() {
+Christmas2020BuyView::Christmas2020BuyView() {
   Bind("Root/TopGroup/CloseButton", CloseButton);
   Bind("Root/TopGroup/HelpButton", HelpButton);
   Bind("Root/ButtonGroup/BuyButton", BuyButton);
   Bind("Root/ButtonGroup/BuyButton/PriceText", PriceText);
   Bind("Root/ButtonGroup/PurchasedGroup", PurchasedGroup);
 }
-bool Christmas2020BuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Christmas2020BuyView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
@@ -300,31 +287,18 @@ void Christmas2020BuyController::PrivateAwake() {
   WireButton(_view.HelpButton.Get(), [self] {
     if (self) self->OnHelpClick();
   });
-  m_normal = _view.BuyButton ? _view.BuyButton->gameObject() : nullptr;
-  m_purchased = _view.PurchasedGroup;
-  SetText(_view.PriceText.Get(), Christmas2020TicketDisplay::PriceText());
+  BindTicket(_view.BuyButton ? _view.BuyButton->gameObject() : nullptr, _view.PurchasedGroup.Get(),
+             _view.PriceText.Get());
 }
 
 void Christmas2020BuyController::OnOpenWindow(const Args& args) {
   UIActivityWindow::OnOpenWindow(args);
-  engine::Ref<Christmas2020BuyController> self(this);
-  AddListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, EventListener([self](BaseEvent& e) {
-                if (self) self->UpdateGoldenTicketState(&e);
-              }));
-  UpdateGoldenTicketState(nullptr);
-  Christmas2020ActivityBI::ClickBuyGoldenTicket();
+  OpenTicket();
 }
 
-void Christmas2020BuyController::UpdateGoldenTicketState(BaseEvent* e) {
-  Christmas2020TicketDisplay::Show(m_normal.Get(), m_purchased.Get());
-  if (!e) return;
-  Christmas2020TicketDisplay::ClaimLevelOneGolden();
+void Christmas2020BuyController::AfterPurchase() {
+  ClaimLevelOneGolden();
   CloseWindowWithinUIMgr(true, false);
-}
-
-void Christmas2020BuyController::OnBuyClick() {
-  AudioManager::PlaySound("sfx_button_s");
-  M().BuyGoldenTicket();
 }
 
 void Christmas2020BuyController::OnHelpClick() { Christmas2020BuyIllustrateController::Open(UIWindowType::PopupTip); }

@@ -27,8 +27,10 @@
 #include "activity/album/GalleryAlbumWindows.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/seasonal/SeasonalGiftReward.h"
+#include "activity/seasonal/SeasonalGoldenTicketWindow.h"
 #include "activity/seasonal/SeasonalHubPuzzleView.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/ui/LevelEventPopups.h"
@@ -140,29 +142,28 @@ class Christmas2020CompleteShowController : public Easter2020CompleteShowControl
 
 // ---- golden ticket ---------------------------------------------------------------------------
 
-// What both purchase windows do: the price written once, the buy or owned
-// control by the ticket state, and, on a delivery while the lobby shows, the
-// claim of the level-1 golden reward.
-struct Christmas2020TicketDisplay {
-  static std::string PriceText();
-  static void Show(engine::GameObject* buy, engine::GameObject* owned);
-  // The level-1 golden reward's claim, in the lobby only; false when nothing was claimed.
-  static bool ClaimLevelOneGolden();
+// The golden ticket windows' base: price, buy or owned, the purchase heard.
+template <class W, class View>
+using Christmas2020TicketWindow =
+    SeasonalGoldenTicketWindow<UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, W>,
+                               Christmas2020ActivityModel, Christmas2020ActivityBI, View>;
+
+class Christmas2020GoldenCouponActiveNoticeView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> CloseButton, CostButton;
+  engine::Ref<engine::Text> PriceText;
+  engine::Ref<engine::GameObject> Owned;
+  Christmas2020GoldenCouponActiveNoticeView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
+// The coupon notice hears a purchase from its waking until it is destroyed;
+// one claims the level-1 golden reward in the lobby and the notice stays open.
 class Christmas2020GoldenCouponActiveNoticeController
-    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager,
-                              Christmas2020GoldenCouponActiveNoticeController> {
+    : public Christmas2020TicketWindow<Christmas2020GoldenCouponActiveNoticeController,
+                                       Christmas2020GoldenCouponActiveNoticeView> {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> CloseButton, CostButton;
-    engine::Ref<engine::Text> PriceText;
-    engine::Ref<engine::GameObject> Owned;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  const View& view() const { return _view; }
+  using View = Christmas2020GoldenCouponActiveNoticeView;
   ACTIVITY_RES_NAME(Christmas2020GoldenCouponActiveNoticeController, "Christmas2020Buy");
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GoldenCouponActiveNotice";
   static constexpr const char* kCost = "Root/BottomGroup/CostButton";
@@ -172,7 +173,6 @@ class Christmas2020GoldenCouponActiveNoticeController
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
-  void OnBuyClick();
   void OnCloseClick();
   void OnHelpClick();
   void OnAnimationFinished() {}
@@ -181,38 +181,33 @@ class Christmas2020GoldenCouponActiveNoticeController
 
  protected:
   void OnDestroy() override;
-
- private:
-  View _view;
-  void UpdateGoldenTicketState(BaseEvent* e);
-  std::optional<EventListenerToken> listener_;
+  void AfterPurchase() override;
 };
 
-class Christmas2020BuyController
-    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020BuyController> {
+class Christmas2020BuyView : public CodeGenView {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> CloseButton, HelpButton, BuyButton;
-    engine::Ref<engine::Text> PriceText;
-    engine::Ref<engine::GameObject> PurchasedGroup;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  const View& view() const { return _view; }
+  engine::Ref<engine::Button> CloseButton, HelpButton, BuyButton;
+  engine::Ref<engine::Text> PriceText;
+  engine::Ref<engine::GameObject> PurchasedGroup;
+  Christmas2020BuyView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The older buy window: a purchase while it is open claims the level-1
+// golden reward in the lobby and closes it.
+class Christmas2020BuyController : public Christmas2020TicketWindow<Christmas2020BuyController, Christmas2020BuyView> {
+ public:
+  using View = Christmas2020BuyView;
   ACTIVITY_RES_NAME(Christmas2020BuyController, "Christmas2020Buy");
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnBuyClick();
   void OnHelpClick();
   void OnAnimationFinished() {}
   // Runs after the close button hid the window.
   std::function<void()> onClose;
 
- private:
-  View _view;
-  void UpdateGoldenTicketState(BaseEvent* e);
-  engine::Ref<engine::GameObject> m_normal, m_purchased;  // the view's buy button and purchased mark
+ protected:
+  void AfterPurchase() override;
 };
 
 class Christmas2020BuyIllustrateController

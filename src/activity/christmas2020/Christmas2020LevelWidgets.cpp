@@ -11,6 +11,7 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/seasonal/SeasonalHubHelpWindowSteps.h"
+#include "activity/seasonal/SeasonalHubNoticeSteps.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
@@ -67,26 +68,6 @@ using CorvaneKit::Asset::ResourcesManager;
 namespace {
 
 using namespace easter2020ui;
-
-// A notice's close (hides it) and play buttons, while the notice lives.
-template <class W>
-void WireNoticeButtons(W* notice, engine::Button* close, engine::Button* play) {
-  engine::Ref<W> self = notice;
-  WireButton(close, [self] {
-    if (self) self->Hide();
-  });
-  WireButton(play, [self] {
-    if (self) self->OnPlayClick();
-  });
-}
-
-// `timer` shows `text()` once a second of real time; a `lastTime` of -1 shows it at once.
-void ShowEachSecond(engine::Text* timer, double& lastTime, const std::function<std::string()>& text) {
-  if (!timer) return;
-  if (lastTime >= 0 && engine::Time::RealtimeSinceStartup() - lastTime < 1.0) return;
-  lastTime = engine::Time::RealtimeSinceStartup();
-  timer->SetText(text());
-}
 
 Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
 
@@ -182,14 +163,7 @@ engine::GameObject* Christmas2020GameUIController::MakeFlyer() {
 // ---- floating object -------------------------------------------------------------------------
 
 Christmas2020FloatingObjectController* Christmas2020FloatingObjectController::Create(engine::GameObject* parent) {
-  if (!parent) return nullptr;
-  engine::GameObject* go = ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
-  if (!go) {
-    engine::Debug::LogError("Christmas2020FloatingObject: the layout does not load");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<Christmas2020FloatingObjectController>();
+  return MakeUnder<Christmas2020FloatingObjectController>(parent, kLayout, "Christmas2020FloatingObject");
 }
 
 Christmas2020FloatingObjectController* Christmas2020FloatingObjectController::Attach(engine::GameObject* node) {
@@ -217,116 +191,31 @@ void Christmas2020FloatingObjectController::Awake() {
   UpdateTime();
 }
 
-void Christmas2020FloatingObjectController::Update() {
-  if (engine::Time::RealtimeSinceStartup() - lastTime_ >= 1.0) UpdateTime();
+engine::Text* Christmas2020FloatingObjectController::Countdown() const {
+  return quantityGroup ? _view.__QuantityTextTextMesh.Get() : nullptr;
 }
 
-void Christmas2020FloatingObjectController::UpdateTime() {
-  lastTime_ = engine::Time::RealtimeSinceStartup();
-  if (!quantityGroup) return;
-  engine::Text* text = _view.__QuantityTextTextMesh.Get();
-  if (!text) return;
+std::string Christmas2020FloatingObjectController::BadgeText() const {
   auto& m = M();
   if (!m.IsClaimedTodayConstantWins() && m.IsOpenConstantWins())
-    text->SetText(std::to_string(m.GetConstantWins()) + "/" + std::to_string(kStreakLength));
-  else
-    text->SetText(m.GetActivityLeftTimeString());
-}
-
-std::string Christmas2020FloatingObjectController::ShownText() const {
-  const engine::Text* text = _view.__QuantityTextTextMesh.Get();
-  return text ? text->text() : std::string();
-}
-
-void Christmas2020FloatingObjectController::OnClick() {
-  if (_ClickOpenUI == MainUi) {
-    UIManager::Instance()->CloseAllWindows(true);
-    Christmas2020LevelWindows::OpenMain(false, false);
-  } else if (_ClickOpenUI == NoticeUi) {
-    Christmas2020StartNoticeController::Open(1);
-  }
+    return std::to_string(m.GetConstantWins()) + "/" + std::to_string(kStreakLength);
+  return m.GetActivityLeftTimeString();
 }
 
 // ---- notices ---------------------------------------------------------------------------------
 
-Christmas2020StartNoticeController* Christmas2020StartNoticeController::Open(int type) {
-  m_type = type;
-  if (type != 0) Christmas2020ActivityBI::PromotionEvent(0, false, false);
-  return Base::Open(UIWindowType::PopupTip);
-}
+void Christmas2020NoticeHub::OpenMain() { Christmas2020LevelWindows::OpenMain(false, false); }
 
-void Christmas2020StartNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  m_timer = _view.TimerText;
-  WireNoticeButtons(this, _view.closeButton.Get(), _view.PlayButton.Get());
-}
+template class SeasonalHubNotice<Christmas2020NoticeHub, Christmas2020StartNoticeController, LevelEventStartNoticeView>;
+template class SeasonalHubNotice<Christmas2020NoticeHub, Christmas2020ChaseNoticeController,
+                                 Christmas2020ChaseNoticeView>;
+template class SeasonalHubNotice<Christmas2020NoticeHub, Christmas2020EndNoticeController, SeasonalShowtimeNoticeView>;
 
-void Christmas2020StartNoticeController::OnOpenWindow(const Args& args) {
-  Base::OnOpenWindow(args);
-  SetText(_view.PlayLabel.Get(), Localized(m_type != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
-  lastTime_ = -1;
-  Update();
-}
-
-void Christmas2020StartNoticeController::Update() {
-  ShowEachSecond(m_timer.Get(), lastTime_, [] { return M().GetStateLastTimeString(); });
-}
-
-void Christmas2020StartNoticeController::OnCloseWindow(bool destroy) {
-  Base::OnCloseWindow(destroy);
-  m_type = 0;
-}
-
-void Christmas2020StartNoticeController::OnPlayClick() {
-  const bool fromLobby = m_type == 0;
-  Christmas2020ActivityBI::PromotionEvent(0, fromLobby, true);
-  Hide();
-  if (fromLobby) Christmas2020LevelWindows::OpenMain(false, false);
-}
-
-Christmas2020ChaseNoticeController::View::View() {
+Christmas2020ChaseNoticeView::Christmas2020ChaseNoticeView() {
   Bind("ROOT", ROOT);
   Bind("ROOT/TopGroup/__close", closeButton);
   Bind(kNoticeTimer, TimerText);
   Bind("ROOT/BottomGroup/PlayButton", PlayButton);
-}
-
-void Christmas2020ChaseNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  m_timer = _view.TimerText;
-  WireNoticeButtons(this, _view.closeButton.Get(), _view.PlayButton.Get());
-}
-
-void Christmas2020ChaseNoticeController::OnOpenWindow(const Args& args) {
-  Base::OnOpenWindow(args);
-  lastTime_ = -1;
-  Update();
-}
-
-void Christmas2020ChaseNoticeController::Update() {
-  ShowEachSecond(m_timer.Get(), lastTime_, [] { return M().GetLuckyDaysLastTimeString(); });
-}
-
-void Christmas2020ChaseNoticeController::OnPlayClick() {
-  Hide();
-  Christmas2020ActivityBI::PromotionEvent(2, true, true);
-  Christmas2020LevelWindows::OpenMain(false, false);
-}
-
-Christmas2020EndNoticeController* Christmas2020EndNoticeController::Open(int type) {
-  m_type = type;
-  if (type != 0) Christmas2020ActivityBI::PromotionEvent(3, false, false);
-  return OpenPlain();
-}
-
-void Christmas2020EndNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  WireNoticeButtons(this, _view.closeButton.Get(), _view.PlayButton.Get());
-}
-
-void Christmas2020EndNoticeController::OnPlayClick() {
-  Hide();
-  Christmas2020ActivityBI::PromotionEvent(3, m_type == 0, true);
 }
 
 // ---- box window ------------------------------------------------------------------------------

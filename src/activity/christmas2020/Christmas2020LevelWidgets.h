@@ -15,11 +15,14 @@
 #include <memory>
 #include <string>
 
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/christmas2020/Christmas2020Views.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/seasonal/SeasonalHubBadge.h"
 #include "activity/seasonal/SeasonalHubHelpWindow.h"
+#include "activity/seasonal/SeasonalHubNotice.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalLevelViews.h"
 #include "activity/ui/LevelEventHubViews.h"
@@ -95,9 +98,21 @@ class Christmas2020GameUIController : public Easter2020GameUIController {
 class Christmas2020FloatingObjectView : public Christmas2020StartUIView::FloatingObjectBinding,
                                         public SeasonalLayoutPaths<"Christmas2020", "Christmas2020FloatingObject"> {};
 
-class Christmas2020FloatingObjectController : public engine::Behaviour {
+class Christmas2020StartNoticeController;
+
+// What the event's notices and its floating object take from the hub.
+struct Christmas2020NoticeHub {
+  using Model = Christmas2020ActivityModel;
+  using Config = Christmas2020ConfigManager;
+  using Bi = Christmas2020ActivityBI;
+  static void OpenMain();
+};
+
+// The count of today's streak (or the event's time left once it is claimed or closed).
+class Christmas2020FloatingObjectController
+    : public SeasonalHubBadge<Christmas2020NoticeHub, Christmas2020StartNoticeController> {
  public:
-  enum ClickOpenUI : int { NoticeUi = 0, MainUi = 1 };
+  enum ClickOpenUI : int { NoticeUi = kNoticeUi, MainUi = kMainUi };
   static constexpr const char* kLayout = Christmas2020FloatingObjectView::AssetPath;
   static constexpr const char* kIcon = "XmasFloatingObject/BgImage/__IconImage";
   static constexpr const char* kQuantityGroup = "XmasFloatingObject/QuantityGroup";
@@ -105,25 +120,24 @@ class Christmas2020FloatingObjectController : public engine::Behaviour {
   Christmas2020FloatingObjectController() = default;
   // A copy binds its own node when it wakes.
   Christmas2020FloatingObjectController(const Christmas2020FloatingObjectController& other)
-      : engine::Behaviour(other), _ClickOpenUI(other._ClickOpenUI) {}
+      : SeasonalHubBadge(other) {}
   // A copy of the layout under `parent`; null when it does not load.
   static Christmas2020FloatingObjectController* Create(engine::GameObject* parent);
   // The component on a node that already holds the object's children.
   static Christmas2020FloatingObjectController* Attach(engine::GameObject* node);
   void Awake() override;
-  void Update() override;
-  void SetData(int clickOpenUI) { _ClickOpenUI = clickOpenUI; }
-  void OnClick();
-  void UpdateTime();
-  std::string ShownText() const;
+  void SetData(int clickOpenUI) { click_ = clickOpenUI; }
+  void UpdateTime() { Refresh(); }
   const Christmas2020FloatingObjectView& view() const { return _view; }
   engine::GameObject* QuantityGroup() const { return quantityGroup.Get(); }
+
+ protected:
+  engine::Text* Countdown() const override;
+  std::string BadgeText() const override;
 
  private:
   Christmas2020FloatingObjectView _view;
   engine::Ref<engine::GameObject> quantityGroup;
-  int _ClickOpenUI = NoticeUi;
-  double lastTime_ = -1;
 };
 
 template <class W>
@@ -131,68 +145,46 @@ using Christmas2020NoticeWindow = LevelEventNoticeWindow<Christmas2020ActivityMo
 
 // The start notice: `m_type` 0 opened by the lobby, which leads into the
 // main window; 1 from the floating object, which only closes.
-class Christmas2020StartNoticeController : public Christmas2020NoticeWindow<Christmas2020StartNoticeController> {
+class Christmas2020StartNoticeController
+    : public SeasonalHubNotice<Christmas2020NoticeHub, Christmas2020StartNoticeController, LevelEventStartNoticeView> {
  public:
   ACTIVITY_RES_NAME(Christmas2020StartNoticeController, "Christmas2020Notice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020Notice";
-  using View = LevelEventStartNoticeView;
-  const View& view() const { return _view; }
-  static Christmas2020StartNoticeController* Open(int type);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void Update() override;
-  void OnPlayClick();
-  static int Type() { return m_type; }
+  static constexpr SeasonalHubNoticeEdition kNotice = kSeasonalStartNotice<Christmas2020ActivityModel>;
+  void OnPlayClick() { Play(); }
+};
 
- private:
-  View _view;
-  engine::Ref<engine::Text> m_timer;
-  static inline int m_type = 0;
-  double lastTime_ = -1;
+class Christmas2020ChaseNoticeView : public BoundView {
+ public:
+  engine::Ref<engine::Transform> ROOT;
+  engine::Ref<engine::Button> closeButton, PlayButton;
+  engine::Ref<engine::Text> TimerText;
+  Christmas2020ChaseNoticeView();
 };
 
 // The lucky-days notice: their time left, then on into the main window.
-class Christmas2020ChaseNoticeController : public Christmas2020NoticeWindow<Christmas2020ChaseNoticeController> {
+class Christmas2020ChaseNoticeController
+    : public SeasonalHubNotice<Christmas2020NoticeHub, Christmas2020ChaseNoticeController, Christmas2020ChaseNoticeView> {
  public:
   ACTIVITY_RES_NAME(Christmas2020ChaseNoticeController, "Christmas2020DoubleRewardNotice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020DoubleRewardNotice";
-  class View : public BoundView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> closeButton, PlayButton;
-    engine::Ref<engine::Text> TimerText;
-    View();
-  };
-  const View& view() const { return _view; }
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void Update() override;
-  void OnPlayClick();
-
- private:
-  View _view;
-  engine::Ref<engine::Text> m_timer;
-  double lastTime_ = -1;
+  static constexpr SeasonalHubNoticeEdition kNotice{
+      .promotion = 2, .opensMain = true,
+      .timeLeft = [] { return Christmas2020ActivityModel::Instance()->GetLuckyDaysLastTimeString(); }};
+  void OnPlayClick() { Play(); }
 };
 
-// The reward-period notice; it opens nothing else.
-class Christmas2020EndNoticeController : public Christmas2020NoticeWindow<Christmas2020EndNoticeController> {
+// The reward-period notice; it opens nothing else. Its type is set by
+// `Open(type)` (never reset); the lobby opens it with `OpenPlain`, which keeps it.
+class Christmas2020EndNoticeController
+    : public SeasonalHubNotice<Christmas2020NoticeHub, Christmas2020EndNoticeController, SeasonalShowtimeNoticeView> {
  public:
   ACTIVITY_RES_NAME(Christmas2020EndNoticeController, "Christmas2020ShowtimeNotice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020ShowtimeNotice";
-  using View = SeasonalShowtimeNoticeView;
-  const View& view() const { return _view; }
-  // Sets the type (never reset); the lobby opens it with the base's Open, which keeps it.
-  static Christmas2020EndNoticeController* Open(int type);
+  static constexpr SeasonalHubNoticeEdition kNotice{.promotion = 3};
   static Christmas2020EndNoticeController* OpenPlain() { return Base::Open(UIWindowType::PopupTip); }
   std::string canvasNode() const override { return "WinStreakNotice"; }
-  void PrivateAwake() override;
-  void OnPlayClick();
-
- private:
-  View _view;
-  static inline int m_type = 0;
+  void OnPlayClick() { Play(); }
 };
 
 // "Christmas2020/Christmas2020WinStreaksBoxGetReward": the box window's root and its "ROOT".

@@ -9,14 +9,15 @@
 // Main thread only.
 #include <string>
 
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/seasonal/SeasonalHubListButton.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Fwd.h"
 #include "engine/Object.h"
-#include "engine/Routine.h"
 #include "ui/CodeGenView.h"
+#include "ui/effects/EffectManager.h"
 
 class BaseEvent;
 
@@ -42,8 +43,9 @@ class Christmas2020ButtonView : public CodeGenView {
 };
 
 class Christmas2020ButtonController
-    : public SeasonalHubListButton<
-          UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020ButtonController>> {
+    : public SeasonalHubEntryButton<
+          UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020ButtonController>,
+          Christmas2020ActivityModel, Christmas2020ActivityBI, ui::EventChristmas2020CoinsFly> {
  public:
   ACTIVITY_RES_NAME(Christmas2020ButtonController, "Christmas2020Button");
   static constexpr const char* kAppearState = "Christmas2020Button_appear";
@@ -52,6 +54,11 @@ class Christmas2020ButtonController
   static constexpr const char* kGain = "Root/AddQuantityText";
   static constexpr const char* kGainIcon = "Root/IconImage";
   static constexpr int kGuideStep = 70001;
+  // The whole button shows; in the reward period only while a track reward waits.
+  static constexpr SeasonalHubButtonEdition kButton{
+      .coinsFly = "EventChristmas2020CoinsFly", .appearState = kAppearState, .gain = kGain, .gainIcon = kGainIcon,
+      .gainIconHides = false, .noAppearLog = nullptr, .rewardPeriodNeedsReward = true, .rootShows = false,
+      .guideStep = kGuideStep, .guideRadius = 0.7f};
 
   const Christmas2020ButtonView& view() const { return _view; }
 
@@ -60,14 +67,7 @@ class Christmas2020ButtonController
 
   void Awake() override;
   void Start() override;
-  void Update() override;
-  void OnClick();
-  void PlayRewardAnimation(int count);
-  void OnStateUpdate(BaseEvent& e);
-  // While the event runs and its step is not finished: starts the routine
-  // that asks for the button's own guide 0.3 s later, and answers true (the
-  // guide may still be refused then); else false.
-  bool TryShowGuide();
+  void OnClick() override;
 
   std::string Key() override { return "Christmas2020"; }
 
@@ -75,18 +75,10 @@ class Christmas2020ButtonController
   static void Install();
   static void Uninstall();
 
+ protected:
+  const SeasonalHubButtonEdition& Edition() const override { return kButton; }
+
  private:
-  // Active exactly while the rule allows; false when it is now hidden.
-  bool SetButtonState();
-  void UpdateTimer();
-  engine::Routine CheckShowGuide();
-  engine::Ref<engine::Text> m_timer;
-  float m_time = -1;
-  engine::Ref<engine::Transform> m_reminder;
-  engine::Ref<engine::Text> m_rewardCount;
-  engine::Ref<engine::RectTransform> m_rewardIcon;
-  engine::Ref<engine::Animator> m_animator;
-  bool m_BISended = false;
   Christmas2020ButtonView _view;
 };
 

@@ -393,15 +393,8 @@ void Halloween2020LevelRetryController::OnPlayClick() {
 
 Halloween2020FloatingObjectController* Halloween2020FloatingObjectController::Create(engine::GameObject* parent,
                                                                                    ClickOpenUI clickOpenUI) {
-  if (!parent) return nullptr;
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
-  if (!go) {
-    engine::Debug::LogError("Halloween2020FloatingObject: the layout does not load");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  auto* badge = go->GetOrAddComponent<Halloween2020FloatingObjectController>();
-  badge->SetData(clickOpenUI);
+  auto* badge = MakeUnder<Halloween2020FloatingObjectController>(parent, kLayout, "Halloween2020FloatingObject");
+  if (badge) badge->SetData(clickOpenUI);
   return badge;
 }
 
@@ -437,32 +430,10 @@ void Halloween2020FloatingObjectController::Awake() {
       if (self) self->OnClick();
     });
   }
-  RefreshText();
+  Refresh();
 }
 
-void Halloween2020FloatingObjectController::Update() {
-  if (engine::Time::RealtimeSinceStartup() - m_time >= 1.0) RefreshText();
-}
-
-void Halloween2020FloatingObjectController::RefreshText() {
-  m_time = engine::Time::RealtimeSinceStartup();
-  if (engine::Text* text = quantityText_.Get()) text->SetText(M().GetStateLastTimeString());
-}
-
-std::string Halloween2020FloatingObjectController::ShownText() const {
-  const engine::Text* text = quantityText_.Get();
-  return text ? text->text() : std::string();
-}
-
-void Halloween2020FloatingObjectController::OnClick() {
-  switch (_ClickOpenUI) {
-    case ClickOpenUI::MainUi:
-      UIManager::Instance()->CloseAllWindows(true);
-      OpenMain(false);
-      break;
-    case ClickOpenUI::NoticeUi: Halloween2020StartNoticeController::Open(1); break;
-  }
-}
+std::string Halloween2020FloatingObjectController::BadgeText() const { return M().GetStateLastTimeString(); }
 
 // ---- complete show -----------------------------------------------------------------------------
 

@@ -22,6 +22,7 @@
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityGameUITop.h"
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/seasonal/SeasonalHubBadge.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "activity/seasonal/SeasonalLevelCompletedWindow.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
@@ -201,9 +202,11 @@ class Halloween2020FloatingObjectView : public SeasonalLevelRoot<CodeGenView, se
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class Halloween2020FloatingObjectController : public engine::Behaviour {
+// The event's time left; a tap opens the start notice or the main window.
+class Halloween2020FloatingObjectController
+    : public SeasonalHubBadge<Halloween2020NoticeHub, Halloween2020StartNoticeController> {
  public:
-  enum class ClickOpenUI : int { NoticeUi = 0, MainUi = 1 };
+  enum class ClickOpenUI : int { NoticeUi = kNoticeUi, MainUi = kMainUi };
   static constexpr const char* kLayout = Halloween2020FloatingObjectView::AssetPath;
   // The badge's button, when its layout has one (looked up, not bound: it is optional).
   static constexpr const char* kButton = "XmasFloatingObject/BgImage/Image";
@@ -213,20 +216,18 @@ class Halloween2020FloatingObjectController : public engine::Behaviour {
   static Halloween2020FloatingObjectController* Create(engine::GameObject* parent,
                                                        ClickOpenUI clickOpenUI = ClickOpenUI::NoticeUi);
   void Awake() override;
-  void Update() override;
-  void SetData(ClickOpenUI clickOpenUI) { _ClickOpenUI = clickOpenUI; }
-  void OnClick();
-  std::string ShownText() const;
+  void SetData(ClickOpenUI clickOpenUI) { click_ = static_cast<int>(clickOpenUI); }
   const Halloween2020FloatingObjectView& view() const { return _view; }
 
+ protected:
+  engine::Text* Countdown() const override { return quantityText_.Get(); }
+  std::string BadgeText() const override;
+
  private:
-  void RefreshText();
   Halloween2020FloatingObjectView _view;
   bool bound_ = false;
   // The view's countdown, or the owner node's.
   engine::Ref<engine::Text> quantityText_;
-  double m_time = 0;
-  ClickOpenUI _ClickOpenUI = ClickOpenUI::NoticeUi;
 };
 
 // The whole picture of the event, opened from its main window's album button.

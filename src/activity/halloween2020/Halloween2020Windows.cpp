@@ -16,7 +16,10 @@
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020PuzzleBuy.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
+#include "activity/seasonal/SeasonalGoldenTicketWindowSteps.h"
 #include "activity/seasonal/SeasonalHubLevelEntry.h"
+#include "activity/seasonal/SeasonalHubListButtonSteps.h"
+#include "activity/seasonal/SeasonalHubNoticeSteps.h"
 #include "activity/seasonal/SeasonalHubStartWindowSteps.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
@@ -74,8 +77,6 @@ using namespace easter2020ui;
 using halloween2020ui::TweenCloseThen;
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
-
-constexpr const char* kCoinsFlyEvent = "EventHalloween2020CoinsFly";
 
 }  // namespace
 
@@ -199,68 +200,14 @@ Halloween2020ButtonController::View::View() {
   Bind("Root/IconImageGroup", m_rewardIcon);
 }
 
+template class SeasonalHubEntryButton<
+    UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>,
+    Halloween2020ActivityModel, Halloween2020ActivityBI, ui::EventHalloween2020CoinsFly>;
+
 void Halloween2020ButtonController::Awake() {
   // The list places the button: its position stays.
   _view.FindChildren(transform(), false);
-  SetActive(_view.m_rewardCount ? _view.m_rewardCount->gameObject() : nullptr, false);
-  SetActive(_view.m_rewardIcon.Get(), false);
-  engine::Ref<Halloween2020ButtonController> self = this;
-  if (_view.Root) _view.Root->onClick.Add([self] {
-      if (self) self->OnClick();
-    });
-  AddListener(kCoinsFlyEvent, EventListener([self](BaseEvent& e) {
-                if (!self) return;
-                if (auto* fly = dynamic_cast<ui::EventHalloween2020CoinsFly*>(&e)) self->PlayRewardAnimation(fly->count);
-              }));
-  AddListener(Halloween2020ActivityModel::EVENT_STATE_UPDATE, EventListener([self](BaseEvent&) {
-                if (!self) return;
-                self->RefreshTimer();
-                self->SetVisible();
-              }));
-  SetVisible();
-}
-
-void Halloween2020ButtonController::PlayRewardAnimation(int count) {
-  engine::Text* label = _view.m_rewardCount.Get();
-  engine::Animator* animator = _view.m_animator.Get();
-  if (!label || !animator) return;
-  // The sign, then the count's digits: -5 reads "-5", 5 reads "+5".
-  label->SetText((count < 0 ? "-" : "+") + std::to_string(count < 0 ? -static_cast<int64_t>(count) : count));
-  label->gameObject()->SetActive(true);
-  SetActive(_view.m_rewardIcon.Get(), true);
-  engine::Ref<Halloween2020ButtonController> self = this;
-  auto hide = [self](engine::Animator*) {
-    if (!self) return;
-    SetActive(self->_view.m_rewardCount ? self->_view.m_rewardCount->gameObject() : nullptr, false);
-    SetActive(self->_view.m_rewardIcon.Get(), false);
-  };
-  if (ExtendMethods::Play(animator, kAppearState, hide)) return;
-  hide(animator);
-  engine::Debug::LogWarning(std::string("Halloween2020Button: no animation state ") + kAppearState +
-                            "; the coins are not shown");
-}
-
-bool Halloween2020ButtonController::TryShowGuide() {
-  if (M().state() != 1 || WorldGuideManager::Instance()->IsFinished(kGuideStep)) return false;
-  StartRoutine(ShowGuideLater());
-  return true;
-}
-
-engine::Routine Halloween2020ButtonController::ShowGuideLater() {
-  co_await engine::WaitForSeconds{0.3};
-  engine::Ref<Halloween2020ButtonController> self = this;
-  WorldGuideData data;
-  data.isSave = true;
-  data.step = kGuideStep;
-  data.tutorialId = kGuideStep;
-  data.target = _view.Root ? _view.Root->gameObject() : nullptr;
-  data.callbackInside = [self] {
-    if (self) self->OnClick();
-  };
-  data.hasCircle = true;
-  data.radiusScale = 0.8f;
-  data.postCallback = [] { Halloween2020ActivityBI::Guide(1); };
-  WorldGuideManager::Instance()->TryShowGuide(data, false);
+  WireEntry(_view.Root.Get(), _view.m_timer.Get(), _view.m_reminder.Get());
 }
 
 void Halloween2020ButtonController::Start() {
@@ -268,89 +215,21 @@ void Halloween2020ButtonController::Start() {
   Halloween2020QuickPlayButtonController::CreateButton();
 }
 
-void Halloween2020ButtonController::SetVisible() {
-  const int state = M().state();
-  const bool shown = state == 1 || state == 2;
-  if (engine::GameObject* root = _view.Root ? _view.Root->gameObject() : nullptr; root && root->ActiveSelf() != shown)
-    root->SetActive(shown);
-}
-
-void Halloween2020ButtonController::RefreshTimer() {
-  if (_view.m_timer) _view.m_timer->SetText(M().GetStateLastTimeString());
-}
-
-void Halloween2020ButtonController::Update() {
-  SetVisible();
-  const int state = M().state();
-  if (state != 1 && state != 2) return;
-  if (leveleventui::LuckyDaysSecondPassed(m_time)) RefreshTimer();
-  if (engine::GameObject* reminder = _view.m_reminder.Get()) {
-    const bool waiting = M().hasUnclaimedReward();
-    if (reminder->ActiveSelf() != waiting) reminder->SetActive(waiting);
-  }
-  if (!m_BISended) {
-    m_BISended = true;
-    Halloween2020ActivityBI::ShowButton();
-  }
-}
-
-void Halloween2020ButtonController::OnClick() {
-  if (const auto& open = Halloween2020Windows::Instance().openMain) open(false);
-  else engine::WarnSeamUnfilled("Halloween2020Windows::openMain", "the Halloween main window does not open");
-}
+void Halloween2020ButtonController::OnClick() { Halloween2020NoticeHub::OpenMain(); }
 
 // ---- notices -----------------------------------------------------------------------------------
 
-namespace {
-void OpenMainWindow() {
+void Halloween2020NoticeHub::OpenMain() {
   if (const auto& open = Halloween2020Windows::Instance().openMain) open(false);
   else engine::WarnSeamUnfilled("Halloween2020Windows::openMain", "the Halloween main window does not open");
 }
-}  // namespace
 
-Halloween2020StartNoticeController* Halloween2020StartNoticeController::Open(int type) {
-  m_type = type;
-  if (type != 0) Halloween2020ActivityBI::PromotionEvent(0, false, false);
-  return Base::Open(UIWindowType::PopupTip);
-}
+template class SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020StartNoticeController, LevelEventStartNoticeView>;
+template class SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020ChaseNoticeController,
+                                 Halloween2020ChaseNoticeView>;
+template class SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020EndNoticeController, SeasonalShowtimeNoticeView>;
 
-void Halloween2020StartNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  m_timer = _view.TimerText;
-  WireButton(_view.closeButton.Get(), [this] { OnClose(); });
-  WireButton(_view.PlayButton.Get(), [this] { OnPlay(); });
-}
-
-void Halloween2020StartNoticeController::OnOpenWindow(const Args& args) {
-  Base::OnOpenWindow(args);
-  SetText(_view.PlayLabel.Get(), Localized(m_type != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
-  time_ = 0;
-  SetText(m_timer.Get(), M().GetStateLastTimeString());
-}
-
-void Halloween2020StartNoticeController::OnCloseWindow(bool destroy) {
-  Base::OnCloseWindow(destroy);
-  m_type = 0;
-}
-
-void Halloween2020StartNoticeController::Update() {
-  // The time left, once a second of real time.
-  time_ += engine::Time::UnscaledDeltaTime();
-  if (time_ < 1) return;
-  time_ = 0;
-  SetText(m_timer.Get(), M().GetStateLastTimeString());
-}
-
-void Halloween2020StartNoticeController::OnPlay() {
-  const bool fromLobby = m_type == 0;
-  Halloween2020ActivityBI::PromotionEvent(0, fromLobby, true);
-  Hide();
-  if (fromLobby) OpenMainWindow();
-}
-
-void Halloween2020StartNoticeController::OnClose() { Hide(); }
-
-Halloween2020ChaseNoticeController::View::View() {
+Halloween2020ChaseNoticeView::Halloween2020ChaseNoticeView() {
   Bind("ROOT", ROOT);
   Bind("ROOT/__close", closeButton);
   Bind("ROOT/BG/DecorateGroup/DoubleImange/Lebel", RateText);
@@ -358,41 +237,19 @@ Halloween2020ChaseNoticeController::View::View() {
 }
 
 void Halloween2020ChaseNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  WireButton(_view.closeButton.Get(), [this] { Hide(); });
-  WireButton(_view.ConfirmButton.Get(), [this] { OnPlay(); });
+  SeasonalHubNotice::PrivateAwake();
   SetText(_view.RateText.Get(), "x" + std::to_string(M().luckyDaysRewardRate()));
 }
 
 void Halloween2020ChaseNoticeController::OnOpenWindow(const Args& args) {
-  Base::OnOpenWindow(args);
+  SeasonalHubNotice::OnOpenWindow(args);
   SetText(_view.RateText.Get(), "x" + std::to_string(M().luckyDaysRewardRate()));
 }
 
-void Halloween2020ChaseNoticeController::OnPlay() {
-  Hide();
-  Halloween2020ActivityBI::PromotionEvent(2, true, true);
-  OpenMainWindow();
-}
-
-Halloween2020EndNoticeController* Halloween2020EndNoticeController::Open(int type) {
-  m_type = type;
-  if (type != 0) Halloween2020ActivityBI::PromotionEvent(3, false, false);
-  return Base::Open(UIWindowType::PopupTip);
-}
-
-void Halloween2020EndNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  WireButton(_view.closeButton.Get(), [this] { Hide(); });
-  WireButton(_view.PlayButton.Get(), [this] { OnPlay(); });
-}
-
-void Halloween2020EndNoticeController::OnPlay() {
-  Hide();
-  Halloween2020ActivityBI::PromotionEvent(3, m_type == 0, true);
-}
-
 // ---- golden ticket -----------------------------------------------------------------------------
+
+template class SeasonalGoldenTicketWindow<Halloween2020NoticeWindow<Halloween2020BuyController>,
+                                          Halloween2020ActivityModel, Halloween2020ActivityBI, Halloween2020BuyView>;
 
 Halloween2020BuyController* Halloween2020BuyController::Open(std::function<void()> onClose) {
   auto* window = Base::Open(UIWindowType::PopupTip);
@@ -400,7 +257,7 @@ Halloween2020BuyController* Halloween2020BuyController::Open(std::function<void(
   return window;
 }
 
-Halloween2020BuyController::View::View() {
+Halloween2020BuyView::Halloween2020BuyView() {
   Bind("Root", Root);
   Bind("Root/TopGroup/CloseButton", CloseButton);
   Bind("Root/BottomGroup/CostButton", CostButton);
@@ -412,35 +269,24 @@ void Halloween2020BuyController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.CostButton.Get(), [this] { OnBuyClick(); });
-  auto row = M().config().activity;
-  const int configured = row ? row->goldenTicketShopItem() : 0;
-  SetText(_view.PriceText.Get(), leveleventui::GoldenTicketPrice(M().goldenTicket().get(), row ? &configured : nullptr));
-  m_normal = _view.CostButton ? _view.CostButton->gameObject() : nullptr;
-  m_purchased = _view.AlreadyActivatedButton ? _view.AlreadyActivatedButton->gameObject() : nullptr;
+  BindTicket(_view.CostButton ? _view.CostButton->gameObject() : nullptr,
+             _view.AlreadyActivatedButton ? _view.AlreadyActivatedButton->gameObject() : nullptr,
+             _view.PriceText.Get());
 }
 
 void Halloween2020BuyController::OnOpenWindow(const Args& args) {
   Base::OnOpenWindow(args);
-  RefreshTicketState(false);
-  AddListener(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, this, &Halloween2020BuyController::OnTicketBought);
-  Halloween2020ActivityBI::ClickBuyGoldenTicket();
+  OpenTicket();
 }
-
-void Halloween2020BuyController::OnTicketBought(BaseEvent& /*e*/) { RefreshTicketState(true); }
 
 void Halloween2020BuyController::RefreshTicketState(bool fromPurchase) {
-  const bool owned = M().goldenTicketActived();
-  SetActive(m_normal.Get(), !owned);
-  SetActive(m_purchased.Get(), owned);
-  if (fromPurchase) {
-    onClose = nullptr;
-    CloseWindowWithinUIMgr(true, false);
-  }
+  ShowTicketState();
+  if (fromPurchase) AfterPurchase();
 }
 
-void Halloween2020BuyController::OnBuyClick() {
-  AudioManager::PlaySound("sfx_button_s");
-  M().BuyGoldenTicket();
+void Halloween2020BuyController::AfterPurchase() {
+  onClose = nullptr;
+  CloseWindowWithinUIMgr(true, false);
 }
 
 void Halloween2020BuyController::OnCloseClick() {

@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/seasonal/SeasonalGoldenTicketWindow.h"
 #include "activity/seasonal/SeasonalHubListButton.h"
+#include "activity/seasonal/SeasonalHubNotice.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalLevelViews.h"
@@ -30,6 +33,7 @@
 #include "engine/anim/Animator.h"
 #include "ui/BoundView.h"
 #include "ui/UIWindow.h"
+#include "ui/effects/EffectManager.h"
 
 namespace Corvane {
 
@@ -113,8 +117,9 @@ class Halloween2020QuickPlayButtonController final
 // or is in its reward period. It makes the quick-play button when it starts,
 // shows the coins that fly to it, and runs its own first-time guide.
 class Halloween2020ButtonController
-    : public SeasonalHubListButton<
-          UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>> {
+    : public SeasonalHubEntryButton<
+          UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>,
+          Halloween2020ActivityModel, Halloween2020ActivityBI, ui::EventHalloween2020CoinsFly> {
  public:
   ACTIVITY_RES_NAME(Halloween2020ButtonController, "Halloween2020Button");
   class View : public BoundView {
@@ -128,125 +133,112 @@ class Halloween2020ButtonController
   const View& view() const { return _view; }
   static constexpr const char* kAppearState = "Halloween2020Button_appear";
   static constexpr int kGuideStep = 60001;
+  // "Root" shows while the event runs or is in its reward period.
+  static constexpr SeasonalHubButtonEdition kButton{
+      .coinsFly = "EventHalloween2020CoinsFly", .appearState = kAppearState, .gain = "Root/AddQuantityText",
+      .gainIcon = "Root/IconImageGroup", .gainIconHides = true,
+      .noAppearLog = "Halloween2020Button: no animation state Halloween2020Button_appear; the coins are not shown",
+      .rewardPeriodNeedsReward = false, .rootShows = true, .guideStep = kGuideStep, .guideRadius = 0.8f};
   void Awake() override;
   void Start() override;
-  void Update() override;
-  void OnClick();
-  void RefreshTimer();
-  // "+n" (or "-n") with the coin icon over the button while its appear animation plays.
-  void PlayRewardAnimation(int count);
-  // While the event runs and its guide step is not finished: the guide on
-  // this button starts 0.3 s later; true when it was started.
-  bool TryShowGuide();
+  void OnClick() override;
 
   std::string Key() override { return "Halloween2020"; }
 
+ protected:
+  const SeasonalHubButtonEdition& Edition() const override { return kButton; }
+
  private:
-  void SetVisible();
-  engine::Routine ShowGuideLater();
   View _view;
-  float m_time = -1;
-  bool m_BISended = false;
 };
 
 // The base of the event's notices (shared with the other level events).
 template <class W>
 using Halloween2020NoticeWindow = LevelEventNoticeWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, W>;
 
+// What the event's notices and its floating badge take from the hub.
+struct Halloween2020NoticeHub {
+  using Model = Halloween2020ActivityModel;
+  using Config = Halloween2020ConfigManager;
+  using Bi = Halloween2020ActivityBI;
+  static void OpenMain();
+};
+
 // The start notice: `m_type` 0 opened by the lobby, which leads into the
 // main window; 1 from a floating badge, which only closes.
-class Halloween2020StartNoticeController : public Halloween2020NoticeWindow<Halloween2020StartNoticeController> {
+class Halloween2020StartNoticeController
+    : public SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020StartNoticeController, LevelEventStartNoticeView> {
  public:
   ACTIVITY_RES_NAME(Halloween2020StartNoticeController, "Halloween2020Notice");
-  using View = LevelEventStartNoticeView;
-  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020Notice";
-  // How the open notice was opened; back to 0 when it closes.
-  static inline int m_type = 0;
-  static Halloween2020StartNoticeController* Open(int type);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void Update() override;
-  void OnPlay();
-  void OnClose();
-  int Type() const { return m_type; }
+  static constexpr SeasonalHubNoticeEdition kNotice = kSeasonalStartNotice<Halloween2020ActivityModel>;
+  void OnPlay() { Play(); }
+  void OnClose() { Hide(); }
+};
 
- private:
-  View _view;
-  engine::Ref<engine::Text> m_timer;
-  float time_ = 0;
+class Halloween2020ChaseNoticeView : public BoundView {
+ public:
+  engine::Ref<engine::Transform> ROOT;
+  engine::Ref<engine::Button> closeButton, ConfirmButton;
+  engine::Ref<engine::Text> RateText;
+  Halloween2020ChaseNoticeView();
 };
 
 // The lucky-days notice: its rate, then on into the main window.
-class Halloween2020ChaseNoticeController : public Halloween2020NoticeWindow<Halloween2020ChaseNoticeController> {
+class Halloween2020ChaseNoticeController
+    : public SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020ChaseNoticeController,
+                               Halloween2020ChaseNoticeView> {
  public:
   ACTIVITY_RES_NAME(Halloween2020ChaseNoticeController, "Halloween2020DoubleRewardNotice");
-  class View : public BoundView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> closeButton, ConfirmButton;
-    engine::Ref<engine::Text> RateText;
-    View();
-  };
-  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020DoubleRewardNotice";
+  static constexpr SeasonalHubNoticeEdition kNotice{.promotion = 2, .opensMain = true};
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnPlay();
-
- private:
-  View _view;
+  void OnPlay() { Play(); }
 };
 
-// The reward-period notice; it opens nothing else.
-class Halloween2020EndNoticeController : public Halloween2020NoticeWindow<Halloween2020EndNoticeController> {
+// The reward-period notice; it opens nothing else. Its type is set by
+// `Open(type)` only; never reset.
+class Halloween2020EndNoticeController
+    : public SeasonalHubNotice<Halloween2020NoticeHub, Halloween2020EndNoticeController, SeasonalShowtimeNoticeView> {
  public:
   ACTIVITY_RES_NAME(Halloween2020EndNoticeController, "Halloween2020ShowtimeNotice");
-  using View = SeasonalShowtimeNoticeView;
-  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020ShowtimeNotice";
-  // Set by `Open(type)` only; never reset.
-  static inline int m_type = 0;
-  static Halloween2020EndNoticeController* Open(int type);
+  static constexpr SeasonalHubNoticeEdition kNotice{.promotion = 3};
   std::string canvasNode() const override { return "WinStreakNotice"; }
-  void PrivateAwake() override;
-  void OnPlay();
+  void OnPlay() { Play(); }
+};
 
- private:
-  View _view;
+class Halloween2020BuyView : public BoundView {
+ public:
+  engine::Ref<engine::Transform> Root;
+  engine::Ref<engine::Button> CloseButton, CostButton, AlreadyActivatedButton;
+  engine::Ref<engine::Text> PriceText;
+  Halloween2020BuyView();
 };
 
 // The golden ticket window: its price (or "ID" and the configured shop id
 // when the shop has no such item), buy, and the purchased state. A purchase
 // that finishes while it is open closes it at once, without `onClose`.
-class Halloween2020BuyController : public Halloween2020NoticeWindow<Halloween2020BuyController> {
+class Halloween2020BuyController
+    : public SeasonalGoldenTicketWindow<Halloween2020NoticeWindow<Halloween2020BuyController>,
+                                        Halloween2020ActivityModel, Halloween2020ActivityBI, Halloween2020BuyView> {
  public:
   ACTIVITY_RES_NAME(Halloween2020BuyController, "Halloween2020GoldenCouponActiveNotice");
-  class View : public BoundView {
-   public:
-    engine::Ref<engine::Transform> Root;
-    engine::Ref<engine::Button> CloseButton, CostButton, AlreadyActivatedButton;
-    engine::Ref<engine::Text> PriceText;
-    View();
-  };
-  const View& view() const { return _view; }
+  using View = Halloween2020BuyView;
   static constexpr const char* kPath = "Halloween2020/Halloween2020GoldenCouponActiveNotice";
   // Opens it as a pop-up with the opener's `onClose`.
   static Halloween2020BuyController* Open(std::function<void()> onClose = {});
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnBuyClick();
   void OnCloseClick();
   // `fromPurchase`: the ticket was just granted; the window goes at once.
   void RefreshTicketState(bool fromPurchase);
   // Runs when the close button starts hiding the window.
   std::function<void()> onClose;
 
- private:
-  void OnTicketBought(BaseEvent& e);
-  View _view;
-  engine::Ref<engine::GameObject> m_normal, m_purchased;
+ protected:
+  void AfterPurchase() override;
 };
 
 struct Halloween2020WindowsInstall {
