@@ -10,6 +10,7 @@
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/easter2020/Easter2020Windows.h"
+#include "activity/seasonal/SeasonalHubListButton.h"
 #include "app/AudioManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -46,7 +47,7 @@ Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 State Now() { return Easter2020ActivityModelHelper::CurrentState(); }
 using easter2020windows::Path;
 using easter2020windows::Popup;
-using easter2020windows::ShowGuideLater;
+using seasonal::ShowGuideLater;
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
+#include "activity/seasonal/SeasonalHubListButton.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalRewardPuzzle.h"
 #include "activity/seasonal/SeasonalRewardShare.h"
@@ -77,7 +78,7 @@ Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 State Now() { return Easter2020ActivityModelHelper::CurrentState(); }
 using easter2020windows::Path;
 using easter2020windows::Popup;
-using easter2020windows::ShowGuideLater;
+using seasonal::ShowGuideLater;
 
 using seasonalhub::PlayOn;
 
@@ -85,21 +86,6 @@ using seasonalhub::PlayOn;
 
 std::string easter2020windows::Path(const char* layout) {
   return std::string(Easter2020ActivityModel::kFolder) + "/" + layout;
-}
-
-engine::Routine easter2020windows::ShowGuideLater(int step, engine::Ref<engine::GameObject> target,
-                                                 std::function<void()> action, float radiusScale) {
-  co_await engine::WaitForSeconds{0.3};
-  if (!target) co_return;
-  WorldGuideData data;
-  data.isSave = true;
-  data.step = step;
-  data.tutorialId = step;
-  data.hasCircle = true;
-  data.target = target.Get();
-  data.callbackInside = std::move(action);
-  if (radiusScale > 0) data.radiusScale = radiusScale;
-  WorldGuideManager::Instance()->TryShowGuide(data, false);
 }
 
 // ---- main window ------------------------------------------------------------------------------

@@ -274,12 +274,6 @@ template <class W>
 W* Popup(const char* layout) {
   return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
 }
-
-// One guide step on `target` after 0.3 s: saved when done, a circle around
-// the target (`radiusScale` when above 0), `action` on a tap inside. A
-// finished step or a target gone meanwhile shows nothing.
-engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target, std::function<void()> action,
-                               float radiusScale = 0);
 }  // namespace easter2020windows
 
 }  // namespace Corvane
