@@ -166,50 +166,6 @@ void Easter2020StageCell::OnClick() {
     if (other && other != this) other->HideTip();
 }
 
-void Easter2020MainUITipRewardController::Awake() { Bind(); }
-
-void Easter2020MainUITipRewardController::Bind() {
-  if (bound_) return;
-  bound_ = true;
-  _view.FindChildren(transform(), false);
-}
-
-void Easter2020MainUITipRewardController::Init(const ActivityStage& stage) {
-  Bind();
-  for (auto& slot : _view.Tip) SetActive(slot.Get(), false);
-  const auto& types = stage.RewardType();
-  const auto& counts = stage.RewardCount();
-  int i = 0;
-  for (; i < static_cast<int>(types.size()) && i < static_cast<int>(counts.size()) && i < 3; ++i)
-    UpdateRewardTips(i, types[static_cast<size_t>(i)], counts[static_cast<size_t>(i)]);
-  if (stage.RewardCard() < 0 || i >= 3) return;
-  // The stage's card, its picture fitted into the slot's icon box.
-  auto& tip = _view.Tips[i];
-  SetActive(_view.Tip[i].Get(), true);
-  const auto& albums = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
-  const auto at = albums.find(stage.RewardCard());
-  if (tip.IconImage && at != albums.end() && at->second && M().GalleryActivityConfig) {
-    tip.IconImage->SetSprite(M().GalleryActivityConfig->Atlas(), at->second->ImageName());
-    if (const auto& sprite = tip.IconImage->sprite(); sprite && sprite->size.x > 0 && sprite->size.y > 0) {
-      const float scale = std::min(81.0f / sprite->size.x, 61.0f / sprite->size.y);
-      tip.IconImage->transform()->SetLocalScale({scale, scale, 1});
-    }
-  }
-  SetText(tip.QuantityText.Get(), "1");
-  SetActive(tip.MultipleState.Get(), false);
-}
-
-void Easter2020MainUITipRewardController::UpdateRewardTips(int slot, int rewardId, int count) {
-  if (slot < 0 || slot >= Easter2020MainUITipRewardView::kSlots) return;
-  auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  if (!reward) return;
-  auto& tip = _view.Tips[slot];
-  SetActive(_view.Tip[slot].Get(), true);
-  if (tip.IconImage) tip.IconImage->SetSprite("UICommon/UICommon", reward->Image());
-  SetText(tip.QuantityText.Get(), Config::RewardsConfig::ParseRewardNumText(reward.get(), count));
-  SetActive(tip.MultipleState.Get(), false);
-}
-
 // ---- the window ----
 
 void Easter2020MainUIController::PrivateAwake() {

@@ -11,6 +11,7 @@
 
 #include "activity/easter2020/Easter2020EntryButton.h"
 #include "activity/easter2020/Easter2020RewardWindows.h"
+#include "activity/easter2020/Easter2020Stages.h"
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalShortageWindow.h"
@@ -55,16 +56,15 @@ struct Easter2020Guides {
 
 class Easter2020MainUIController;
 class Easter2020MainUICellController;
-class Easter2020MainUITipRewardController;
 class ActivityStage;
 
 // One stage gift box of the main window: its stage, box, tip anchor and the
 // reward tip made on the first tap.
 class Easter2020StageCell {
  public:
-  static constexpr const char* kNormal = "GiftCell1_normal";
-  static constexpr const char* kClick = "GiftCell1_click";
-  static constexpr const char* kComplete = "GiftCell1_Complete";
+  static constexpr const char* kNormal = albumstages::StageClips::kNormal;
+  static constexpr const char* kClick = albumstages::StageClips::kClick;
+  static constexpr const char* kComplete = albumstages::StageClips::kComplete;
   Easter2020StageCell(Easter2020MainUIGiftCellView& view, Easter2020MainUIController& window);
   // Claimed: shown as claimed and no tap; else the tap toggles the reward tip.
   void Init(std::shared_ptr<ActivityStage> stage, std::vector<Easter2020StageCell*> cells);
@@ -87,21 +87,6 @@ class Easter2020StageCell {
   std::vector<Easter2020StageCell*> cells_;
   engine::Ref<Easter2020MainUITipRewardController> rewardView_;
   bool wired_ = false;
-};
-
-// A stage's reward tip: up to three rewards with their pictures and amounts,
-// the stage's card last.
-class Easter2020MainUITipRewardController : public engine::Behaviour {
- public:
-  void Awake() override;
-  void Init(const ActivityStage& stage);
-  void UpdateRewardTips(int slot, int rewardId, int count);
-  const Easter2020MainUITipRewardView& view() const { return _view; }
-
- private:
-  void Bind();
-  Easter2020MainUITipRewardView _view;
-  bool bound_ = false;
 };
 
 class Easter2020MainUIController : public UIWindow {

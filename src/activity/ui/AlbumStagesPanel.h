@@ -12,6 +12,9 @@
 // names its parts in a traits type:
 //   Model, Config, kTipLayout, kPrepared, kRefresh (the main window's
 //   events), OpenGift(stageId), ShowTipAnalytics().
+// The pop-up alone (TipReward) needs Model and TipRewardView; an event may
+// also name kScaleCardBySprite (fit the card by its sprite, not its rect),
+// SetRewardIcon(icon, image) and SetCardIcon(icon, album, image).
 // Main thread only.
 #include <algorithm>
 #include <array>
@@ -38,6 +41,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -86,6 +90,16 @@ class TipRewardTipView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
     return BindAll(root, resetPosition);
   }
+};
+
+// The parts of an entry view the pop-up fills; an event whose entry view
+// names them otherwise specializes this.
+template <class TipView>
+struct TipParts {
+  static engine::GameObject* Entry(TipView& v) { return v.gameObject.Get(); }
+  static engine::Image* Icon(TipView& v) { return v.__IconImageImage.Get(); }
+  static engine::Text* Quantity(TipView& v) { return v.__QuantityTextTextMesh.Get(); }
+  static engine::GameObject* Badge(TipView& v) { return v.__MultipleStateGameObject.Get(); }
 };
 
 // A stage's reward pop-up: its animator and the entries
@@ -146,14 +160,16 @@ class TipReward : public engine::Behaviour {
     if (stage.RewardCard() < 0 || i >= View::kTips || !Entry(i)) return;
     TipView& cell = *Tip(i);
     Show(Entry(i), true);
-    if (engine::Image* icon = cell.__IconImageImage.Get()) {
-      // The card's picture from the event album's own atlas.
+    if (engine::Image* icon = Parts::Icon(cell)) {
+      // The card's picture from the event album's own atlas, fitted into 81x61.
       const auto& dict = _configManager()->ActivityCardConfigsDict;
       auto it = dict.find(stage.RewardCard());
       const auto& album = T::Model::Instance()->GalleryActivityConfig;
-      if (it != dict.end() && it->second && album)
-        icon->SetSprite(GalleryActivityRes::CardSprite(*album, it->second->ImageName()));
-      if (auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform())) {
+      const bool found = it != dict.end() && it->second && album;
+      if (found) SetCardIcon(icon, *album, it->second->ImageName());
+      if constexpr (ScaleCardBySprite()) {
+        if (found) FitBySprite(icon);
+      } else if (auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform())) {
         const engine::Vector2 size = rect->Size();
         if (size.x > 0 && size.y > 0) {
           const float s = std::min(81.f / size.x, 61.f / size.y);
@@ -161,26 +177,54 @@ class TipReward : public engine::Behaviour {
         }
       }
     }
-    if (engine::Text* text = cell.__QuantityTextTextMesh.Get()) text->SetText("1");
-    if (engine::GameObject* badge = cell.__MultipleStateGameObject.Get()) badge->SetActive(false);
+    if (engine::Text* text = Parts::Quantity(cell)) text->SetText("1");
+    if (engine::GameObject* badge = Parts::Badge(cell)) badge->SetActive(false);
   }
   // The card gallery's configuration (the album cards' images).
   static GalleryConfigManager* _configManager() { return GalleryConfigManager::Instance(); }
   // False (entry left hidden) for an unknown reward id or a missing entry.
   bool UpdateRewardTips(TipView* cell, int rewardId, int cnt) {
-    if (!cell || !cell->gameObject) return false;
+    if (!cell || !Parts::Entry(*cell)) return false;
     auto kind = GameConfigManager::Instance()->GetRewardConfig(rewardId);
     if (!kind) return false;
-    cell->gameObject->SetActive(true);
-    if (engine::Image* icon = cell->__IconImageImage.Get())
-      AtlasUtils::SetAtlas(icon, AtlasUtils::common, kind->Image());
-    if (engine::Text* text = cell->__QuantityTextTextMesh.Get())
+    Parts::Entry(*cell)->SetActive(true);
+    if (engine::Image* icon = Parts::Icon(*cell)) {
+      if constexpr (requires { T::SetRewardIcon(icon, kind->Image()); }) T::SetRewardIcon(icon, kind->Image());
+      else AtlasUtils::SetAtlas(icon, AtlasUtils::common, kind->Image());
+    }
+    if (engine::Text* text = Parts::Quantity(*cell))
       text->SetText(Config::RewardsConfig::ParseRewardNumText(kind.get(), cnt));
-    if (engine::GameObject* badge = cell->__MultipleStateGameObject.Get()) badge->SetActive(false);
+    if (engine::GameObject* badge = Parts::Badge(*cell)) badge->SetActive(false);
     return true;
   }
 
+ protected:
+  // Binds the pop-up now (an event that binds it on its Awake).
+  void BindView() { Bind(); }
+  // Entry i's view (0..2); null when the layout lacks the entry.
+  TipView* TipAt(int i) {
+    Bind();
+    return Tip(i);
+  }
+
  private:
+  using Parts = TipParts<TipView>;
+  static constexpr bool ScaleCardBySprite() {
+    if constexpr (requires { T::kScaleCardBySprite; }) return T::kScaleCardBySprite;
+    else return false;
+  }
+  template <class Album>
+  static void SetCardIcon(engine::Image* icon, const Album& album, const std::string& image) {
+    if constexpr (requires { T::SetCardIcon(icon, album, image); }) T::SetCardIcon(icon, album, image);
+    else icon->SetSprite(GalleryActivityRes::CardSprite(album, image));
+  }
+  // The card's own picture fitted into 81x61 (an icon without a sprite keeps its scale).
+  static void FitBySprite(engine::Image* icon) {
+    const auto& sprite = icon->sprite();
+    if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return;
+    const float s = std::min(81.0f / sprite->size.x, 61.0f / sprite->size.y);
+    icon->transform()->SetLocalScale({s, s, 1});
+  }
   TipView* Tip(int i) { return _view.TipTransform(i) ? &_view.Tip(i) : nullptr; }
   // Bound once, at the first use (the layout is complete by then).
   void Bind() {
@@ -190,6 +234,14 @@ class TipReward : public engine::Behaviour {
   }
   View _view;
   bool bound_ = false;
+};
+
+// A gift cell's animator clips, the same for every event.
+struct StageClips {
+  static constexpr const char* kNormal = "GiftCell1_normal";
+  static constexpr const char* kClick = "GiftCell1_click";
+  static constexpr const char* kComplete = "GiftCell1_Complete";
+  static constexpr const char* kOpened = "GiftCell1_Opened";
 };
 
 // One gift cell of the strip.
@@ -236,13 +288,13 @@ class StageCell {
     if (RewardView && !RewardView->gameObject()->ActiveSelf()) PlayClick();
     if (onClick_) onClick_(*this);
   }
-  void PlayNormal() { ExtendMethods::Play(Animator.Get(), "GiftCell1_normal"); }
+  void PlayNormal() { ExtendMethods::Play(Animator.Get(), StageClips::kNormal); }
   // The reached look (the stage's "complete" clip) and the opened gift's
   // clip; Refresh itself only shows a reached cell and hides a claimed one.
-  void PlayCanBeClaimed() { ExtendMethods::Play(Animator.Get(), "GiftCell1_Complete"); }
-  void PlayClaimed() { ExtendMethods::Play(Animator.Get(), "GiftCell1_Opened"); }
-  void PlayClick() { ExtendMethods::Play(Animator.Get(), "GiftCell1_click"); }
-  void PlayCanStageBeClaimed() { ExtendMethods::Play(Animator.Get(), "GiftCell1_Complete"); }
+  void PlayCanBeClaimed() { ExtendMethods::Play(Animator.Get(), StageClips::kComplete); }
+  void PlayClaimed() { ExtendMethods::Play(Animator.Get(), StageClips::kOpened); }
+  void PlayClick() { ExtendMethods::Play(Animator.Get(), StageClips::kClick); }
+  void PlayCanStageBeClaimed() { ExtendMethods::Play(Animator.Get(), StageClips::kComplete); }
 
  private:
   std::function<void(StageCell&)> onClick_;

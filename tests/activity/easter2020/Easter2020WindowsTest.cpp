@@ -39,6 +39,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -692,6 +693,18 @@ TEST_F(Easter2020MainWindowTest, AStageTapShowsItsRewardTipWithPicturesAndHidesT
   EXPECT_FALSE(Active(tip.Tips[0].MultipleState));
   EXPECT_TRUE(Active(tip.Tip[1])) << "the stage's card";
   EXPECT_EQ(TextOf(tip.Tips[1].QuantityText), "1");
+  {
+    // The card's picture is fitted into 81x61 by its sprite's size, not its box's.
+    engine::Image* card = tip.Tips[1].IconImage.Get();
+    ASSERT_TRUE(card && card->sprite());
+    const auto size = card->sprite()->size;
+    ASSERT_GT(size.x, 0);
+    ASSERT_GT(size.y, 0);
+    const auto* box = dynamic_cast<const engine::RectTransform*>(card->transform());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->Size().x, size.x) << "the fixture tells the two sizes apart";
+    EXPECT_FLOAT_EQ(card->transform()->LocalScale().x, std::min(81.0f / size.x, 61.0f / size.y));
+  }
   EXPECT_FALSE(Active(tip.Tip[2]));
   EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_VIEW_REWARD).size(), 1u);
 

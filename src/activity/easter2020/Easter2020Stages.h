@@ -1,0 +1,62 @@
+#pragma once
+// The Easter 2020 main window's stage reward tip: the shared album stages
+// pop-up (activity/ui/AlbumStagesPanel.h) over this event's own tip layout.
+// Main thread only.
+#include <string>
+
+#include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020Views.h"
+#include "activity/ui/AlbumStagesPanel.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+
+namespace Corvane {
+
+// The tip layout's binding as the shared pop-up reads it: entry i is "**Tip<i+1>".
+class Easter2020StagesTipRewardView {
+ public:
+  static constexpr int kTips = Easter2020MainUITipRewardView::kSlots;
+  Easter2020MainUITipRewardView layout;
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) {
+    return layout.FindChildren(root, resetPosition);
+  }
+  engine::Transform* TipTransform(int i) const {
+    return i >= 0 && i < kTips && layout.Tip[i] ? layout.Tip[i]->transform() : nullptr;
+  }
+  Easter2020MainUITipRewardTipView& Tip(int i) { return layout.Tips[i]; }
+  const Easter2020MainUITipRewardTipView& Tip(int i) const { return layout.Tips[i]; }
+};
+
+template <>
+struct albumstages::TipParts<Easter2020MainUITipRewardTipView> {
+  static engine::GameObject* Entry(Easter2020MainUITipRewardTipView& v) { return v.gameObject.Get(); }
+  static engine::Image* Icon(Easter2020MainUITipRewardTipView& v) { return v.IconImage.Get(); }
+  static engine::Text* Quantity(Easter2020MainUITipRewardTipView& v) { return v.QuantityText.Get(); }
+  static engine::GameObject* Badge(Easter2020MainUITipRewardTipView& v) { return v.MultipleState.Get(); }
+};
+
+// Easter's pictures load through the image itself, and the card is fitted by
+// its sprite's size.
+struct Easter2020StagesTypes {
+  using Model = Easter2020ActivityModel;
+  using TipRewardView = Easter2020StagesTipRewardView;
+  static constexpr bool kScaleCardBySprite = true;
+  static void SetRewardIcon(engine::Image* icon, const std::string& image) { icon->SetSprite("UICommon/UICommon", image); }
+  template <class Album>
+  static void SetCardIcon(engine::Image* icon, const Album& album, const std::string& image) {
+    icon->SetSprite(album.Atlas(), image);
+  }
+};
+
+// A stage's reward tip: up to three rewards with their pictures and amounts,
+// the stage's card last.
+class Easter2020MainUITipRewardController : public albumstages::TipReward<Easter2020StagesTypes> {
+ public:
+  void Awake() override { BindView(); }
+  void UpdateRewardTips(int slot, int rewardId, int count) {
+    TipReward::UpdateRewardTips(TipAt(slot), rewardId, count);
+  }
+  const Easter2020MainUITipRewardView& view() const { return TipReward::view().layout; }
+};
+
+}  // namespace Corvane
