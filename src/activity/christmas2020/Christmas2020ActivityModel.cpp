@@ -214,8 +214,8 @@ std::vector<std::pair<int, std::pair<int, int>>> Christmas2020ActivityModel::Get
 }
 
 bool Christmas2020ActivityModel::ClaimRewards(const std::shared_ptr<Christmas2020RewardsConfig>& row, bool gold) {
-  if (!row || GetRewardState(row->level(), gold) != 2) return false;
-  auto r = GetStorage();
+  if (!row) return false;
+  auto r = ClaimableRecord(row->level(), gold);
   if (!r) return false;
   const int level = row->level();
   if (gold && level == 1) {
@@ -226,21 +226,16 @@ bool Christmas2020ActivityModel::ClaimRewards(const std::shared_ptr<Christmas202
     PayRewards({{row->goldenReward(), row->goldenRewardCount()}}, level, gold);
     return true;
   }
-  const std::map<int, int> rewards = GetRewardsPair(row.get(), gold);
-  if (rewards.empty())
-    LogError("Rewards <b>[{0}:{1}]</b> claimed, but reward list is empty.", level, gold ? "gold" : "free");
+  // Type 4 is a card, 3 a chest, 1 an item; a token (2) is only booked.
   const int type = gold ? row->goldenRewardType() : row->freeRewardType();
   const int rewardId = gold ? row->goldenReward() : row->freeReward();
-  if (type == 4) {
-    ClaimCardReward(rewardId, level, gold);
-  } else if (type == 3) {
-    PayRewards(rewards, level, gold);
-    Window(Christmas2020Windows::Instance().openGetReward, "openGetReward", 1, level, gold, rewardId, rewards);
-  } else if (type == 1) {
-    PayRewards(rewards, level, gold);
-    Window(Christmas2020Windows::Instance().openGetReward, "openGetReward", 0, level, gold, rewardId, rewards);
-  }
-  BookClaim(*r, row, gold, rewards);
+  const ClaimedSide side{type == 4   ? ClaimedSide::kCard
+                         : type == 3 ? ClaimedSide::kChest
+                         : type == 1 ? ClaimedSide::kItem
+                                     : ClaimedSide::kNone,
+                         rewardId};
+  ClaimTrackReward(*r, row, gold, GetRewardsPair(row.get(), gold), side,
+                   [&] { ClaimCardReward(rewardId, level, gold); });
   return true;
 }
 

@@ -138,23 +138,19 @@ std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GenerateLevelConfig(int
 // ---- rewards ---------------------------------------------------------------------------------
 
 bool Halloween2020ActivityModel::ClaimRewards(const std::shared_ptr<Halloween2020RewardsConfig>& row, bool gold) {
-  if (!row || GetRewardState(row->level(), gold) != 2) return false;
-  auto r = GetStorage();
+  if (!row) return false;
+  auto r = ClaimableRecord(row->level(), gold);
   if (!r) return false;
   const std::map<int, int> rewards = GetRewardsPair(*row, gold);
   const int rewardId = gold ? row->goldenReward() : row->freeReward();
   // An empty reward and a card reward with the album complete pay nothing
   // and still count as claimed, so the claim badge clears.
-  if (rewards.empty()) {
-    LogError("Rewards <b>[{0}:{1}]</b> claimed, but reward list is empty.", row->level(), gold ? "gold" : "free");
-  } else if (rewardId == kCardRewardId) {
-    ClaimCardReward(row->level(), gold);
-  } else {
-    PayRewards(rewards, row->level(), gold);
-    Window(Halloween2020Windows::Instance().openGetReward, "openGetReward", rewardId < 0 ? 1 : 0, row->level(), gold,
-           rewardId, rewards);
-  }
-  BookClaim(*r, row, gold, rewards);
+  const ClaimedSide side{rewards.empty()             ? ClaimedSide::kNone
+                         : rewardId == kCardRewardId ? ClaimedSide::kCard
+                         : rewardId < 0              ? ClaimedSide::kChest
+                                                     : ClaimedSide::kItem,
+                         rewardId};
+  ClaimTrackReward(*r, row, gold, rewards, side, [&] { ClaimCardReward(row->level(), gold); });
   return true;
 }
 

@@ -5,7 +5,6 @@
 #include "config/ConfigText.h"
 #include "config/MapConfig.h"
 #include "config/WorldConfig.h"
-#include "engine/Log.h"
 
 namespace Corvane {
 
@@ -39,38 +38,7 @@ Halloween2020LevelConfigManager& Halloween2020LevelConfigManager::Instance() {
 void Halloween2020LevelConfigManager::InitConfigs() {
   if (_init) return;
   if (!levels_.MapConfigs()) levels_.InitConfigs();
-  const std::string id = std::to_string(ActivityWorldId);
-  const std::optional<std::string> text = Config::LoadConfigResource("Configs/World" + id + "Config/world");
-  const Config::Json file = text ? Config::Json::parse(*text, nullptr, false) : Config::Json();
-  if (!text || text->empty() || !file.is_object()) {
-    engine::Debug::LogError("Load world " + id + " config error!");
-    return;
-  }
-  std::map<int, std::shared_ptr<MapConfigSet>> maps;
-  std::map<int, std::shared_ptr<Config::WorldConfig>> worlds;
-  if (auto rows = Config::ReadSharedTable<Config::WorldConfig>(file, "worlds"))
-    for (const auto& world : *rows) {
-      if (!world || worlds.count(world->WorldId())) continue;
-      auto mapRows = Config::ReadSharedTable<Config::WorldMapConfig>(file, "world" + std::to_string(world->WorldId()));
-      world->MapConfigs = mapRows ? std::move(*mapRows) : Config::Rows<Config::WorldMapConfig>{};
-      for (const auto& map : world->MapConfigs) {
-        if (!map) continue;
-        world->MapConfigMap[map->MapId()] = map;
-        if (maps.count(map->MapId())) continue;
-        // The event's own map keeps the set read with its levels.
-        if (map->MapId() == ActivityMapId && levels_.MapConfigs()) {
-          maps[map->MapId()] = levels_.MapConfigs();
-          continue;
-        }
-        auto set = std::make_shared<MapConfigSet>();
-        set->InitConfigs(map->MapId());
-        maps[map->MapId()] = std::move(set);
-      }
-      worlds[world->WorldId()] = world;
-    }
-  MapConfigDict = std::move(maps);
-  WorldConfigDict = std::move(worlds);
-  _init = true;
+  _init = levels_.InitWorldMaps();
 }
 
 std::vector<std::string> Halloween2020LevelConfigManager::AllResInMap() const {
@@ -84,15 +52,15 @@ std::vector<std::string> Halloween2020LevelConfigManager::AllResInGameScene() co
 }
 
 std::shared_ptr<const MapConfigSet> Halloween2020LevelConfigManager::MapConfigSetOf(int mapId) const {
-  const auto it = MapConfigDict.find(mapId);
-  if (it != MapConfigDict.end()) return it->second;
+  const auto it = MapConfigDict().find(mapId);
+  if (it != MapConfigDict().end()) return it->second;
   // Before the world file was read, the event's own map still answers.
   return mapId == ActivityMapId ? levels_.MapConfigs() : nullptr;
 }
 
 std::shared_ptr<Config::WorldConfig> Halloween2020LevelConfigManager::WorldConfigOf(int worldId) const {
-  const auto it = WorldConfigDict.find(worldId);
-  return it == WorldConfigDict.end() ? nullptr : it->second;
+  const auto it = WorldConfigDict().find(worldId);
+  return it == WorldConfigDict().end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Config::WorldMapConfig> Halloween2020LevelConfigManager::WorldMapConfigOf(int worldId,

@@ -91,9 +91,10 @@ class Halloween2020ConfigManager
 // The shipped configuration of the event's world 99: the world rows, one map
 // configuration set per map of that world (the event's own map 97 keeps the
 // set read with its levels from "Configs/Map97ActivityConfig/mapconfigs"),
-// and the bundles the event's map and levels need. Loads once per process;
-// a missing or unreadable world file is logged as "Load world 99 config
-// error!" and leaves the manager unloaded, so the next call tries again.
+// and the bundles the event's map and levels need. Loads once per process
+// through EventMapLevelConfig::InitWorldMaps; a missing or unreadable world
+// file is logged as "Load world 99 config error!" and leaves the manager
+// unloaded, so the next call tries again.
 class Halloween2020LevelConfigManager {
  public:
   static constexpr int ActivityWorldId = 99;
@@ -115,8 +116,11 @@ class Halloween2020LevelConfigManager {
   // The event map's levels, timelines and upgrade rows.
   EventMapLevelConfig& Levels() { return levels_; }
 
-  std::map<int, std::shared_ptr<MapConfigSet>> MapConfigDict;
-  std::map<int, std::shared_ptr<Config::WorldConfig>> WorldConfigDict;
+  // The world file's tables, as the shared world reading keeps them.
+  const std::map<int, std::shared_ptr<MapConfigSet>>& MapConfigDict() const { return levels_.WorldMapSets(); }
+  const std::map<int, std::shared_ptr<Config::WorldConfig>>& WorldConfigDict() const {
+    return levels_.WorldConfigs();
+  }
 
  private:
   Halloween2020LevelConfigManager();

@@ -8,10 +8,10 @@
 #include "activity/ActivityModel.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
-#include "activity/config/LuckyDaysWindows.h"
 #include "activity/halloween2021/Halloween2021ActivityBI.h"
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/level/LuckyDaysState.h"
 #include "activity/seasonal/SeasonalTrackHubModelReplay.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -180,10 +180,7 @@ std::shared_ptr<ActivityLevelConfig> Halloween2021Model::CloneActivityLevelConfi
 
 std::shared_ptr<ActivityLevelConfig> Halloween2021Model::GetLevelSame(int activityLevelId,
                                                                       std::shared_ptr<LevelConfig> row) {
-  auto level = std::make_shared<ActivityLevelConfig>();
-  level->ActivityLevelId = activityLevelId;
-  level->Halloween2020LevelConfig = std::move(row);
-  return level;
+  return SeasonalHub::GetLevelSame(activityLevelId, std::move(row), false);
 }
 
 std::shared_ptr<ActivityLevelConfig> Halloween2021Model::GetLevel() {
@@ -343,18 +340,11 @@ std::string Halloween2021Model::GetLuckyDaysLastTimeString() const {
 }
 
 bool Halloween2021Model::UpdateLuckyDaysState() {
-  const bool was = luckyDaysActived_;
-  luckyDaysLastTime_ = 0;
-  luckyDaysActived_ = false;
-  if (state() == 1 && m_luckyDaysValid) {
-    const int64_t elapsed = static_cast<int32_t>(GetStateTime() / 1000);
-    if (auto window = FindLuckyDaysWindow(elapsed, luckyOpens_, luckyLengths_, m_luckyDaysIndex)) {
-      m_luckyDaysIndex = window->index;
-      luckyDaysLastTime_ = window->leftMs;
-      luckyDaysActived_ = true;
-    }
-  }
-  if (was == luckyDaysActived_) return false;
+  const bool running = state() == 1 && m_luckyDaysValid;
+  const int64_t elapsed = running ? static_cast<int32_t>(GetStateTime() / 1000) : 0;
+  if (!UpdateLuckyDays(running, elapsed, luckyOpens_, luckyLengths_, m_luckyDaysIndex, luckyDaysActived_,
+                       luckyDaysLastTime_))
+    return false;
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(D::EVENT_LUCKY_DAYS_STATE));
   return true;
 }

@@ -5,13 +5,15 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "activity/album/GalleryActivityModel.h"
-#include "activity/config/LuckyDaysWindows.h"
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModel.h"
+#include "activity/level/LuckyDaysState.h"
+#include "activity/seasonal/SeasonalTrackHubModelReplay.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -139,11 +141,7 @@ std::shared_ptr<ActivityLevelConfig> LevelEventTrackModel<Model, Traits>::GetLev
 template <class Model, class Traits>
 std::shared_ptr<ActivityLevelConfig> LevelEventTrackModel<Model, Traits>::GetLevelSame(
     int activityLevelId, std::shared_ptr<LevelConfig> row) {
-  auto level = std::make_shared<ActivityLevelConfig>();
-  level->ActivityLevelId = activityLevelId;
-  if (row) level->LevelId = row->LevelId();
-  level->Halloween2020LevelConfig = std::move(row);
-  return level;
+  return SeasonalHub::GetLevelSame(activityLevelId, std::move(row), true);
 }
 
 template <class Model, class Traits>
@@ -512,19 +510,15 @@ int LevelEventTrackModel<Model, Traits>::luckyDaysRewardRate() const {
 
 template <class Model, class Traits>
 void LevelEventTrackModel<Model, Traits>::UpdateLuckyDaysState() {
-  const bool was = luckyDaysActived_;
-  luckyDaysActived_ = false;
-  luckyDaysLastTime_ = 0;
   auto row = self().config().activity;
-  if (self().state() == 1 && m_luckyDaysValid && row) {
-    const int64_t elapsed = static_cast<int64_t>(self().GetStateTime() / 1000);
-    if (auto window = FindLuckyDaysWindow(elapsed, row->luckyDaysOpenTime(), row->luckyDaysTime(), m_luckyDaysIndex)) {
-      m_luckyDaysIndex = window->index;
-      luckyDaysLastTime_ = window->leftMs;
-      luckyDaysActived_ = true;
-    }
+  const bool running = self().state() == 1 && m_luckyDaysValid && row;
+  const int64_t elapsed = running ? static_cast<int64_t>(self().GetStateTime() / 1000) : 0;
+  std::span<const int> opens, lengths;
+  if (running) {
+    opens = row->luckyDaysOpenTime();
+    lengths = row->luckyDaysTime();
   }
-  if (was != luckyDaysActived_) {
+  if (UpdateLuckyDays(running, elapsed, opens, lengths, m_luckyDaysIndex, luckyDaysActived_, luckyDaysLastTime_)) {
     self().LogWarning("LuckyDays state changed to <b>[{0}]</b>, index<b>[{1}]</b>", luckyDaysActived_, m_luckyDaysIndex);
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(Model::EVENT_LUCKY_DAYS_STATE));
   }

@@ -157,6 +157,20 @@ class SeasonalTrackHubModel : public ActivityEntityBaseModel<Model>,
   void PayRewards(const std::map<int, int>& rewards, int level, bool gold);
   template <class Row>
   void BookClaim(Record& record, const std::shared_ptr<Row>& row, bool gold, const std::map<int, int>& rewards);
+  // What a claimed side gives besides its booking: nothing, a card (the
+  // edition's own step), or an item or a chest paid and shown in the reward
+  // window (form 0 or 1) with reward id `id`.
+  struct ClaimedSide {
+    enum Kind { kNone, kCard, kItem, kChest } kind = kNone;
+    int id = 0;
+  };
+  // The record when `level`'s side is claimable (state 2); null otherwise.
+  std::shared_ptr<Record> ClaimableRecord(int level, bool gold);
+  // A claimable row's claim: an empty list is logged, the side is given
+  // (`giveCard()` for a card) and the claim is booked.
+  template <class Row, class GiveCard>
+  void ClaimTrackReward(Record& record, const std::shared_ptr<Row>& row, bool gold, const std::map<int, int>& rewards,
+                        ClaimedSide side, GiveCard&& giveCard);
   // A card reward given: saved to the album (if not owned) and the album refreshed.
   void SaveGivenCard(int cardId);
   // No card to give: logged and the reward window closed; false.

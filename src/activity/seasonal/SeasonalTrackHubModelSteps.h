@@ -298,6 +298,31 @@ void SeasonalTrackHubModel<Model, Traits>::BookClaim(Record& record, const std::
 }
 
 template <class Model, class Traits>
+auto SeasonalTrackHubModel<Model, Traits>::ClaimableRecord(int level, bool gold) -> std::shared_ptr<Record> {
+  if (GetRewardState(level, gold) != 2) return nullptr;
+  return GetStorage();
+}
+
+template <class Model, class Traits>
+template <class Row, class GiveCard>
+void SeasonalTrackHubModel<Model, Traits>::ClaimTrackReward(Record& record, const std::shared_ptr<Row>& row, bool gold,
+                                                            const std::map<int, int>& rewards, ClaimedSide side,
+                                                            GiveCard&& giveCard) {
+  const int level = row->level();
+  if (rewards.empty())
+    this->LogError("Rewards <b>[{0}:{1}]</b> claimed, but reward list is empty.", level, gold ? "gold" : "free");
+  if (side.kind == ClaimedSide::kCard) {
+    giveCard();
+  } else if (side.kind == ClaimedSide::kItem || side.kind == ClaimedSide::kChest) {
+    PayRewards(rewards, level, gold);
+    SeasonalHub::CallWindow(Traits::Windows::Instance().openGetReward, Traits::kWindows, "openGetReward",
+                            Traits::kWindowNote, side.kind == ClaimedSide::kChest ? 1 : 0, level, gold, side.id,
+                            rewards);
+  }
+  BookClaim(record, row, gold, rewards);
+}
+
+template <class Model, class Traits>
 void SeasonalTrackHubModel<Model, Traits>::SaveGivenCard(int cardId) {
   auto* albums = GalleryActivityModelManager::Instance();
   if (!albums->IsMyCard(cardId)) albums->SaveCard(cardId, true);

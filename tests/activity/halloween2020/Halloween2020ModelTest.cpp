@@ -521,7 +521,7 @@ TEST_F(Halloween2020ModelTest, EveryMapOfTheEventWorldHasItsConfigurationSet) {
   auto& maps = Halloween2020LevelConfigManager::Instance();
   ASSERT_TRUE(maps.IsLoaded()) << "loaded with the event's first entry";
   std::set<int> ids;
-  for (const auto& [id, set] : maps.MapConfigDict) {
+  for (const auto& [id, set] : maps.MapConfigDict()) {
     EXPECT_NE(set, nullptr) << id;
     ids.insert(id);
     EXPECT_EQ(maps.MapConfigSetOf(id), set) << id;
@@ -529,7 +529,7 @@ TEST_F(Halloween2020ModelTest, EveryMapOfTheEventWorldHasItsConfigurationSet) {
   EXPECT_EQ(ids, (std::set<int>{96, 97, 98, 99})) << "the maps of the shipped world 99";
   EXPECT_EQ(maps.MapConfigSetOf(97), M().GetMapConfig()) << "the event's own map keeps the set read with its levels";
   EXPECT_EQ(maps.MapConfigSetOf(1), nullptr) << "a map of another world";
-  ASSERT_EQ(maps.WorldConfigDict.size(), 1u);
+  ASSERT_EQ(maps.WorldConfigDict().size(), 1u);
   const auto world = maps.WorldConfigOf(99);
   ASSERT_NE(world, nullptr);
   EXPECT_EQ(world->MapConfigMap.size(), 4u);
