@@ -9,8 +9,11 @@
 
 namespace Corvane::ActivityCardAnalytics {
 
+// A stage's card reports `rewardData2`/`rewardData3` as its data2/data3; a
+// redeemed card the album's card and puzzle types as its data1/data2.
 template <class Stages>
-void SendCardSaved(const Stages& stages, int cardId, bool isReward, int cardType, int puzzleType) {
+void SendCardSaved(const Stages& stages, int cardId, bool isReward, int cardType, int puzzleType,
+                   const std::string& rewardData2, const std::string& rewardData3) {
   using CorvaneKit::Network::API::Protocol::BiEventRM9;
   if (isReward) {
     RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
@@ -20,8 +23,8 @@ void SendCardSaved(const Stages& stages, int cardId, bool isReward, int cardType
         args.data1 = std::to_string(stage->Id());
         break;
       }
-    args.data2 = std::to_string(cardType);
-    args.data3 = std::to_string(puzzleType);
+    args.data2 = rewardData2;
+    args.data3 = rewardData3;
     args.data4 = std::to_string(cardId);
     RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
   } else {
@@ -31,6 +34,12 @@ void SendCardSaved(const Stages& stages, int cardId, bool isReward, int cardType
     args.data4 = std::to_string(cardId);
     RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
   }
+}
+
+// A stage's card reports the album's card and puzzle types as its data2/data3.
+template <class Stages>
+void SendCardSaved(const Stages& stages, int cardId, bool isReward, int cardType, int puzzleType) {
+  SendCardSaved(stages, cardId, isReward, cardType, puzzleType, std::to_string(cardType), std::to_string(puzzleType));
 }
 
 }  // namespace Corvane::ActivityCardAnalytics

@@ -2,25 +2,22 @@
 
 #include <vector>
 
+#include "activity/ActivityCardAnalytics.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/seasonal/SeasonalHubBI.h"
 #include "activity/seasonal/SeasonalTrackHubBISteps.h"
 #include "analytics/BIManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
-#include "protocol/Protocol.h"
-#include "storage/StorageCook.h"
-#include "storage/StorageCookActivity.h"
 #include "storage/StorageLevelEventRecords.h"
-#include "storage/StorageManager.h"
 
 namespace Corvane {
 
+template class SeasonalAlbumFunnelBI<Christmas2020ActivityModel>;
 template class SeasonalFunnelBI<Christmas2020ActivityBI, Christmas2020ActivityModel, 24>;
 template class SeasonalTrackHubBI<Christmas2020ActivityBI, Christmas2020ActivityModel, 24>;
 
 namespace {
 
-using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 using BiEventCommon = CorvaneKit::BIManager::BiEventCommon;
 
 Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
@@ -45,17 +42,16 @@ constexpr int kReward = 5;
 constexpr int kPurchase = 6;
 
 // The gallery types of the event's album configuration; -1 without one.
-std::string GalleryType(bool puzzle) {
+int GalleryType(bool puzzle) {
   const auto& cfg = M().GalleryActivityConfig;
-  if (!cfg) return "-1";
-  return std::to_string(puzzle ? cfg->GalleryPuzzleType() : static_cast<int>(cfg->GalleryCardType()));
+  if (!cfg) return -1;
+  return puzzle ? cfg->GalleryPuzzleType() : static_cast<int>(cfg->GalleryCardType());
 }
 
 }  // namespace
 
 int Christmas2020ActivityBI::RoundCount() {
-  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-  return cook ? cook->ActivityDataNew.Get().ActivityChristmas2020.Count() : 0;
+  return SeasonalHubBI::RoundCount<CorvaneKit::Storage::StorageCookChristmas2020Activity>();
 }
 
 void Christmas2020ActivityBI::Guide(int step) {
@@ -108,33 +104,10 @@ void Christmas2020ActivityBI::ViewRewardWinStreak(int locType) {
 void Christmas2020ActivityBI::ClaimRewardsWinStreak(int locType) { SendEvent(52, false, FullDays(), Loc(locType)); }
 void Christmas2020ActivityBI::Completed() { SendPhase(Christmas2020ActivityModelHelper::CurrentState() == 1); }
 
-void Christmas2020ActivityBI::OpenGallery() { SeasonalHubBI::SendAlbumEntry(kTypeName); }
-void Christmas2020ActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
-void Christmas2020ActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
-void Christmas2020ActivityBI::GalleryCards(int gameEventType) {
-  SeasonalHubBI::SendAlbumCards(gameEventType, kTypeName);
-}
-
+// A stage's card names the entry and the next level, not the album's types.
 void Christmas2020ActivityBI::SaveCard(int cardId, bool isReward) {
-  if (isReward) {
-    RMBI::ItemChangeReasonArgs args(As<BiEventRM9::ItemChangeReason>(33));
-    args.data1 = "-1";
-    for (const auto& stage : M().Sheets().Stages())
-      if (stage && stage->RewardCard() == cardId) {
-        args.data1 = std::to_string(stage->Id());
-        break;
-      }
-    args.data2 = M().ActivityId;
-    args.data3 = NextLevel();
-    args.data4 = std::to_string(cardId);
-    RMBI::SendItemChangeEvent(As<BiEventRM9::Item>(6), 1, 0, args);
-    return;
-  }
-  RMBI::ItemChangeReasonArgs args(As<BiEventRM9::ItemChangeReason>(24));
-  args.data1 = GalleryType(false);
-  args.data2 = GalleryType(true);
-  args.data4 = std::to_string(cardId);
-  RMBI::SendItemChangeEvent(As<BiEventRM9::Item>(6), 1, 0, args);
+  ActivityCardAnalytics::SendCardSaved(M().Sheets().Stages(), cardId, isReward, GalleryType(false), GalleryType(true),
+                                       M().ActivityId, NextLevel());
 }
 
 }  // namespace Corvane

@@ -12,7 +12,7 @@ namespace Corvane {
 
 class Christmas2020ActivityModel;
 
-// The track's and the funnel's steps come from SeasonalTrackHubBI; those the
+// The track's, the funnel's and the album's steps come from SeasonalTrackHubBI; those the
 // event follows with a common live-ops event wrap them, the rest are its own.
 class Christmas2020ActivityBI
     : public SeasonalTrackHubBI<Christmas2020ActivityBI, Christmas2020ActivityModel, 24> {
@@ -50,11 +50,6 @@ class Christmas2020ActivityBI
   static void ViewRewardWinStreak(int locType);
   static void ClaimRewardsWinStreak(int locType);
   static void Completed();
-
-  static void OpenGallery();
-  static void ViewCards();
-  static void ShareGallery();
-  static void GalleryCards(int gameEventType);
 
   static void SaveCard(int cardId, bool isReward);
 

@@ -520,8 +520,16 @@ void Christmas2020WinStreaksController::SetPlayTreeAnimationState(bool isPlay) {
 
 void Christmas2020WinStreaksController::PlayTreeAnimation(bool isAppear, int constantWins,
                                                          std::function<void()> onComplete) {
-  const std::string clip = "christmasLV_" + std::to_string(constantWins) +
-                           (constantWins < 1 ? "" : (isAppear ? "_Appear" : "_Loop"));
+  const std::string suffix = constantWins < 1 ? "" : (isAppear ? "_Appear" : "_Loop");
+  PlayTreeClip("christmasLV_" + std::to_string(constantWins) + suffix, !isAppear, std::move(onComplete));
+}
+
+void Christmas2020WinStreaksController::PlayReverseTreeAnimation(int oldWins, std::function<void()> onComplete) {
+  PlayTreeClip("christmasLV_" + std::to_string(oldWins) + "_0", false, std::move(onComplete));
+}
+
+void Christmas2020WinStreaksController::PlayTreeClip(const std::string& clip, bool loop,
+                                                    std::function<void()> onComplete) {
   engine::SkeletonFigure* tree = Tree();
   // Without the tree's skeleton the clip cannot play: its completion runs at
   // once, so the window never stays locked.
@@ -531,24 +539,11 @@ void Christmas2020WinStreaksController::PlayTreeAnimation(bool isAppear, int con
     return;
   }
   treeClip_ = clip;
-  auto run = tree->Tracks()->Start(0, clip, !isAppear);
-  if (!isAppear) {
+  auto run = tree->Tracks()->Start(0, clip, loop);
+  if (loop) {
     if (onComplete) onComplete();
     return;
   }
-  StartRoutine(After(run ? run->Duration() : 0.f, std::move(onComplete)));
-}
-
-void Christmas2020WinStreaksController::PlayReverseTreeAnimation(int oldWins, std::function<void()> onComplete) {
-  const std::string clip = "christmasLV_" + std::to_string(oldWins) + "_0";
-  engine::SkeletonFigure* tree = Tree();
-  if (!tree) {
-    engine::Debug::LogWarning("Christmas2020WinStreaks: the tree has no skeleton; \"" + clip + "\" does not play");
-    if (onComplete) onComplete();
-    return;
-  }
-  treeClip_ = clip;
-  auto run = tree->Tracks()->Start(0, clip, false);
   StartRoutine(After(run ? run->Duration() : 0.f, std::move(onComplete)));
 }
 

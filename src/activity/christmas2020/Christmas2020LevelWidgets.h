@@ -362,6 +362,9 @@ class Christmas2020WinStreaksController : public UIWindow {
   engine::Routine CountDown(int diffSec);
   engine::Routine After(float seconds, std::function<void()> then);
   engine::SkeletonFigure* Tree() const;
+  // Sets `clip` on the tree: a looping clip completes at once, another when
+  // it ends; without the tree's skeleton it completes at once.
+  void PlayTreeClip(const std::string& clip, bool loop, std::function<void()> onComplete);
   View _view;
   Parts parts_;
   engine::Ref<engine::GameObject> tipRewards;

@@ -8,12 +8,11 @@
 #include "activity/seasonal/SeasonalHubBI.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
-#include "storage/StorageCook.h"
-#include "storage/StorageCookActivity.h"
-#include "storage/StorageManager.h"
+#include "storage/StorageLevelEventRecords.h"
 
 namespace Corvane {
 
+template class SeasonalAlbumFunnelBI<Easter2020ActivityModel>;
 template class SeasonalFunnelBI<Easter2020ActivityBI, Easter2020ActivityModel, 20>;
 
 namespace {
@@ -33,8 +32,7 @@ int PuzzleType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig-
 }  // namespace
 
 int Easter2020ActivityBI::RoundCount() {
-  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-  return cook ? cook->ActivityDataNew.Get().ActivityEaster2020.Count() : 0;
+  return SeasonalHubBI::RoundCount<CorvaneKit::Storage::StorageCookEaster2020Activity>();
 }
 
 void Easter2020ActivityBI::PopLevelEntry(const std::string& data1, bool isAuto) {
@@ -68,13 +66,6 @@ BIIAPExtra Easter2020ActivityBI::ClickBuyGoldenCouponMonetization() {
   extra.placement = BiEventRM9::PLACEMENT_GOLDEN_TICKET_EASTER_2020;
   extra.data1 = Owned();
   return extra;
-}
-
-void Easter2020ActivityBI::OpenGallery() { SeasonalHubBI::SendAlbumEntry(Easter2020ActivityModel::kTypeName); }
-void Easter2020ActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
-void Easter2020ActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
-void Easter2020ActivityBI::GalleryCards(int gameEventType) {
-  SeasonalHubBI::SendAlbumCards(gameEventType, Easter2020ActivityModel::kTypeName);
 }
 
 bool Easter2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {

@@ -12,8 +12,8 @@ namespace Corvane {
 
 class Easter2020ActivityModel;
 
-// The funnel steps every hub sends come from SeasonalFunnelBI; these are the
-// event's own.
+// The funnel steps every hub sends come from SeasonalFunnelBI (the album's
+// under "OPS_EVENT_TYPE_EASTER"); these are the event's own.
 class Easter2020ActivityBI : public SeasonalFunnelBI<Easter2020ActivityBI, Easter2020ActivityModel, 20> {
  public:
   // Easter 2020 records in the save: one per instance the player met.
@@ -29,13 +29,6 @@ class Easter2020ActivityBI : public SeasonalFunnelBI<Easter2020ActivityBI, Easte
   static void PopFinalReward();
   static void ClaimPassLevelBonus(int eggLevel);
   static void GetGoldenReward(int cardId);
-
-  // The event's album: its entry (208), its card view (209) and its share (188),
-  // named "OPS_EVENT_TYPE_EASTER" with "own"/"miss" of the album (empty without it).
-  static void OpenGallery();
-  static void ViewCards();
-  static void ShareGallery();
-  static void GalleryCards(int gameEventType);
 
   // The purchase analytics that travel with the golden coupon purchase.
   static BIIAPExtra ClickBuyGoldenCouponMonetization();

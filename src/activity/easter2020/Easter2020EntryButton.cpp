@@ -11,6 +11,7 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/seasonal/SeasonalHubListButton.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "app/AudioManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -174,10 +175,7 @@ void Easter2020NoticeController::PrivateAwake() {
 void Easter2020NoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   TweenIn(_view.ROOT.Get());
-  bool isAuto = false;
-  if (!args.empty())
-    if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
-  Easter2020ActivityBI::ShowNotice(isAuto);
+  Easter2020ActivityBI::ShowNotice(seasonalhub::Arg(args, 0, false));
 }
 
 void Easter2020NoticeController::Update() {

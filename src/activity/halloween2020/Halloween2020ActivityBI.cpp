@@ -7,13 +7,11 @@
 #include "activity/seasonal/SeasonalTrackHubBISteps.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
-#include "storage/StorageCook.h"
-#include "storage/StorageCookActivity.h"
 #include "storage/StorageLevelEventRecords.h"
-#include "storage/StorageManager.h"
 
 namespace Corvane {
 
+template class SeasonalAlbumFunnelBI<Halloween2020ActivityModel>;
 template class SeasonalFunnelBI<Halloween2020ActivityBI, Halloween2020ActivityModel, 22>;
 template class SeasonalTrackHubBI<Halloween2020ActivityBI, Halloween2020ActivityModel, 22>;
 
@@ -44,8 +42,7 @@ int Halloween2020ActivityBI::_galleryPuzzleType() {
 }
 
 int Halloween2020ActivityBI::RoundCount() {
-  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-  return cook ? cook->ActivityDataNew.Get().ActivityHalloween2020.Count() : 0;
+  return SeasonalHubBI::RoundCount<CorvaneKit::Storage::StorageCookHalloween2020Activity>();
 }
 
 void Halloween2020ActivityBI::SendEventAs(const std::string& eventId, int eventAction, bool isAuto,
@@ -79,13 +76,6 @@ void Halloween2020ActivityBI::ShowHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTIO
 void Halloween2020ActivityBI::GetPoint(int count, int level) {
   Track::GetPoint(count, level);
   M().LogWarning("Send GetPoint BI [count:{0}, current:{1}, fromLevel:{2}]", count, M().totalCoins(), level);
-}
-
-void Halloween2020ActivityBI::OpenGallery() { SeasonalHubBI::SendAlbumEntry(kAlbumType); }
-void Halloween2020ActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
-void Halloween2020ActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
-void Halloween2020ActivityBI::GalleryCards(int gameEventType) {
-  SeasonalHubBI::SendAlbumCards(gameEventType, kAlbumType);
 }
 
 bool Halloween2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {

@@ -13,7 +13,7 @@ class GalleryActivityModelManager;
 class Halloween2020ActivityConfigManager;
 class Halloween2020ActivityModel;
 
-// The track's and the funnel's steps come from SeasonalTrackHubBI; these are
+// The track's, the funnel's and the album's steps come from SeasonalTrackHubBI; these are
 // the event's own and the ghost sub-level's.
 class Halloween2020ActivityBI
     : public SeasonalTrackHubBI<Halloween2020ActivityBI, Halloween2020ActivityModel, 22> {
@@ -65,14 +65,6 @@ class Halloween2020ActivityBI
   static bool SaveCard(const std::string& albumType, int cardId, bool isReward);
   // The track's point gain, then a log line of it.
   static void GetPoint(int count, int level);
-  // The album's funnel game events under the event's key: its album window
-  // opened (208), its cards viewed (209) and shared (188), the last two with
-  // "own" when every card of the album is owned, "miss" when not, empty
-  // without the album.
-  static void OpenGallery();
-  static void ViewCards();
-  static void ShareGallery();
-  static void GalleryCards(int gameEventType);
 };
 
 }  // namespace Corvane

@@ -2,14 +2,15 @@
 
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/seasonal/SeasonalFunnelBISteps.h"
 #include "activity/seasonal/SeasonalHubBI.h"
 #include "protocol/Protocol.h"
-#include "storage/StorageCook.h"
-#include "storage/StorageCookActivity.h"
-#include "storage/StorageManager.h"
+#include "storage/StorageLevelEventRecords.h"
 #include "storage/StorageStreakPassRecords.h"
 
 namespace Corvane {
+
+template class SeasonalAlbumFunnelBI<Halloween2021Model>;
 
 namespace {
 
@@ -50,8 +51,7 @@ Halloween2021Model& Halloween2021ActivityBI::ActivityModel() { return *Halloween
 Halloween2021ConfigManager& Halloween2021ActivityBI::ConfigManager() { return Halloween2021Model::ConfigManager(); }
 
 int Halloween2021ActivityBI::RoundCount() {
-  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-  return cook ? cook->ActivityDataNew.Get().ActivityHalloween2021.Count() : 0;
+  return SeasonalHubBI::RoundCount<CorvaneKit::Storage::StorageCookHalloween2021Activity>();
 }
 
 void Halloween2021ActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1,
@@ -104,13 +104,6 @@ RMBI::ItemChangeReasonArgs Halloween2021ActivityBI::BIClaimRewards(const std::st
 
 BIIAPExtra Halloween2021ActivityBI::ClickBuyControldiceBundleMonetization() {
   return SeasonalHubBI::PurchasePlacement(44);
-}
-
-void Halloween2021ActivityBI::OpenGallery() { SeasonalHubBI::SendAlbumEntry(kTypeName); }
-void Halloween2021ActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
-void Halloween2021ActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
-void Halloween2021ActivityBI::GalleryCards(int gameEventType) {
-  SeasonalHubBI::SendAlbumCards(gameEventType, kTypeName);
 }
 
 }  // namespace Corvane

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "activity/seasonal/SeasonalFunnelBI.h"
 #include "analytics/RMBI.h"
 #include "economy/store/PurchaseExtra.h"
 
@@ -15,7 +16,8 @@ namespace Corvane {
 class Halloween2021ConfigManager;
 class Halloween2021Model;
 
-class Halloween2021ActivityBI {
+// The album's funnel steps come from SeasonalAlbumFunnelBI.
+class Halloween2021ActivityBI : public SeasonalAlbumFunnelBI<Halloween2021Model> {
  public:
   // The event model the senders read, and the event's configuration.
   static Halloween2021Model& ActivityModel();
@@ -52,10 +54,6 @@ class Halloween2021ActivityBI {
                                                    const std::string& d3, const std::string& d4);
   static BIIAPExtra ClickBuyControldiceBundleMonetization();
 
-  static void OpenGallery();
-  static void ViewCards();
-  static void ShareGallery();
-  static void GalleryCards(int gameEventType);
 };
 
 }  // namespace Corvane

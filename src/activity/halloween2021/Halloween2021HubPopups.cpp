@@ -18,15 +18,12 @@
 #include "activity/halloween2021/Halloween2021PassWindow.h"
 #include "activity/halloween2021/Halloween2021Sale.h"
 #include "app/AudioManager.h"
-#include "assets/ResourcesManager.h"
 #include "config/GameTables.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Routine.h"
-#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Selectable.h"
@@ -34,7 +31,6 @@
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
-#include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021HelpController, Halloween2021HelpController);
@@ -103,15 +99,8 @@ void Halloween2021HelpController::OnClick() {
 
 Halloween2021FloatingObjectController* Halloween2021FloatingObjectController::Create(engine::GameObject* node,
                                                                                      ClickOpenUI click) {
-  if (!node) return nullptr;
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, node);
-  if (!go) {
-    engine::Debug::LogError(std::string("Halloween2021FloatingObject: the layout does not load: ") + kLayout);
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  auto* tag = go->GetOrAddComponent<Halloween2021FloatingObjectController>();
-  tag->SetData(click);
+  auto* tag = MakeUnder<Halloween2021FloatingObjectController>(node, kLayout, "Halloween2021FloatingObject");
+  if (tag) tag->SetData(click);
   return tag;
 }
 
@@ -133,13 +122,9 @@ void Halloween2021FloatingObjectController::Awake() {
   Refresh();
 }
 
-void Halloween2021FloatingObjectController::Update() {
-  if (engine::Time::RealtimeSinceStartup() - m_time >= 1) Refresh();
-}
-
-void Halloween2021FloatingObjectController::Refresh() {
-  m_time = engine::Time::RealtimeSinceStartup();
-  SetText(_view.__QuantityTextTextMesh.Get(), Halloween2021Model::Instance()->GetStateLastTimeString());
+engine::Text* Halloween2021FloatingObjectController::Countdown() const { return _view.__QuantityTextTextMesh.Get(); }
+std::string Halloween2021FloatingObjectController::BadgeText() const {
+  return Halloween2021Model::Instance()->GetStateLastTimeString();
 }
 
 void Halloween2021FloatingObjectController::OnClick() {

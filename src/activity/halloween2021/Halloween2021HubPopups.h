@@ -10,7 +10,10 @@
 //   the lobby button (type 217), the lobby queue's notice check and the
 //   reward window of a bought bundle. Uninstall clears them (tests).
 // Main thread only.
+#include <string>
+
 #include "activity/halloween2021/Halloween2021LevelViews.h"
+#include "activity/seasonal/SeasonalHubBadge.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Component.h"
 #include "engine/Fwd.h"
@@ -40,22 +43,24 @@ class Halloween2021HelpController : public UIWindow {
   float m_AnimAppearDuration = 0;
 };
 
-class Halloween2021FloatingObjectController : public engine::Behaviour {
+// The countdown is SeasonalCountdownBadge's; the tap rule is the event's own.
+class Halloween2021FloatingObjectController : public SeasonalCountdownBadge {
  public:
   enum class ClickOpenUI : int { BattlePass = 0, MainUi = 1 };
   static constexpr const char* kLayout = Halloween2021FloatingObjectView::AssetPath;
   // The tag from its layout under `node`; null when either is missing.
   static Halloween2021FloatingObjectController* Create(engine::GameObject* node, ClickOpenUI click);
   void Awake() override;
-  void Update() override;
   void SetData(ClickOpenUI value) { _ClickOpenUI = value; }
   void OnClick();
   const Halloween2021FloatingObjectView& view() const { return _view; }
 
+ protected:
+  engine::Text* Countdown() const override;
+  std::string BadgeText() const override;
+
  private:
-  void Refresh();
   Halloween2021FloatingObjectView _view;
-  double m_time = -1;
   ClickOpenUI _ClickOpenUI = ClickOpenUI::BattlePass;
 };
 

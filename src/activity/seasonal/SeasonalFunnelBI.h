@@ -11,10 +11,23 @@
 
 namespace Corvane {
 
+// The album's funnel game events under the album key `Model::kTypeName`: its
+// window opened (208), its cards viewed (209) and shared (188), the last two
+// with "own" when every card of the album is owned, "miss" when not, empty
+// without the album. Instantiated once in the edition's BI source.
+template <class Model>
+class SeasonalAlbumFunnelBI {
+ public:
+  static void OpenGallery();
+  static void ViewCards();
+  static void ShareGallery();
+  static void GalleryCards(int gameEventType);
+};
+
 // `Rounds::RoundCount()` gives the round; `Model::Instance()` the entry id,
 // the owned cards and the album.
 template <class Rounds, class Model, int EventType>
-class SeasonalFunnelBI {
+class SeasonalFunnelBI : public SeasonalAlbumFunnelBI<Model> {
  public:
   static constexpr int kEventType = EventType;
   // `round` 0: the round count.

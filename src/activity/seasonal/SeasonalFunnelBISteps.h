@@ -1,6 +1,8 @@
 #pragma once
-// The steps of SeasonalFunnelBI; included by an edition's BI source (its
-// model and round class complete), which instantiates the template once:
+// The steps of SeasonalFunnelBI and SeasonalAlbumFunnelBI; included by an
+// edition's BI source (its model and round class complete), which
+// instantiates the templates once:
+//   template class SeasonalAlbumFunnelBI<EditionModel>;
 //   template class SeasonalFunnelBI<EditionRounds, EditionModel, kType>;
 #include <string>
 
@@ -10,6 +12,23 @@
 #include "protocol/Protocol.h"
 
 namespace Corvane {
+
+template <class Model>
+void SeasonalAlbumFunnelBI<Model>::OpenGallery() {
+  SeasonalHubBI::SendAlbumEntry(Model::kTypeName);
+}
+template <class Model>
+void SeasonalAlbumFunnelBI<Model>::ViewCards() {
+  GalleryCards(CorvaneKit::Network::API::Protocol::BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD);
+}
+template <class Model>
+void SeasonalAlbumFunnelBI<Model>::ShareGallery() {
+  GalleryCards(CorvaneKit::Network::API::Protocol::BiEventRM9::GAME_EVENT_SHARE_CARD);
+}
+template <class Model>
+void SeasonalAlbumFunnelBI<Model>::GalleryCards(int gameEventType) {
+  SeasonalHubBI::SendAlbumCards(gameEventType, Model::kTypeName);
+}
 
 template <class Rounds, class Model, int EventType>
 void SeasonalFunnelBI<Rounds, Model, EventType>::SendEvent(int eventAction, bool isAuto, const std::string& data1,

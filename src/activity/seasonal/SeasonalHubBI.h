@@ -3,6 +3,9 @@
 #include <string>
 
 #include "economy/store/PurchaseExtra.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageManager.h"
 
 namespace Corvane::SeasonalHubBI {
 
@@ -11,6 +14,15 @@ inline BIIAPExtra PurchasePlacement(int placement) {
   BIIAPExtra extra;
   extra.placement = static_cast<BIIAPExtra::Placement>(placement);
   return extra;
+}
+
+// The round a hub's events carry: how many instances of the event have a
+// `Record` in the save (0 before the save is loaded).
+template <class Record>
+int RoundCount() {
+  namespace Storage = CorvaneKit::Storage;
+  auto* cook = Storage::StorageManager::LoadedStorage<Storage::StorageCook>();
+  return cook ? (cook->ActivityDataNew.Get().*Storage::ActivitySlot<Record>::dictionary).Count() : 0;
 }
 
 // Sends one ops event of a hub: the entry `eventId`, the hub's `eventType`,

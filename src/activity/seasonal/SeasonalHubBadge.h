@@ -6,6 +6,7 @@
 // start notice as opened by a badge. An edition derives from SeasonalHubBadge
 // with its hub (`OpenMain()`) and start notice, binds its own layout, and
 // gives the countdown's text (`Countdown`) and what it reads (`BadgeText`).
+// A badge with its own tap rule derives from SeasonalCountdownBadge alone.
 // Main thread only.
 #include <string>
 
@@ -24,25 +25,15 @@ engine::GameObject* MakeLayout(engine::GameObject* parent, const char* layout, c
 void CloseAllWindows();
 }  // namespace seasonalbadge
 
-template <class Hub, class StartNotice>
-class SeasonalHubBadge : public engine::Behaviour {
+// A badge's countdown: written as it wakes (the edition's Awake calls
+// Refresh) and once a second of real time after.
+class SeasonalCountdownBadge : public engine::Behaviour {
  public:
-  // What a tap opens (the editions' `ClickOpenUI` values).
-  static constexpr int kNoticeUi = 0;
-  static constexpr int kMainUi = 1;
-  SeasonalHubBadge() = default;
-  // A copy keeps what a tap opens; it binds its own node and counts afresh.
-  SeasonalHubBadge(const SeasonalHubBadge& other) : engine::Behaviour(other), click_(other.click_) {}
+  SeasonalCountdownBadge() = default;
+  // A copy counts afresh.
+  SeasonalCountdownBadge(const SeasonalCountdownBadge& other) : engine::Behaviour(other) {}
   void Update() override {
     if (engine::Time::RealtimeSinceStartup() - lastTime_ >= 1.0) Refresh();
-  }
-  void OnClick() {
-    if (click_ == kMainUi) {
-      seasonalbadge::CloseAllWindows();
-      Hub::OpenMain();
-    } else if (click_ == kNoticeUi) {
-      StartNotice::Open(1);
-    }
   }
   // The countdown's text as shown; empty without one.
   std::string ShownText() const {
@@ -66,10 +57,32 @@ class SeasonalHubBadge : public engine::Behaviour {
   // The text the countdown is written to; null without one.
   virtual engine::Text* Countdown() const = 0;
   virtual std::string BadgeText() const = 0;
-  int click_ = kNoticeUi;
 
  private:
   double lastTime_ = -1;
+};
+
+// The lucky-days hubs' badge: the countdown and a tap that opens the hub.
+template <class Hub, class StartNotice>
+class SeasonalHubBadge : public SeasonalCountdownBadge {
+ public:
+  // What a tap opens (the editions' `ClickOpenUI` values).
+  static constexpr int kNoticeUi = 0;
+  static constexpr int kMainUi = 1;
+  SeasonalHubBadge() = default;
+  // A copy keeps what a tap opens; it binds its own node and counts afresh.
+  SeasonalHubBadge(const SeasonalHubBadge& other) : SeasonalCountdownBadge(other), click_(other.click_) {}
+  void OnClick() {
+    if (click_ == kMainUi) {
+      seasonalbadge::CloseAllWindows();
+      Hub::OpenMain();
+    } else if (click_ == kNoticeUi) {
+      StartNotice::Open(1);
+    }
+  }
+
+ protected:
+  int click_ = kNoticeUi;
 };
 
 }  // namespace Corvane

@@ -56,5 +56,33 @@ TEST_F(Christmas2020AnalyticsTest, PassPointsCarryTheTrackAndTheBalanceBefore) {
   });
 }
 
+// A stage's card names its stage (-1 when no stage pays it), the entry and
+// the next level; a redeemed card the album's card and puzzle types.
+TEST_F(Christmas2020AnalyticsTest, SavedCardsNameTheirStageOrTheAlbum) {
+  BI::SaveCard(40003, true);
+  BI::SaveCard(40002, true);
+  const auto cards = Items(BiEventRM9::ITEM_CARD);
+  ASSERT_EQ(cards.size(), 3u) << "the fixture's redeemed card, then the two";
+  const std::string next = std::to_string(M().GetCurrentLevelId());
+  struct {
+    const char* name;
+    int reason;
+    const char *data1, *data2, *data3, *data4;
+  } expected[] = {
+      {"redeemed", BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD, "1040", "1042", "", "40001"},
+      {"a stage's", BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD, "2", "xm-1", next.c_str(), "40003"},
+      {"no stage's", BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD, "-1", "xm-1", next.c_str(), "40002"},
+  };
+  for (size_t i = 0; i < cards.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(cards[i].reason(), expected[i].reason);
+    EXPECT_EQ(cards[i].amount(), 1);
+    EXPECT_EQ(cards[i].data1(), expected[i].data1);
+    EXPECT_EQ(cards[i].data2(), expected[i].data2);
+    EXPECT_EQ(cards[i].data3(), expected[i].data3);
+    EXPECT_EQ(cards[i].data4(), expected[i].data4);
+  }
+}
+
 }  // namespace
 }  // namespace christmas2020test
