@@ -13,6 +13,7 @@
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/seasonal/SeasonalHubLevelEntry.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/rush/DessertRushActivityModel.h"
 #include "activity/streak/WinStreakActivityModel.h"
@@ -73,20 +74,9 @@ using seasonal::ReportResult;
 bool StreakHintShows() { return M().IsShowConstantWinsFloatingObject() && M().GetConstantWins() < 5; }
 
 // The leave warning, asked by the HUD before a quit or a fail.
-class Christmas2020LevelUi final : public ILevelUiEvents {
- public:
-  int WarningRank() const override { return 2; }
-  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
-                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
-    return Christmas2020DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
-                                                           std::move(closeWarningCallback), level, failOrQuit);
-  }
-};
+using Christmas2020LevelUi = SeasonalLevelUi<Christmas2020DiscontinueWarningController, 2>;
 
-Christmas2020LevelUi& LevelUi() {
-  static Christmas2020LevelUi ui;
-  return ui;
-}
+Christmas2020LevelUi& LevelUi() { return Christmas2020LevelUi::Instance(); }
 
 void RegisterAnimationEvents() {
   static const bool registered = [] {
@@ -203,14 +193,7 @@ void Christmas2020LevelStartBase::AttachFloatingObject() {
 
 void Christmas2020LevelStartBase::Fill(std::shared_ptr<ActivityLevelConfig> level) {
   levelConfig_ = std::move(level);
-  _levelStartModel.reset();
-  if (!levelConfig_) {
-    engine::Debug::LogWarning("Christmas2020StartUI: no event level to show; the panels stay empty");
-    return;
-  }
-  _levelStartModel = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(levelConfig_));
-  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
-  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
+  ShowLevelPanels(levelConfig_, "Christmas2020StartUI: no event level to show; the panels stay empty");
 }
 
 void Christmas2020LevelStartBase::ShowTitle(int activityLevelId) {
@@ -265,12 +248,8 @@ Christmas2020StartUIController* Christmas2020StartUIController::Open(bool isAuto
 void Christmas2020StartUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   M().autoShowPlay = false;
-  m_onClose = nullptr;
-  if (args.size() >= 2)
-    if (const auto* action = std::any_cast<std::function<void()>>(&args[1])) m_onClose = *action;
-  bool isAuto = false;
-  if (!args.empty())
-    if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
+  m_onClose = seasonalhub::Arg<std::function<void()>>(args, 1, nullptr);
+  const bool isAuto = seasonalhub::Arg(args, 0, false);
   TweenIn(view_.ROOTTransform.Get());
   Fill(M().GetLevel());
   const int activityLevelId = levelConfig_ ? levelConfig_->ActivityLevelId() : 0;
@@ -504,11 +483,8 @@ bool Christmas2020DiscontinueWarningController::Open(std::function<void()> actio
   if (it == counts.end() || it->second <= 0) return false;
   if (lc->GetCurrentActivityCount(m.ActivityType) == 0) return false;
   Christmas2020ActivityBI::QuitPopup(lc->ActivityLevelId, failOrQuit);
-  auto* window =
-      UIManager::Instance()->OpenWindow<Christmas2020DiscontinueWarningController>(kLayout, UIWindowType::Normal);
-  if (!window) return false;
-  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
-  return true;
+  return OpenWarning<Christmas2020DiscontinueWarningController>(
+      kLayout, UIWindowType::Normal, std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
 }
 
 void Christmas2020DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
@@ -541,8 +517,7 @@ void Christmas2020DiscontinueWarningController::PrivateAwake() {
 
 void Christmas2020DiscontinueWarningController::ReportChoice(bool quit, int activityLevelId,
                                                              const std::string& failOrQuit) {
-  if (quit) Christmas2020ActivityBI::QuitYes(activityLevelId, failOrQuit);
-  else Christmas2020ActivityBI::QuitNo(activityLevelId, failOrQuit);
+  ReportQuitChoice<Christmas2020ActivityBI>(quit, activityLevelId, failOrQuit);
 }
 
 // ---- more-guests offer -----------------------------------------------------------------------

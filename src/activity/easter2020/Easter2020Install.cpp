@@ -15,6 +15,7 @@
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalLevelWarningWindow.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigRecords.h"
@@ -52,20 +53,9 @@ void DeliverCoupon(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
 }
 
 // The quit warning of a level that collected bells.
-class Easter2020LevelUi final : public ILevelUiEvents {
- public:
-  int WarningRank() const override { return 3; }
-  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
-                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
-    return Easter2020DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
-                                                        std::move(closeWarningCallback), level, failOrQuit);
-  }
-};
+using Easter2020LevelUi = SeasonalLevelUi<Easter2020DiscontinueWarningController, 3>;
 
-Easter2020LevelUi& LevelUi() {
-  static Easter2020LevelUi ui;
-  return ui;
-}
+Easter2020LevelUi& LevelUi() { return Easter2020LevelUi::Instance(); }
 
 }  // namespace
 

@@ -29,7 +29,6 @@
 #include "level/customers/AvatarConfig.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
-#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/widgets/FlyTransformEffect.h"
@@ -248,11 +247,9 @@ bool Easter2020DiscontinueWarningController::Open(std::function<void()> actionOp
   if (!lc || !M().IsActivityOpened() || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType)) return false;
   if (Easter2020LevelBells(lc) <= 0) return false;
   Easter2020ActivityBI::QuitPopup(lc->ActivityLevelId, failOrQuit);
-  auto* window = UIManager::Instance()->OpenWindow<Easter2020DiscontinueWarningController>(
-      M().GetResFolder() + "/" + kName, UIWindowType::Normal);
-  if (!window) return false;
-  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
-  return true;
+  return OpenWarning<Easter2020DiscontinueWarningController>(M().GetResFolder() + "/" + kName, UIWindowType::Normal,
+                                                             std::move(actionOpenLastWindow),
+                                                             std::move(closeWarningCallback), lc, failOrQuit);
 }
 
 void Easter2020DiscontinueWarningController::ShowStake(LevelCollection* lc) {
@@ -263,8 +260,7 @@ void Easter2020DiscontinueWarningController::ShowStake(LevelCollection* lc) {
 
 void Easter2020DiscontinueWarningController::ReportChoice(bool quit, int activityLevelId,
                                                           const std::string& failOrQuit) {
-  if (quit) Easter2020ActivityBI::QuitYes(activityLevelId, failOrQuit);
-  else Easter2020ActivityBI::QuitNo(activityLevelId, failOrQuit);
+  ReportQuitChoice<Easter2020ActivityBI>(quit, activityLevelId, failOrQuit);
 }
 
 }  // namespace Corvane

@@ -454,10 +454,7 @@ void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelC
   SetText(_view.DescriptionTextTextMesh.Get(), Format(setup.startTextKey, setup.nextRewardLevels()));
   // The event's next level not yet won: the one that was lost.
   _levelConfig = M().GetLevel();
-  _levelModel = std::make_shared<ActivityLevelModel>(_levelConfig);
-  _levelStartModel = std::make_unique<ActivityLevelStartModel>(_levelModel);
-  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
-  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
+  _levelModel = ShowLevelPanels(_levelConfig, "", true);
 }
 
 std::vector<BoostTypeEnum> EventLevelRetryController::RetryBoosts() const { return PlayBoosts(); }

@@ -15,6 +15,7 @@
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/seasonal/SeasonalHubLevelEntry.h"
 #include "activity/seasonal/SeasonalHubStartWindowSteps.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "analytics/GameBIManager.h"
 #include "app/EventDispatcher.h"
@@ -93,22 +94,11 @@ void Easter2020StartUIController::BuildPanels(const View& view, std::unique_ptr<
 void Easter2020StartUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   TweenIn(_view.ROOTTransform.Get());
-  bool isAuto = false;
-  if (!args.empty())
-    if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
+  const bool isAuto = seasonalhub::Arg(args, 0, false);
   // The level is taken anew at each open; with every event level won the
   // panels keep the layout's look and play refuses.
   _levelConfig = M().GetLevel();
-  _levelModel.reset();
-  _levelStartModel.reset();
-  if (_levelConfig) {
-    _levelModel = std::make_shared<ActivityLevelModel>(_levelConfig);
-    _levelStartModel = std::make_unique<ActivityLevelStartModel>(_levelModel);
-    if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
-    if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
-  } else {
-    engine::Debug::LogWarning("Easter2020StartUI: every event level is won; the panels stay empty");
-  }
+  _levelModel = ShowLevelPanels(_levelConfig, "Easter2020StartUI: every event level is won; the panels stay empty");
   const int activityLevelId = _levelConfig ? _levelConfig->ActivityLevelId() : 0;
   Easter2020ActivityBI::PopLevelEntry(std::to_string(activityLevelId), isAuto);
   SetText(_view.TitleTextTextMesh.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));

@@ -97,20 +97,9 @@ void OpenStart(bool isAuto) {
 }
 
 // The quit warning of a level that won ghost coins.
-class Halloween2020LevelUi final : public ILevelUiEvents {
- public:
-  int WarningRank() const override { return 4; }
-  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
-                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
-    return Halloween2020DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
-                                                           std::move(closeWarningCallback), level, failOrQuit);
-  }
-};
+using Halloween2020LevelUi = SeasonalLevelUi<Halloween2020DiscontinueWarningController, 4>;
 
-Halloween2020LevelUi& LevelUi() {
-  static Halloween2020LevelUi ui;
-  return ui;
-}
+Halloween2020LevelUi& LevelUi() { return Halloween2020LevelUi::Instance(); }
 
 }  // namespace
 
@@ -372,11 +361,8 @@ void Halloween2020LevelRetryController::Init(LevelCollection* lc) {
   // The same level number with the same row as the failed level.
   _levelConfig = Halloween2020ActivityModel::GetLevelSame(lc ? lc->ActivityLevelId : 0,
                                                           lc ? lc->ActivityLevelConfig : nullptr);
-  _levelModel = std::make_shared<ActivityLevelModel>(_levelConfig);
-  _levelStartModel = std::make_unique<ActivityLevelStartModel>(_levelModel);
+  _levelModel = ShowLevelPanels(_levelConfig, "", true);
   SetText(_view.TitleText.Get(), LevelTitle(lc));
-  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
-  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
 void Halloween2020LevelRetryController::OnCloseClick() {
@@ -760,11 +746,8 @@ bool Halloween2020DiscontinueWarningController::Open(std::function<void()> actio
   // Only the coins of a won ghost sub-level are at stake: the level's own always come back.
   if (count <= 0 || count == Halloween2020LevelWindows::RewardPoint(lc)) return false;
   Halloween2020ActivityBI::QuitPopup(lc->ActivityLevelId, failOrQuit);
-  auto* window =
-      UIManager::Instance()->OpenWindow<Halloween2020DiscontinueWarningController>(kLayout, UIWindowType::Normal);
-  if (!window) return false;
-  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
-  return true;
+  return OpenWarning<Halloween2020DiscontinueWarningController>(
+      kLayout, UIWindowType::Normal, std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
 }
 
 void Halloween2020DiscontinueWarningController::ShowStake(LevelCollection* lc) {
@@ -774,8 +757,7 @@ void Halloween2020DiscontinueWarningController::ShowStake(LevelCollection* lc) {
 
 void Halloween2020DiscontinueWarningController::ReportChoice(bool quit, int activityLevelId,
                                                              const std::string& failOrQuit) {
-  if (quit) Halloween2020ActivityBI::QuitYes(activityLevelId, failOrQuit);
-  else Halloween2020ActivityBI::QuitNo(activityLevelId, failOrQuit);
+  ReportQuitChoice<Halloween2020ActivityBI>(quit, activityLevelId, failOrQuit);
 }
 
 }  // namespace Corvane

@@ -21,6 +21,7 @@
 #include "activity/seasonal/SeasonalHubListButtonSteps.h"
 #include "activity/seasonal/SeasonalHubNoticeSteps.h"
 #include "activity/seasonal/SeasonalHubStartWindowSteps.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
@@ -132,23 +133,14 @@ Halloween2020LuckyDaysIconController* Halloween2020StartUIController::LuckyDaysI
 void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
-  bool isAuto = false;
-  if (!args.empty())
-    if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
+  const bool isAuto = seasonalhub::Arg(args, 0, false);
   level_ = M().GetLevel();
   const int activityLevelId = level_ ? level_->ActivityLevelId() : 0;
   Halloween2020ActivityBI::PopLevelEntry(std::to_string(activityLevelId), isAuto);
   SetText(_view.TitleText.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
   // The panels show the level's map 97 row and its boosts; without a level
   // (no configuration) they keep the layout's look and play refuses.
-  _levelStartModel.reset();
-  if (level_) {
-    _levelStartModel = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(level_));
-    if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
-    if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
-  } else {
-    engine::Debug::LogWarning("Halloween2020StartUI: no current event level; the panels stay empty");
-  }
+  ShowLevelPanels(level_, "Halloween2020StartUI: no current event level; the panels stay empty");
   Listen(true);
 }
 

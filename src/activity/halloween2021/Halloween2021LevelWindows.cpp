@@ -19,9 +19,9 @@
 #include "activity/level/ActivityUtils.h"
 #include "activity/seasonal/SeasonalHubLevelEntry.h"
 #include "activity/seasonal/SeasonalHubStartWindowSteps.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/streak/WinStreakActivityModel.h"
-#include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -43,7 +43,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "level/core/GameConsts.h"
-#include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/ui/HudEventWidgets.h"
 #include "ui/UIManager.h"
@@ -98,15 +97,7 @@ int64_t PassTimeLeft(BoostTypeEnum type) {
 }
 
 // The quit warning of this event's levels, on the level windows' chain.
-class Halloween2021LevelUi final : public ILevelUiEvents {
- public:
-  int WarningRank() const override { return 5; }
-  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
-                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
-    return Halloween2021DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
-                                                           std::move(closeWarningCallback), level, failOrQuit);
-  }
-};
+using Halloween2021LevelUi = SeasonalLevelUi<Halloween2021DiscontinueWarningController, 5>;
 
 // The level's tokens at its start: the attempt's base tokens, counted from zero.
 // Every level resets them while the event is open, so a count left by a quit
@@ -122,10 +113,7 @@ class Halloween2021HudData final : public IHudEventWidgets {
   }
 };
 
-Halloween2021LevelUi& LevelUi() {
-  static Halloween2021LevelUi ui;
-  return ui;
-}
+Halloween2021LevelUi& LevelUi() { return Halloween2021LevelUi::Instance(); }
 
 Halloween2021HudData& HudData() {
   static Halloween2021HudData data;
@@ -242,15 +230,7 @@ void Halloween2021LevelStartWindow::BuildPanels(bool mainUiTimer) {
 
 void Halloween2021LevelStartWindow::ShowLevel(std::shared_ptr<ActivityLevelConfig> level, int activityLevelId) {
   _levelConfig = std::move(level);
-  _levelStartModel.reset();
-  if (_levelConfig) {
-    _levelStartModel =
-        std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(_levelConfig));
-    if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
-    if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
-  } else {
-    engine::Debug::LogWarning("Halloween2021StartUI: no event level to show; the panels stay empty");
-  }
+  ShowLevelPanels(_levelConfig, "Halloween2021StartUI: no event level to show; the panels stay empty");
   Write(_view.__TitleTextTextMesh, LevelTitle(activityLevelId));
 }
 
@@ -316,9 +296,7 @@ void Halloween2021StartUIController::PrivateAwake() {
 
 void Halloween2021StartUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  m_onClose = {};
-  if (args.size() >= 2)
-    if (const auto* action = std::any_cast<std::function<void()>>(&args[1])) m_onClose = *action;
+  m_onClose = seasonalhub::Arg<std::function<void()>>(args, 1, nullptr);
   if (engine::Transform* root = _view.ROOTTransform.Get()) CommonUtils::TweenOpen(root);
   std::shared_ptr<ActivityLevelConfig> level = M().GetLevel();
   ShowLevel(level, level ? level->ActivityLevelId() : 0);
@@ -406,10 +384,8 @@ void Halloween2021LevelRetryController::OnPlayClick() {
   if (!CheckEnergy()) return;
   const Halloween2021PlayBoosts boosts = GetActivedBoosts();
   const int activityLevelId = _levelCollection ? _levelCollection->ActivityLevelId : 0;
-  CloseWindowWithinUIMgr(true, false);
   M().AddEnterGameTimes(activityLevelId);
-  GameBIManager::Instance()->EnterLevel(activityLevelId, true);
-  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts.active, boosts.free);
+  seasonal::RetryInPlace(*this, activityLevelId, boosts.active, boosts.free);
 }
 
 // ---- quick-play button -------------------------------------------------------------------------
@@ -564,11 +540,8 @@ bool Halloween2021DiscontinueWarningController::Open(std::function<void()> actio
                                                      std::function<void()> closeWarningCallback, LevelCollection* lc,
                                                      const std::string& failOrQuit) {
   if (!IsEventLevel(lc) || !M().IsActivityOpened()) return false;
-  auto* window =
-      UIManager::Instance()->OpenWindow<Halloween2021DiscontinueWarningController>(kLayout, UIWindowType::Normal);
-  if (!window) return false;
-  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
-  return true;
+  return OpenWarning<Halloween2021DiscontinueWarningController>(
+      kLayout, UIWindowType::Normal, std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
 }
 
 void Halloween2021DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
@@ -601,11 +574,9 @@ bool Halloween2021ControlFailedConfirmController::IsCanOpen(const LevelCollectio
 bool Halloween2021ControlFailedConfirmController::Open(std::function<void()> actionOpenLastWindow,
                                                        std::function<void()> closeWarningCallback,
                                                        LevelCollection* lc, const std::string& failOrQuit) {
-  auto* window =
-      UIManager::Instance()->OpenWindow<Halloween2021ControlFailedConfirmController>(kLayout, UIWindowType::PopupTip);
-  if (!window) return false;
-  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
-  return true;
+  return OpenWarning<Halloween2021ControlFailedConfirmController>(
+      kLayout, UIWindowType::PopupTip, std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc,
+      failOrQuit);
 }
 
 void Halloween2021ControlFailedConfirmController::Init(std::function<void()> actionOpenLastWindow,

@@ -16,6 +16,8 @@ class BaseEvent;
 
 namespace Corvane {
 
+class ActivityLevelConfig;
+class ActivityLevelModel;
 class ActivityLevelStartModel;
 
 template <class Targets, class Boosts>
@@ -43,6 +45,12 @@ class SeasonalHubStartWindow : public UIWindow {
   // window): no panels and no start model; they are made when it wakes.
   explicit SeasonalHubStartWindow(const UIWindow& copyOf) : UIWindow(copyOf) {}
   void Listen(bool on);
+  // Fills the goals and boosts panels from `level`: a new start model over
+  // its level model, which is returned. Without a level the start model is
+  // dropped, `warning` is logged and the panels keep what they show, unless
+  // `nullRowToo` (the retry windows that build the model of a missing row).
+  std::shared_ptr<ActivityLevelModel> ShowLevelPanels(std::shared_ptr<ActivityLevelConfig> level, const char* warning,
+                                                      bool nullRowToo = false);
 
   std::unique_ptr<Targets> _xmasLevelTargets;
   std::unique_ptr<Boosts> _xmasLevelBoosts;

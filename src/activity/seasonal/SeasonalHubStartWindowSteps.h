@@ -2,11 +2,14 @@
 // The steps of SeasonalHubStartWindow; included by an edition's window source
 // (its panel types complete), which instantiates the window once:
 //   template class SeasonalHubStartWindow<EditionTargets, EditionBoosts>;
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
+#include "engine/Log.h"
 
 namespace Corvane {
 
@@ -24,6 +27,21 @@ void SeasonalHubStartWindow<Targets, Boosts>::OnDestroy() {
 template <class Targets, class Boosts>
 void SeasonalHubStartWindow<Targets, Boosts>::Listen(bool on) {
   seasonal::ListenBoostStore(this, on, listening_);
+}
+
+template <class Targets, class Boosts>
+std::shared_ptr<ActivityLevelModel> SeasonalHubStartWindow<Targets, Boosts>::ShowLevelPanels(
+    std::shared_ptr<ActivityLevelConfig> level, const char* warning, bool nullRowToo) {
+  _levelStartModel.reset();
+  if (!level && !nullRowToo) {
+    engine::Debug::LogWarning(warning);
+    return nullptr;
+  }
+  auto model = std::make_shared<ActivityLevelModel>(std::move(level));
+  _levelStartModel = std::make_unique<ActivityLevelStartModel>(model);
+  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
+  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
+  return model;
 }
 
 template <class Targets, class Boosts>

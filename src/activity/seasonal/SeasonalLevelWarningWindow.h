@@ -9,9 +9,12 @@
 // the analytics of the two choices.
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "economy/LevelUiSeams.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
+#include "ui/UIManager.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -33,6 +36,25 @@ class SeasonalLevelWarningBase : public UIWindow {
  protected:
   // A copy of the window part only: the actions and the level stay unset.
   explicit SeasonalLevelWarningBase(const UIWindow& window) : UIWindow(window) {}
+  // The edition's Open once its own checks pass: opens `Self` at `layout`
+  // and hands it the two actions, the level and the reason. False when the
+  // window did not open.
+  template <class Self>
+  static bool OpenWarning(const std::string& layout, UIWindowType type, std::function<void()> actionOpenLastWindow,
+                          std::function<void()> closeWarningCallback, LevelCollection* lc,
+                          const std::string& failOrQuit) {
+    auto* window = UIManager::Instance()->OpenWindow<Self>(layout, type);
+    if (!window) return false;
+    window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+    return true;
+  }
+  // The usual report of the choice: the edition's funnel `BI` logs QuitYes
+  // (exit) or QuitNo (continue).
+  template <class BI>
+  static void ReportQuitChoice(bool quit, int activityLevelId, const std::string& failOrQuit) {
+    if (quit) BI::QuitYes(activityLevelId, failOrQuit);
+    else BI::QuitNo(activityLevelId, failOrQuit);
+  }
   // Keeps the two actions, the level and the reason.
   void Keep(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
             LevelCollection* lc, const std::string& failOrQuit);
@@ -77,6 +99,23 @@ class SeasonalLevelWarningWindow : public SeasonalLevelWarningBase {
   void ReportChoice(bool quit, int activityLevelId, const std::string& failOrQuit) override = 0;
   engine::Transform* WarningRoot() override { return _view.ROOT.Get(); }
   View _view;
+};
+
+// An edition's leave warning on the level HUD's chain: at `kRank` among the
+// events' warnings, a quit or a fail asks `Warning::Open`. One per edition
+// (Instance), added on install and removed on uninstall.
+template <class Warning, int kRank>
+class SeasonalLevelUi final : public ILevelUiEvents {
+ public:
+  static SeasonalLevelUi& Instance() {
+    static SeasonalLevelUi ui;
+    return ui;
+  }
+  int WarningRank() const override { return kRank; }
+  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
+    return Warning::Open(std::move(actionOpenLastWindow), std::move(closeWarningCallback), level, failOrQuit);
+  }
 };
 
 }  // namespace Corvane

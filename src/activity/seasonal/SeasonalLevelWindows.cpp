@@ -52,10 +52,11 @@ std::vector<BoostTypeEnum> ChosenAndStreakBoosts(const Halloween2020LevelBoosts*
   return boosts;
 }
 
-void RetryInPlace(UIWindow& window, int activityLevelId, const std::vector<BoostTypeEnum>& boosts) {
+void RetryInPlace(UIWindow& window, int activityLevelId, const std::vector<BoostTypeEnum>& boosts,
+                  const std::vector<BoostTypeEnum>& freeBoosts) {
   window.CloseWindowWithinUIMgr(true, false);
   GameBIManager::Instance()->EnterLevel(activityLevelId, true);
-  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, std::vector<BoostTypeEnum>{});
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, freeBoosts);
 }
 
 std::string LevelTitle(int activityLevelId) {

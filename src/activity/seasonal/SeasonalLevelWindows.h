@@ -51,8 +51,10 @@ bool EnergyOrOffer();
 std::vector<BoostTypeEnum> ChosenAndStreakBoosts(const Halloween2020LevelBoosts* panel);
 
 // The failed level again in place: `window` closes, the entry is reported
-// as a retry, then "GameReset" restarts the level with `boosts`.
-void RetryInPlace(UIWindow& window, int activityLevelId, const std::vector<BoostTypeEnum>& boosts);
+// as a retry, then "GameReset" restarts the level with `boosts` (`freeBoosts`:
+// those of them the level does not spend).
+void RetryInPlace(UIWindow& window, int activityLevelId, const std::vector<BoostTypeEnum>& boosts,
+                  const std::vector<BoostTypeEnum>& freeBoosts = {});
 
 // "Level N" of a window's title: the event level's number (0 without a level).
 std::string LevelTitle(int activityLevelId);
