@@ -5,15 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "account/share/ShareModel.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/seasonal/SeasonalGiftRewardSteps.h"
 #include "activity/seasonal/SeasonalGoldenTicketWindowSteps.h"
+#include "activity/seasonal/SeasonalHubPuzzleWindowSteps.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
-#include "activity/seasonal/SeasonalRewardPuzzle.h"
-#include "activity/seasonal/SeasonalRewardShare.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -438,149 +436,47 @@ const AlbumShareSeason& Christmas2020ShareController::Season() const {
   return season ? *season : fallback;
 }
 
+template class SeasonalHubPuzzleWindow<Christmas2020PuzzleBuyController, GalleryChristmas2020Cell,
+                                       Christmas2020ActivityModel, Christmas2020ActivityBI, Christmas2020PuzzleBuyView>;
+
+const SeasonalHubPuzzleEdition Christmas2020PuzzleBuyController::kPuzzle{
+    .card = [](int cardId) { return M().Sheets().GetCardConfig(cardId); },
+    .reportShare = [] { Christmas2020ActivityBI::ClickShare(); },
+    .shareName = "ShareChristmas2020",
+    .closeRewardEvent = Christmas2020ActivityModel::EVENT_CLOSE_REWARD_UI,
+    .levelArg = 1,
+    .missingCardLog = "Christmas2020PuzzleBuyController.Init: Invalid card id [{0}].",
+    .buttonsWhenDoneWithoutCard = true,
+    .galleryClosesAll = false,
+};
+
 Christmas2020PuzzleBuyController* Christmas2020PuzzleBuyController::GetWindow() {
   return UIManager::Instance()->GetUIWindow<Christmas2020PuzzleBuyController>(Path(kName));
 }
 
 Christmas2020PuzzleBuyController* Christmas2020PuzzleBuyController::Open(int cardId, int level, bool gold) {
   if (Christmas2020PuzzleBuyController* open = GetWindow()) open->CloseWindowWithinUIMgr(true, false);
-  return UIManager::Instance()->OpenWindow<Christmas2020PuzzleBuyController>(
-      Path(kName), UIWindowType::PopupTip, {std::any(cardId), std::any(level), std::any(gold)});
+  return OpenWith({std::any(cardId), std::any(level), std::any(gold)});
 }
 
-Christmas2020PuzzleBuyController::View::View() {
-  BindPieces(kPaths);
-  BindButtons(kPaths);
-}
+Christmas2020PuzzleBuyView::Christmas2020PuzzleBuyView() { BindPuzzle(Christmas2020PuzzleBuyController::kPaths); }
 
-engine::GameObject* Christmas2020PuzzleBuyController::ShareObject() const {
-  return _view.ShareButton ? _view.ShareButton->gameObject() : nullptr;
-}
-engine::GameObject* Christmas2020PuzzleBuyController::CheckObject() const {
-  return _view.CheckButton ? _view.CheckButton->gameObject() : nullptr;
-}
-
-void Christmas2020PuzzleBuyController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  engine::Ref<Christmas2020PuzzleBuyController> self(this);
-  auto on = [self](void (Christmas2020PuzzleBuyController::*fn)()) {
-    return [self, fn] {
-      if (self && !self->closing_) ((*self.Get()).*fn)();
-    };
-  };
-  WireButton(_view.ReturnButton.Get(), on(&Christmas2020PuzzleBuyController::OnReturnClick));
-  WireButton(_view.ShareButton.Get(), on(&Christmas2020PuzzleBuyController::OnShareClick));
-  WireButton(_view.CheckButton.Get(), on(&Christmas2020PuzzleBuyController::OnCheckClick));
-  ShowObject(ShareObject(), false);
-  ShowObject(CheckObject(), false);
-}
-
-void Christmas2020PuzzleBuyController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  closing_ = false;
-  TweenIn(_view.ROOT.Get());
-  Init(Arg<int>(args, 0, 0));
-  m_level = Arg<int>(args, 1, 0);
-  m_gold = Arg<bool>(args, 2, false);
-  ListenAlbumRefresh(this, &Christmas2020PuzzleBuyController::OnRefresh, listening_, true);
-}
-
-void Christmas2020PuzzleBuyController::OnCloseWindow(bool destroy) {
-  (void)destroy;
-  ListenAlbumRefresh(this, &Christmas2020PuzzleBuyController::OnRefresh, listening_, false);
-}
+engine::GameObject* Christmas2020PuzzleBuyController::ShareObject() const { return Go(_view.ShareButton); }
+engine::GameObject* Christmas2020PuzzleBuyController::CheckObject() const { return Go(_view.CheckButton); }
 
 void Christmas2020PuzzleBuyController::OnDestroy() {
   MainTryStartGuide();
   UIWindow::OnDestroy();
 }
 
-void Christmas2020PuzzleBuyController::OnRefresh(BaseEvent& e) {
-  (void)e;
-  if (!closing_) OnGotNewCard();
-}
-
-void Christmas2020PuzzleBuyController::Init(int cardId) {
-  cardId_ = cardId;
-  _activityCard = M().Sheets().GetCardConfig(cardId);
-  if (_activityCard) Christmas2020ActivityBI::ShowBuy(cardId, M().Bell() >= _activityCard->RedeemPrice());
-  else M().LogError("Christmas2020PuzzleBuyController.Init: Invalid card id [{0}].", cardId);
-
-  engine::GameObject* mask = _view.Mask.Get();
-  _cells.clear();
-  for (int i = 0; i < kPieces; ++i)
-    if (auto* cell =
-            AttachPuzzleCell<GalleryChristmas2020Cell>(_view.Piece[i].Get(), mask, ShareObject(), CheckObject()))
-      _cells.emplace_back(cell);
-  ShowObject(mask, true);
-  if (mask) mask->transform()->SetSiblingIndex(998);
-
-  auto album = M().GetGalleryActivityModel();
-  const bool complete = M().AllStagesClaimed();
-  const auto* cards = album ? &album->Cards() : nullptr;
-  for (size_t k = 0; cards && k < cards->size() && k < _cells.size(); ++k) {
-    GalleryChristmas2020Cell* cell = _cells[k].Get();
-    const auto& card = (*cards)[k];
-    if (!cell || !card) continue;
-    cell->Init(card, false);
-    const bool shown = card->CardId() == cardId;
-    ShowObject(cell->selectedState.Get(), shown);
-    if (!shown) {
-      const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(card->CardId());
-      ShowObject(cell->gameObject(), owned);
-      ShowObject(cell->normalState.Get(), owned);
-      continue;
-    }
-    ShowObject(cell->gameObject(), true);
-    // Lifted over the mask.
-    cell->transform()->SetSiblingIndex(999);
-    if (complete) {
-      PlayOn(cell->gameObject(), "PuzzleBuy_complete");
-      ShowObject(mask, false);
-    } else {
-      PlayOn(cell->gameObject(), "PuzzleBuy_appear");
-    }
-  }
-  if (!_activityCard && complete) {
-    ShowObject(ShareObject(), true);
-    ShowObject(CheckObject(), true);
-    ShowObject(mask, false);
-  }
-}
-
-void Christmas2020PuzzleBuyController::OnGotNewCard() {
-  if (GalleryChristmas2020Cell* cell = CellOf(cardId_)) PlayOn(cell->gameObject(), "PuzzleBuy_complete");
-  ShowObject(_view.Mask.Get(), false);
+void Christmas2020PuzzleBuyController::AfterGotCard(GalleryChristmas2020Cell* cell) {
+  (void)cell;
   StartRoutine(SoundLater());
 }
 
 engine::Routine Christmas2020PuzzleBuyController::SoundLater() {
   co_await engine::WaitForSeconds{1.0};
   AudioManager::PlaySound("sfx_galleryactivity_get");
-}
-
-void Christmas2020PuzzleBuyController::OnReturnClick() {
-  closing_ = true;
-  const int cardId = cardId_;
-  const int level = m_level;
-  const bool gold = m_gold;
-  TweenCloseThen(this, _view.ROOT.Get(), [cardId, level, gold] {
-    if (GalleryActivityModelManager::Instance()->IsMyCard(cardId))
-      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
-    activityui::Dispatch(Christmas2020ActivityModel::EVENT_CLOSE_REWARD_UI, {0, level, gold});
-  });
-}
-
-void Christmas2020PuzzleBuyController::OnShareClick() {
-  Christmas2020ActivityBI::ClickShare();
-  using Picture = Christmas2020ShareController;
-  ShareModel::Instance()->ShareChristmas2020<Picture>(AlbumShareFill<Picture>(M().GetGalleryActivityModel()));
-}
-
-void Christmas2020PuzzleBuyController::OnCheckClick() {
-  closing_ = true;
-  CloseWindowWithinUIMgr(true, false);
-  if (auto album = M().GetGalleryActivityModel()) OpenAlbumWindow(*album);
 }
 
 // ---- install -----------------------------------------------------------------------------------

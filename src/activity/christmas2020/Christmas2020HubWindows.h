@@ -32,6 +32,7 @@
 #include "activity/seasonal/SeasonalGiftReward.h"
 #include "activity/seasonal/SeasonalGoldenTicketWindow.h"
 #include "activity/seasonal/SeasonalHubPuzzleView.h"
+#include "activity/seasonal/SeasonalHubPuzzleWindow.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
@@ -357,42 +358,54 @@ class Christmas2020ShareController final : public GalleryAlbumShare {
   const AlbumShareSeason& Season() const override;
 };
 
-class Christmas2020PuzzleBuyController : public SeasonalHubPuzzleWindow<GalleryChristmas2020Cell> {
+class Christmas2020PuzzleBuyView;
+class Christmas2020PuzzleBuyController;
+using Christmas2020PuzzleWindow = SeasonalHubPuzzleWindow<Christmas2020PuzzleBuyController, GalleryChristmas2020Cell,
+                                                          Christmas2020ActivityModel, Christmas2020ActivityBI,
+                                                          Christmas2020PuzzleBuyView>;
+
+// The album puzzle of a card won on the track (no price in this layout):
+// only owned pieces show, a finished album without the card's row shows
+// share and album at once, the album tap closes only this window, the got
+// card's sound follows 1 s later and the destroyed window asks the main
+// window for its next guide step.
+class Christmas2020PuzzleBuyView : public SeasonalHubPuzzleView {
+ public:
+  Christmas2020PuzzleBuyView();
+};
+
+class Christmas2020PuzzleBuyController : public Christmas2020PuzzleWindow {
  public:
   static constexpr const char* kName = "Christmas2020PuzzleBuy";
   static constexpr SeasonalHubPuzzlePaths kPaths{
       .root = "__ROOT", .content = "__ROOT/__ContentGroup", .mask = "__ROOT/__ContentGroup/__maskNode",
       .share = "__ROOT/BottomGroup/__ShareButton", .check = "__ROOT/BottomGroup/__CheckButton",
       .ret = "__ROOT/__ReturnButton"};
-  class View : public SeasonalHubPuzzleView {
-   public:
-    View();
-  };
-  const View& view() const { return _view; }
+  static const SeasonalHubPuzzleEdition kPuzzle;
+  using View = Christmas2020PuzzleBuyView;
+  using SharePicture = Christmas2020ShareController;
   engine::GameObject* ShareObject() const;
   engine::GameObject* CheckObject() const;
 
   // Closes an open one first; null when nothing opened.
   static Christmas2020PuzzleBuyController* Open(int cardId, int level, bool gold);
   static Christmas2020PuzzleBuyController* GetWindow();
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void Init(int cardId);
-  void OnGotNewCard();
-  void OnReturnClick();
-  void OnShareClick();
-  void OnCheckClick();
-
+  void OnReturnClick() { OnCloseClick(); }
+  void OnShareClick() { OnClickShare(); }
+  void OnCheckClick() { OnClickGallery(); }
 
  protected:
   void OnDestroy() override;
+  void AfterGotCard(GalleryChristmas2020Cell* cell) override;
 
  private:
-  View _view;
   engine::Routine SoundLater();
-  void OnRefresh(BaseEvent& e);
 };
+
+// Made once, in the window's source.
+extern template class SeasonalHubPuzzleWindow<Christmas2020PuzzleBuyController, GalleryChristmas2020Cell,
+                                              Christmas2020ActivityModel, Christmas2020ActivityBI,
+                                              Christmas2020PuzzleBuyView>;
 
 struct Christmas2020HubWindows {
   // Fills the model's window hooks that these windows serve.
