@@ -613,6 +613,19 @@ TEST_F(Christmas2020HubWindowsTest, TheReturnTellsTheMainWindowTypeZeroAndTheChe
   EventDispatcher::Instance()->RemoveEventListener(Christmas2020ActivityModel::EVENT_CLOSE_REWARD_UI, token);
 }
 
+TEST_F(Christmas2020HubWindowsTest, TheAlbumTapClosesOnlyThePuzzle) {
+  auto* notice = Christmas2020GoldenCouponActiveNoticeController::Open();
+  ASSERT_NE(notice, nullptr);
+  auto* puzzle = Christmas2020PuzzleBuyController::Open(40002, 5, true);
+  ASSERT_NE(puzzle, nullptr);
+  Step();
+  puzzle->OnCheckClick();
+  Step();
+  EXPECT_EQ(Christmas2020PuzzleBuyController::GetWindow(), nullptr);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Christmas2020GoldenCouponActiveNoticeController::AssetPath4UIWindow))
+      << "the window under it stays";
+}
+
 // ---- pictures ----------------------------------------------------------------------------------
 
 TEST_F(Christmas2020HubWindowsTest, ThePopUpsDrawOnTheScreen) {

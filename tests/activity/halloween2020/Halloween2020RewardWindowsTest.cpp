@@ -658,5 +658,27 @@ TEST_F(Halloween2020RewardWindowsTest, ACardForSaleIsPaidInTokensOrLeadsToTheSho
   EXPECT_EQ(closes.size(), 1u);
 }
 
+TEST_F(Halloween2020RewardWindowsTest, TapsAfterTheCloseBeganDoNothingAndTheAlbumTapClosesEveryWindow) {
+  auto& closes = Listen(Halloween2020ActivityModel::EVENT_CLOSE_REWARD_UI);
+  GalleryActivityModelManager::Instance()->SaveCard(30001, true);
+  auto* puzzle = Halloween2020PuzzleBuyController::Open(30001, true, 2, false);
+  ASSERT_NE(puzzle, nullptr);
+  Step();
+  Tap(puzzle->gameObject(), Halloween2020PuzzleBuyController::kPaths.ret);
+  Tap(puzzle->gameObject(), Halloween2020PuzzleBuyController::kPaths.ret);
+  Seconds(1);
+  EXPECT_EQ(closes.size(), 1u) << "the second tap came while the window tweened out";
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Halloween2020/Halloween2020PuzzleBuy"));
+
+  ASSERT_NE(Halloween2020LackOfResourcesController::Open(30002), nullptr);
+  puzzle = Halloween2020PuzzleBuyController::Open(30001, true, 2, false);
+  ASSERT_NE(puzzle, nullptr);
+  Step();
+  Tap(puzzle->gameObject(), Halloween2020PuzzleBuyController::kPaths.check);
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Halloween2020/Halloween2020PuzzleBuy"));
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Halloween2020/Halloween2020LackOfResources"));
+}
+
 }  // namespace
 }  // namespace halloween2020test
