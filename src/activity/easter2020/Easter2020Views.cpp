@@ -102,14 +102,7 @@ bool Easter2020MainUICellAnimView::FindChildren(engine::Transform* root, bool re
 }
 
 Easter2020PuzzleBuyView::Easter2020PuzzleBuyView() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/__ContentGroup", ContentGroup);
-  Bind("ROOT/__ContentGroup/__MaskImage", MaskImage);
-  Bind("ROOT/BottomGroup/CostButton", CostButton);
-  Bind("ROOT/BottomGroup/CostButton/__NumberText", NumberText);
-  Bind("ROOT/BottomGroup/ShareButton", ShareButton);
-  Bind("ROOT/BottomGroup/CheckButton", CheckButton);
-  Bind("ROOT/ReturnButton", ReturnButton);
+  BindPuzzle(kPaths);
   Bind("SnowflakeView", SnowflakeView);
 }
 bool Easter2020PuzzleBuyView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -2,6 +2,7 @@
 // View bindings of Easter 2020 layouts: one declaration a bound child; a
 // child the layout lacks fails the bind with a logged error naming the
 // layout and the path.
+#include "activity/seasonal/SeasonalHubPuzzleView.h"
 #include "activity/seasonal/SeasonalHubViews.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "config/LocalizedText.h"
@@ -119,14 +120,12 @@ class Easter2020MainUICellAnimView : public CodeGenView {
 };
 
 // "Easter2020/Easter2020PuzzleBuy": the album as a puzzle, one missing card bought with bells.
-class Easter2020PuzzleBuyView : public CodeGenView, public SeasonalLayoutPaths<"Easter2020", "Easter2020PuzzleBuy"> {
+// The puzzle buy window's shared children at kPaths (18 pieces "GalleryCell"
+// n) and the bell counter.
+class Easter2020PuzzleBuyView : public SeasonalHubPuzzleView,
+                                public SeasonalLayoutPaths<"Easter2020", "Easter2020PuzzleBuy"> {
  public:
-  static constexpr int kPieces = 18;
-  engine::Ref<engine::Transform> ROOT;
-  engine::Ref<engine::GameObject> ContentGroup, MaskImage;
-  engine::Ref<engine::Button> CostButton;
-  engine::Ref<engine::Text> NumberText;
-  engine::Ref<engine::Button> ShareButton, CheckButton, ReturnButton;
+  static constexpr SeasonalHubPuzzlePaths kPaths = kSeasonalPuzzlePaths.WithPieces("GalleryCell", 18);
   engine::Ref<engine::GameObject> SnowflakeView;
   Easter2020CurrencyView Snowflake;
   Easter2020PuzzleBuyView();

@@ -6,7 +6,6 @@
 #include <memory>
 #include <utility>
 
-#include "account/share/ShareModel.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GallerySeasonAlbums.h"
@@ -22,9 +21,8 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/seasonal/SeasonalHubListButton.h"
+#include "activity/seasonal/SeasonalHubPuzzleWindowSteps.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
-#include "activity/seasonal/SeasonalRewardPuzzle.h"
-#include "activity/seasonal/SeasonalRewardShare.h"
 #include "activity/seasonal/SeasonalShortageWindowSteps.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
@@ -486,47 +484,34 @@ void Easter2020MainUIController::OnCloseClick() { TweenCloseThen(this, _view.ROO
 
 // ---- card purchase and shortage -------------------------------------------------------------------
 
-Easter2020PuzzleBuyController* Easter2020PuzzleBuyController::Open(int cardId) {
-  return UIManager::Instance()->OpenWindow<Easter2020PuzzleBuyController>(Path("Easter2020PuzzleBuy"),
-                                                                          UIWindowType::PopupTip, {std::any(cardId)});
-}
+template class SeasonalHubPuzzleWindow<Easter2020PuzzleBuyController, GalleryEaster2020Cell, Easter2020ActivityModel,
+                                       Easter2020ActivityBI, Easter2020PuzzleBuyView>;
+
+const SeasonalHubPuzzleEdition Easter2020PuzzleBuyController::kPuzzle{
+    .card = [](int cardId) { return M().Config().GetCardConfig(cardId); },
+    .reportShare = [] { Easter2020ActivityBI::Share(); },
+    .shareName = "ShareEaster2020",
+    .shortage = [](int cardId) { Easter2020LackOfResourcesController::Open(cardId); },
+    .clearPriceTerm = true,
+};
+
+Easter2020PuzzleBuyController* Easter2020PuzzleBuyController::Open(int cardId) { return OpenWith({std::any(cardId)}); }
 
 Easter2020PuzzleBuyController::Easter2020PuzzleBuyController() = default;
 Easter2020PuzzleBuyController::~Easter2020PuzzleBuyController() = default;
 
-void Easter2020PuzzleBuyController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  engine::Ref<Easter2020PuzzleBuyController> self = this;
-  auto on = [self](void (Easter2020PuzzleBuyController::*fn)()) {
-    return [self, fn] {
-      if (self && !self->closing_) ((*self.Get()).*fn)();
-    };
-  };
-  WireButton(_view.ReturnButton.Get(), on(&Easter2020PuzzleBuyController::OnCloseClick));
-  WireButton(_view.CostButton.Get(), on(&Easter2020PuzzleBuyController::OnClickBuy));
-  WireButton(_view.ShareButton.Get(), on(&Easter2020PuzzleBuyController::OnClickShare));
-  SetActive(Go(_view.ShareButton), false);
-  WireButton(_view.CheckButton.Get(), on(&Easter2020PuzzleBuyController::OnClickGallery));
-  SetActive(Go(_view.CheckButton), false);
-  SetText(_view.Snowflake.QuantityText.Get(), std::to_string(M().Bell()));
+void Easter2020PuzzleBuyController::AfterAwake() {
+  ShowBells();
   SetActive(_view.Snowflake.DoubleGroup.Get(), M().IsMultiSnowStarted() && M().GetMultiSnow() > 1);
 }
 
-void Easter2020PuzzleBuyController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  closing_ = false;
-  TweenIn(_view.ROOT.Get());
-  const int* id = args.empty() ? nullptr : std::any_cast<int>(&args.front());
-  CardId = id ? *id : 0;
+void Easter2020PuzzleBuyController::ShowBells() { SetText(_view.Snowflake.QuantityText.Get(), std::to_string(M().Bell())); }
+
+void Easter2020PuzzleBuyController::InitFromArgs(const Args& args) {
+  CardId = seasonalhub::Arg<int>(args, 0, 0);
   // Opened again for another card: filled at once (the first opening fills at its start).
   if (started_) Init(CardId);
   else inited_ = false;
-  ListenAlbumRefresh(this, &Easter2020PuzzleBuyController::OnRefresh, listening_, true);
-}
-
-void Easter2020PuzzleBuyController::OnCloseWindow(bool destroy) {
-  ListenAlbumRefresh(this, &Easter2020PuzzleBuyController::OnRefresh, listening_, false);
-  UIWindow::OnCloseWindow(destroy);
 }
 
 void Easter2020PuzzleBuyController::Start() {
@@ -536,54 +521,9 @@ void Easter2020PuzzleBuyController::Start() {
 
 void Easter2020PuzzleBuyController::Init(int cardId) {
   inited_ = true;
-  CardId = cardId;
-  auto& m = M();
-  const bool finished = m.AllStagesClaimed();
-  SetActive(_view.SnowflakeView.Get(), !finished);
-  _activityCard = m.Config().GetCardConfig(cardId);
-  const int price = _activityCard ? _activityCard->RedeemPrice() : 0;
-  Easter2020ActivityBI::ShowBuy(cardId, m.Bell() >= price);
-  if (auto* term = _view.NumberText ? _view.NumberText->gameObject()->GetComponent<LocalizeText>() : nullptr)
-    term->SetTerm("");
-  SetText(_view.NumberText.Get(), std::to_string(price));
-
-  engine::GameObject* content = _view.ContentGroup.Get();
-  engine::GameObject* mask = _view.MaskImage.Get();
-  _cells.clear();
-  for (int i = 1; content && i <= kPieces; ++i)
-    if (auto* cell = AttachPuzzleCell<GalleryEaster2020Cell>(content->Find("GalleryCell" + std::to_string(i)), mask,
-                                                             Go(_view.ShareButton), Go(_view.CheckButton)))
-      _cells.emplace_back(cell);
-  SetActive(mask, true);
-  if (mask) mask->transform()->SetSiblingIndex(998);
-
-  auto album = m.GetGalleryActivityModel();
-  const auto* cards = album ? &album->Cards() : nullptr;
-  for (size_t k = 0; cards && k < cards->size() && k < _cells.size(); ++k) {
-    GalleryEaster2020Cell* cell = _cells[k].Get();
-    const auto& card = (*cards)[k];
-    if (!cell || !card) continue;
-    cell->Init(card, false);
-    const bool chosen = card->CardId() == cardId;
-    SetActive(cell->selectedState.Get(), chosen);
-    if (chosen) {
-      cell->gameObject()->SetActive(true);
-      cell->transform()->SetSiblingIndex(999);
-      if (finished) {
-        SetActive(Go(_view.CostButton), false);
-        PlayOn(cell->gameObject(), "PuzzleBuy_complete");
-        SetActive(mask, false);
-      } else {
-        SetActive(Go(_view.CostButton), true);
-        PlayOn(cell->gameObject(), "PuzzleBuy_appear");
-      }
-    } else {
-      const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(card->CardId());
-      cell->gameObject()->SetActive(owned);
-      SetActive(cell->normalState.Get(), owned);
-    }
-  }
-  if (m.MyCardsCount() == 0) CheckShowGuideStep5();
+  SeasonalHubPuzzleWindow::Init(cardId);
+  SetActive(_view.SnowflakeView.Get(), !M().AllStagesClaimed());
+  if (M().MyCardsCount() == 0) CheckShowGuideStep5();
 }
 
 void Easter2020PuzzleBuyController::CheckShowGuideStep5() {
@@ -593,51 +533,13 @@ void Easter2020PuzzleBuyController::CheckShowGuideStep5() {
   }));
 }
 
-void Easter2020PuzzleBuyController::OnClickBuy() {
+void Easter2020PuzzleBuyController::BeforeBuy() {
   if (!inited_) Init(CardId);
-  if (!_activityCard || GalleryActivityModelManager::Instance()->IsMyCard(CardId)) return;
-  const int price = _activityCard->RedeemPrice();
-  if (M().Bell() < price) {
-    Easter2020LackOfResourcesController::Open(CardId);
-    return;
-  }
-  M().ChangeBell(-price, Easter2020ActivityBI::RedeemCardItemChangeReason(CardId));
-  GalleryActivityModelManager::Instance()->SaveCard(CardId, false);
-  AudioManager::PlaySound("sfx_snow_use");
-  OnGotNewCard();
 }
 
-void Easter2020PuzzleBuyController::OnRefresh(BaseEvent&) {
-  if (!closing_) OnGotNewCard();
-}
-
-void Easter2020PuzzleBuyController::OnGotNewCard() {
-  SetText(_view.Snowflake.QuantityText.Get(), std::to_string(M().Bell()));
-  for (auto& cell : _cells)
-    if (cell && cell->card && cell->card->CardId() == CardId) PlayOn(cell->gameObject(), "PuzzleBuy_complete");
-  SetActive(Go(_view.CostButton), false);
-  SetActive(_view.MaskImage.Get(), false);
-}
-
-void Easter2020PuzzleBuyController::OnCloseClick() {
-  closing_ = true;
-  const int cardId = CardId;
-  TweenCloseThen(this, _view.ROOT.Get(), [cardId] {
-    if (GalleryActivityModelManager::Instance()->IsMyCard(cardId))
-      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
-  });
-}
-
-void Easter2020PuzzleBuyController::OnClickShare() {
-  Easter2020ActivityBI::Share();
-  using Picture = GalleryEaster2020ShareController;
-  ShareModel::Instance()->ShareEaster2020<Picture>(AlbumShareFill<Picture>(M().GetGalleryActivityModel()));
-}
-
-void Easter2020PuzzleBuyController::OnClickGallery() {
-  auto album = M().GetGalleryActivityModel();
-  UIManager::Instance()->CloseAllWindows(true);
-  if (album) OpenAlbumWindow(*album);
+void Easter2020PuzzleBuyController::AfterGotCard(GalleryEaster2020Cell* cell) {
+  (void)cell;
+  ShowBells();
 }
 
 template class SeasonalShortageWindow<Easter2020LackOfResourcesController, Easter2020ActivityModel,

@@ -13,6 +13,7 @@
 #include "activity/easter2020/Easter2020RewardWindows.h"
 #include "activity/easter2020/Easter2020Stages.h"
 #include "activity/easter2020/Easter2020Views.h"
+#include "activity/seasonal/SeasonalHubPuzzleWindow.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "activity/seasonal/SeasonalShortageWindow.h"
 #include "economy/LevelEnums.h"
@@ -135,43 +136,46 @@ class Easter2020MainUIController : public UIWindow {
 };
 
 class GalleryEaster2020Cell;
-class ActivityCardConfig;
+class GalleryEaster2020ShareController;
 
 // The album as a puzzle: the chosen missing card's piece in front of a mask,
 // bought with bells (the shortage window when they are too few); once owned
-// the piece completes and the share and album buttons appear.
-class Easter2020PuzzleBuyController : public UIWindow {
+// the piece completes and the share and album buttons appear. Only owned
+// pieces show; the first opening fills the window when it starts; the bell
+// counter follows the purchases; before any card is owned the buy button
+// takes its guide step. No event is told when it closes.
+class Easter2020PuzzleBuyController
+    : public SeasonalHubPuzzleWindow<Easter2020PuzzleBuyController, GalleryEaster2020Cell, Easter2020ActivityModel,
+                                     Easter2020ActivityBI, Easter2020PuzzleBuyView> {
  public:
+  static constexpr const char* kName = "Easter2020PuzzleBuy";
   static constexpr const char* kPath = "Easter2020/Easter2020PuzzleBuy";
-  static constexpr int kPieces = Easter2020PuzzleBuyView::kPieces;
+  static constexpr SeasonalHubPuzzlePaths kPaths = Easter2020PuzzleBuyView::kPaths;
+  static constexpr int kPieces = kPaths.pieces;
+  static const SeasonalHubPuzzleEdition kPuzzle;
+  using SharePicture = GalleryEaster2020ShareController;
   static Easter2020PuzzleBuyController* Open(int cardId);
   Easter2020PuzzleBuyController();
   ~Easter2020PuzzleBuyController() override;
-  const Easter2020PuzzleBuyView& view() const { return _view; }
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
   void Start() override;
   void Init(int cardId);
-  void OnClickBuy();
-  void OnGotNewCard();
-  void OnCloseClick();
-  void OnClickShare();
-  void OnClickGallery();
-  int CardId = 0;
-  const std::vector<engine::Ref<GalleryEaster2020Cell>>& Cells() const { return _cells; }
+
+ protected:
+  void InitFromArgs(const Args& args) override;
+  void AfterAwake() override;
+  void BeforeBuy() override;
+  void AfterGotCard(GalleryEaster2020Cell* cell) override;
 
  private:
-  void OnRefresh(BaseEvent& e);
   void CheckShowGuideStep5();
-  Easter2020PuzzleBuyView _view;
-  std::shared_ptr<ActivityCardConfig> _activityCard;
-  std::vector<engine::Ref<GalleryEaster2020Cell>> _cells;
-  bool listening_ = false;
+  void ShowBells();
   bool inited_ = false;
   bool started_ = false;
-  bool closing_ = false;
 };
+
+// Made once, in the window's source.
+extern template class SeasonalHubPuzzleWindow<Easter2020PuzzleBuyController, GalleryEaster2020Cell,
+                                              Easter2020ActivityModel, Easter2020ActivityBI, Easter2020PuzzleBuyView>;
 
 // Shown when the bells do not cover a card: the card, its price, the bells
 // owned and the diamonds for the shortfall; buys with diamonds (the store's

@@ -40,16 +40,9 @@ class Halloween2020PuzzleBuyController
                                      Halloween2020ActivityModel, Halloween2020ActivityBI, Halloween2020PuzzleBuyView> {
  public:
   static constexpr const char* kName = "Halloween2020PuzzleBuy";
-  static constexpr const char* kCost = "ROOT/BottomGroup/CostButton";
-  static constexpr const char* kPrice = "ROOT/BottomGroup/CostButton/__NumberText";
-  static constexpr SeasonalHubPuzzlePaths kPaths{.root = "ROOT",
-                                                 .content = "ROOT/__ContentGroup",
-                                                 .mask = "ROOT/__ContentGroup/__MaskImage",
-                                                 .share = "ROOT/BottomGroup/ShareButton",
-                                                 .check = "ROOT/BottomGroup/CheckButton",
-                                                 .ret = "ROOT/ReturnButton",
-                                                 .cost = kCost,
-                                                 .price = kPrice};
+  static constexpr SeasonalHubPuzzlePaths kPaths = kSeasonalPuzzlePaths;
+  static constexpr const char* kCost = kPaths.cost;
+  static constexpr const char* kPrice = kPaths.price;
   static const SeasonalHubPuzzleEdition kPuzzle;
   using View = Halloween2020PuzzleBuyView;
   using SharePicture = Halloween2020ShareController;

@@ -27,7 +27,25 @@ struct SeasonalHubPuzzlePaths {
   // Pieces n = 1..pieces sit at "<content>/<piece>n".
   const char* piece = "ThanksgivingGalleryCell";
   int pieces = 20;
+  // The same with other pieces.
+  constexpr SeasonalHubPuzzlePaths WithPieces(const char* name, int count) const {
+    SeasonalHubPuzzlePaths at = *this;
+    at.piece = name;
+    at.pieces = count;
+    return at;
+  }
 };
+
+// The Easter 2020 and Halloween 2020 layouts' paths (Christmas 2020's layout
+// names its children otherwise and has no price).
+inline constexpr SeasonalHubPuzzlePaths kSeasonalPuzzlePaths{.root = "ROOT",
+                                                             .content = "ROOT/__ContentGroup",
+                                                             .mask = "ROOT/__ContentGroup/__MaskImage",
+                                                             .share = "ROOT/BottomGroup/ShareButton",
+                                                             .check = "ROOT/BottomGroup/CheckButton",
+                                                             .ret = "ROOT/ReturnButton",
+                                                             .cost = "ROOT/BottomGroup/CostButton",
+                                                             .price = "ROOT/BottomGroup/CostButton/__NumberText"};
 
 class SeasonalHubPuzzleView : public CodeGenView {
  public:

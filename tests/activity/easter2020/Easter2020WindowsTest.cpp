@@ -916,17 +916,17 @@ TEST_F(Easter2020MainWindowTest, BuyingWithExactlyThePriceKeepsTheWindowAndItsCl
   ASSERT_NE(buy, nullptr);
   Step();
   const auto& v = buy->view();
-  EXPECT_EQ(TextOf(v.NumberText), "20");
+  EXPECT_EQ(TextOf(v.PriceText), "20");
   EXPECT_EQ(TextOf(v.Snowflake.QuantityText), "20");
   EXPECT_TRUE(Active(v.CostButton));
-  EXPECT_TRUE(Active(v.MaskImage));
+  EXPECT_TRUE(Active(v.Mask));
   EXPECT_FALSE(Active(v.ShareButton));
   EXPECT_FALSE(Active(v.CheckButton));
   ASSERT_EQ(buy->Cells().size(), 18u);
   // Album order 20001..20004: piece 2 is the chosen one, above the mask.
   engine::GameObject* piece = buy->Cells()[1]->gameObject();
   EXPECT_TRUE(Active(piece));
-  EXPECT_GT(piece->transform()->GetSiblingIndex(), v.MaskImage->transform()->GetSiblingIndex());
+  EXPECT_GT(piece->transform()->GetSiblingIndex(), v.Mask->transform()->GetSiblingIndex());
   EXPECT_TRUE(Active(buy->Cells()[1]->selectedState));
   EXPECT_FALSE(Active(buy->Cells()[0]->gameObject())) << "a missing card's piece is hidden";
 
@@ -936,7 +936,7 @@ TEST_F(Easter2020MainWindowTest, BuyingWithExactlyThePriceKeepsTheWindowAndItsCl
   auto clip = AudioManager::LoadAudio(AudioManager::AudioType::SOUND, "sfx_snow_use");
   EXPECT_TRUE(clip && CorvaneKit::Audio::AudioManager::GetSoundAudio(clip) != nullptr);
   EXPECT_FALSE(Active(v.CostButton));
-  EXPECT_FALSE(Active(v.MaskImage));
+  EXPECT_FALSE(Active(v.Mask));
   EXPECT_TRUE(piece->GetComponent<engine::Animator>()->IsInState("PuzzleBuy_complete"));
   Seconds(1.5);
   EXPECT_TRUE(IsOpen("Easter2020PuzzleBuy"));
@@ -961,7 +961,7 @@ TEST_F(Easter2020MainWindowTest, AfterTheFinalStageThePieceShowsCompleteWithoutP
   Step();
   const auto& v = buy->view();
   EXPECT_FALSE(Active(v.CostButton));
-  EXPECT_FALSE(Active(v.MaskImage));
+  EXPECT_FALSE(Active(v.Mask));
   EXPECT_FALSE(Active(v.SnowflakeView));
   EXPECT_TRUE(buy->Cells()[1]->gameObject()->GetComponent<engine::Animator>()->IsInState("PuzzleBuy_complete"));
 }
