@@ -103,8 +103,7 @@ Christmas2020ActivityModel::Christmas2020ActivityModel()
 // ---- entry and state -------------------------------------------------------------------------
 
 void Christmas2020ActivityModel::TakeEntryLevels() {
-  if (!mapLevels_.MapConfigs()) mapLevels_.InitConfigs();
-  if (!worldMapsRead_) worldMapsRead_ = mapLevels_.InitWorldMaps();
+  mapLevels_.EnsureWorldMaps();
   SeasonalHub::TakeAvatarNames(Sheets().NPCNames(), kTypeName, AvatarNames);
 }
 

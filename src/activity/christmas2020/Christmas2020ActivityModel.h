@@ -255,7 +255,6 @@ class Christmas2020ActivityModel : public SeasonalTrackHubModel<Christmas2020Act
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
 
   EventMapLevelConfig mapLevels_;
-  bool worldMapsRead_ = false;
 };
 
 // The state, time left, scene entry and completion of SeasonalHubModelHelper,

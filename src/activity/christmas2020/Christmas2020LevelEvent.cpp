@@ -30,11 +30,7 @@ bool Christmas2020LevelSource::IsLevelInConfig(int activityLevelId) { return M()
 std::optional<std::vector<std::string>> Christmas2020LevelSource::AllResInGameScene() {
   return M().MapLevels().Bundles();
 }
-std::optional<std::vector<std::string>> Christmas2020LevelSource::AllResInMap() {
-  const std::string id = std::to_string(Christmas2020ActivityModel::kMapId);
-  return std::vector<std::string>{"ui/map" + id + ".ab", "audios/bgm/bgm_map" + id + ".ab",
-                                  "spriteatlas/map" + id + "gameatlas.ab"};
-}
+std::optional<std::vector<std::string>> Christmas2020LevelSource::AllResInMap() { return M().MapLevels().MapBundles(); }
 
 CorvaneKit::Storage::EActivityType Christmas2020LevelEvent::ActivityType() const {
   return static_cast<CorvaneKit::Storage::EActivityType>(Christmas2020ActivityModel::kTypeNumber);
