@@ -59,11 +59,9 @@ bool Christmas2020LevelEvent::OpenActivityMoreguest(LevelCollection* lc, int pla
   return Christmas2020LevelWindows::OpenMoreguest(lc, placement, data1, data2);
 }
 
-ActivityLevelAnalytics Christmas2020LevelEvent::LevelAnalytics(LevelCollection* /*lc*/) {
-  ActivityLevelAnalytics a;
-  a.goldenTicket = M().goldenTicketState();
+ActivityLevelAnalytics Christmas2020LevelEvent::LevelAnalytics(LevelCollection* lc) {
+  ActivityLevelAnalytics a = SeasonalTrackLevelEvent::LevelAnalytics(lc);
   a.levelCount = static_cast<int>(M().Sheets().LevelConfigList.size());
-  if (M().luckyDaysActived()) a.luckyDaysRate = M().luckyDaysRewardRate();
   return a;
 }
 

@@ -118,8 +118,6 @@ int Halloween2020ActivityModel::CalculateLevelUpCount(int coins) { return LevelU
 
 bool Halloween2020ActivityModel::TryPlayLevelUp() { return ReplayLevelUp(); }
 
-// ---- lucky periods ---------------------------------------------------------------------------
-
 // ---- levels ----------------------------------------------------------------------------------
 
 std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GenerateLevelConfig(int activityLevelId) {
@@ -216,9 +214,5 @@ void Halloween2020ActivityModel::DestroyGalleryCellPool() { ObjectPoolManager::D
 void Halloween2020ActivityModel::PreloadResources() {
   PreloadMainCells({"Halloween2020MainUI"}, "Halloween2020MainUIMiddleCell");
 }
-
-// ---- tokens and album ------------------------------------------------------------------------
-
-// ---- notices ---------------------------------------------------------------------------------
 
 }  // namespace Corvane

@@ -17,6 +17,7 @@
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/halloween2020/Halloween2020LevelEvent.h"
 #include "activity/album/GalleryAlbumWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "app/ObjectPoolManager.h"
@@ -142,6 +143,23 @@ TEST_F(Halloween2020ModelTest, CoinsAreTakenWhileRunningAndInTheRewardPeriodOnly
   M().SaveResult(Level(1, 20));
   EXPECT_EQ(M().currentCoins(), 70) << "a win in the reward period still counts";
   EXPECT_EQ(M().GetCurrentLevelId(), 2);
+}
+
+// A level's analytics: whether the ticket is owned and the lucky days' rate
+// only while they run (no level count).
+TEST_F(Halloween2020ModelTest, LevelAnalyticsCarryTheTicketAndTheLuckyRateWhileItRuns) {
+  Halloween2020LevelEvent event;
+  ActivityLevelAnalytics a = event.LevelAnalytics(nullptr);
+  EXPECT_EQ(a.goldenTicket, false);
+  EXPECT_FALSE(a.luckyDaysRate);
+  Record().GoldenTicketState = 2;
+  now = kStart + 4000 * 1000;
+  Step();
+  ASSERT_TRUE(M().luckyDaysActived());
+  a = event.LevelAnalytics(nullptr);
+  EXPECT_EQ(a.goldenTicket, true);
+  EXPECT_EQ(a.luckyDaysRate, M().luckyDaysRewardRate());
+  EXPECT_FALSE(a.levelCount);
 }
 
 TEST_F(Halloween2020ModelTest, ALuckyPeriodRunsStrictlyInsideItsWindowAndDoublesTheWonCoins) {
