@@ -195,7 +195,11 @@ TrackRewardSide Christmas2020ActivityModel::TrackSide(const Christmas2020Rewards
   const int id = gold ? row.goldenReward() : row.freeReward();
   const int count = gold ? row.goldenRewardCount() : row.freeRewardCount();
   using S = TrackRewardSide;
-  const S::Kind kind = type == 1 ? S::kItem : type == 2 ? S::kToken : type == 3 ? S::kChest : type == 4 ? S::kCard : S::kNone;
+  const S::Kind kind = type == 1   ? S::kItem
+                       : type == 2 ? S::kToken
+                       : type == 3 ? S::kChest
+                       : type == 4 ? S::kCard
+                                   : S::kNone;
   return {kind, id, count, kind == S::kChest ? id : 0};
 }
 

@@ -35,7 +35,8 @@ struct Halloween2020LevelWindowHooks : SeasonalLevelWindowHooks {
 class Halloween2020ActivityModel;
 
 class Halloween2020LevelEvent final
-    : public SeasonalTrackLevelEvent<SeasonalHookedLevelEvent<Halloween2020ActivityModel, Halloween2020LevelWindowHooks>> {
+    : public SeasonalTrackLevelEvent<
+          SeasonalHookedLevelEvent<Halloween2020ActivityModel, Halloween2020LevelWindowHooks>> {
  public:
   CorvaneKit::Storage::EActivityType ActivityType() const override;
   ActivityConfigManagerInterface* ConfigManager() override;

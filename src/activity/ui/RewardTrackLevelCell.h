@@ -135,7 +135,8 @@ class RewardTrackLevelCell : public RewardTrackCell<T, Badge> {
     engine::Transform* parent = SideAnchor(isGold);
     auto& m = *Model::Instance();
     if (isGold && !m.goldenTicketState()) ShowTip(parent, 1, text, T::kLockedTipNamesChest ? side.chest : 0);
-    else if (side.kind == TrackRewardSide::kChest) ShowTip(parent, m.IsRandomChest(side.chest) ? 3 : 2, text, side.chest);
+    else if (side.kind == TrackRewardSide::kChest)
+      ShowTip(parent, m.IsRandomChest(side.chest) ? 3 : 2, text, side.chest);
     else ShowTip(parent, 0, text, 0);
   }
   // The box effect of a side (0 golden, 1 free), or none.
