@@ -103,8 +103,7 @@ Christmas2020ActivityModel::Christmas2020ActivityModel()
 // ---- entry and state -------------------------------------------------------------------------
 
 void Christmas2020ActivityModel::TakeEntryLevels() {
-  if (!mapLevels_.MapConfigs()) mapLevels_.InitConfigs();
-  if (!worldMapsRead_) worldMapsRead_ = mapLevels_.InitWorldMaps();
+  mapLevels_.EnsureWorldMaps();
   SeasonalHub::TakeAvatarNames(Sheets().NPCNames(), kTypeName, AvatarNames);
 }
 
@@ -191,13 +190,24 @@ int Christmas2020ActivityModel::GetLevelUpCoins(int level) const {
 
 int Christmas2020ActivityModel::CalculateLevelUpCount(int coins) { return LevelUpCountFor(coins); }
 
+TrackRewardSide Christmas2020ActivityModel::TrackSide(const Christmas2020RewardsConfig& row, bool gold) const {
+  const int type = gold ? row.goldenRewardType() : row.freeRewardType();
+  const int id = gold ? row.goldenReward() : row.freeReward();
+  const int count = gold ? row.goldenRewardCount() : row.freeRewardCount();
+  using S = TrackRewardSide;
+  const S::Kind kind = type == 1   ? S::kItem
+                       : type == 2 ? S::kToken
+                       : type == 3 ? S::kChest
+                       : type == 4 ? S::kCard
+                                   : S::kNone;
+  return {kind, id, count, kind == S::kChest ? id : 0};
+}
+
 std::map<int, int> Christmas2020ActivityModel::GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const {
   if (!row) return {};
-  // Type 3 is a chest; 1, 2 and 4 are an item, a token and a card.
-  const int type = gold ? row->goldenRewardType() : row->freeRewardType();
-  if (type < 1 || type > 4) return {};
-  return SideRewards(type == 3, gold ? row->goldenReward() : row->freeReward(),
-                     gold ? row->goldenRewardCount() : row->freeRewardCount());
+  const TrackRewardSide side = TrackSide(*row, gold);
+  if (side.kind == TrackRewardSide::kNone) return {};
+  return SideRewards(side.kind == TrackRewardSide::kChest, side.id, side.count);
 }
 
 void Christmas2020ActivityModel::SelectChestRewards(const Christmas2020ChestsConfig* chest,
@@ -226,16 +236,9 @@ bool Christmas2020ActivityModel::ClaimRewards(const std::shared_ptr<Christmas202
     PayRewards({{row->goldenReward(), row->goldenRewardCount()}}, level, gold);
     return true;
   }
-  // Type 4 is a card, 3 a chest, 1 an item; a token (2) is only booked.
-  const int type = gold ? row->goldenRewardType() : row->freeRewardType();
-  const int rewardId = gold ? row->goldenReward() : row->freeReward();
-  const ClaimedSide side{type == 4   ? ClaimedSide::kCard
-                         : type == 3 ? ClaimedSide::kChest
-                         : type == 1 ? ClaimedSide::kItem
-                                     : ClaimedSide::kNone,
-                         rewardId};
+  const TrackRewardSide side = TrackSide(*row, gold);
   ClaimTrackReward(*r, row, gold, GetRewardsPair(row.get(), gold), side,
-                   [&] { ClaimCardReward(rewardId, level, gold); });
+                   [&] { ClaimCardReward(side.id, level, gold); });
   return true;
 }
 

@@ -24,6 +24,7 @@
 #include "activity/christmas2020/Christmas2020ActivityConfigManager.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
+#include "activity/level/TrackRewardSide.h"
 #include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/seasonal/SeasonalHubModelHelper.h"
 #include "activity/seasonal/SeasonalTrackHubModel.h"
@@ -168,6 +169,9 @@ class Christmas2020ActivityModel : public SeasonalTrackHubModel<Christmas2020Act
   // ---- track and coins ----
   int GetLevelUpCoins(int level) const;
   int CalculateLevelUpCount(int coins);
+  // One side of a row by its type: 1 an item, 2 a token, 3 a chest, 4 a
+  // card (the card dealt into the free side); nothing for another type.
+  TrackRewardSide TrackSide(const Christmas2020RewardsConfig& row, bool gold) const;
   // One track side: items and counts, a chest drawn now.
   std::map<int, int> GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const;
   // A chest's shown ranges by reward id (negative: a random chest), in the
@@ -251,7 +255,6 @@ class Christmas2020ActivityModel : public SeasonalTrackHubModel<Christmas2020Act
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
 
   EventMapLevelConfig mapLevels_;
-  bool worldMapsRead_ = false;
 };
 
 // The state, time left, scene entry and completion of SeasonalHubModelHelper,

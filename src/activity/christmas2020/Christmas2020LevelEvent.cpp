@@ -30,11 +30,7 @@ bool Christmas2020LevelSource::IsLevelInConfig(int activityLevelId) { return M()
 std::optional<std::vector<std::string>> Christmas2020LevelSource::AllResInGameScene() {
   return M().MapLevels().Bundles();
 }
-std::optional<std::vector<std::string>> Christmas2020LevelSource::AllResInMap() {
-  const std::string id = std::to_string(Christmas2020ActivityModel::kMapId);
-  return std::vector<std::string>{"ui/map" + id + ".ab", "audios/bgm/bgm_map" + id + ".ab",
-                                  "spriteatlas/map" + id + "gameatlas.ab"};
-}
+std::optional<std::vector<std::string>> Christmas2020LevelSource::AllResInMap() { return M().MapLevels().MapBundles(); }
 
 CorvaneKit::Storage::EActivityType Christmas2020LevelEvent::ActivityType() const {
   return static_cast<CorvaneKit::Storage::EActivityType>(Christmas2020ActivityModel::kTypeNumber);
@@ -63,11 +59,9 @@ bool Christmas2020LevelEvent::OpenActivityMoreguest(LevelCollection* lc, int pla
   return Christmas2020LevelWindows::OpenMoreguest(lc, placement, data1, data2);
 }
 
-ActivityLevelAnalytics Christmas2020LevelEvent::LevelAnalytics(LevelCollection* /*lc*/) {
-  ActivityLevelAnalytics a;
-  a.goldenTicket = M().goldenTicketState();
+ActivityLevelAnalytics Christmas2020LevelEvent::LevelAnalytics(LevelCollection* lc) {
+  ActivityLevelAnalytics a = SeasonalTrackLevelEvent::LevelAnalytics(lc);
   a.levelCount = static_cast<int>(M().Sheets().LevelConfigList.size());
-  if (M().luckyDaysActived()) a.luckyDaysRate = M().luckyDaysRewardRate();
   return a;
 }
 

@@ -9,6 +9,7 @@
 
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/seasonal/SeasonalLevelEvent.h"
+#include "activity/seasonal/SeasonalTrackLevelEvent.h"
 
 namespace Corvane {
 
@@ -25,7 +26,8 @@ class Christmas2020LevelSource final : public IActivityLevelSource {
 
 class Christmas2020ActivityModel;
 
-class Christmas2020LevelEvent final : public SeasonalLevelEvent<Christmas2020ActivityModel> {
+// Its level analytics add the event's level count.
+class Christmas2020LevelEvent final : public SeasonalTrackLevelEvent<SeasonalLevelEvent<Christmas2020ActivityModel>> {
  public:
   CorvaneKit::Storage::EActivityType ActivityType() const override;
   ActivityConfigManagerInterface* ConfigManager() override;

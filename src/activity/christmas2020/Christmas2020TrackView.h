@@ -5,7 +5,6 @@
 // golden and the free reward with their claim badges, box effects for chests
 // and cards, the lock line before the next level to reach); taps claim a
 // claimable reward or explain with a tip. Main thread only.
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/level/TrackRewardSide.h"
 #include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/ui/RewardClaimBadge.h"
 #include "activity/ui/RewardTrackLevelCell.h"
@@ -36,6 +36,14 @@ struct Christmas2020TrackTypes
                             Christmas2020MainUIScrollViewController, Christmas2020MainUIMiddleCellController,
                             Christmas2020TipController, 2, false> {
   static void ShowTipAnalytics();
+  static constexpr int kCardIcon = Christmas2020ActivityModel::CARD_REWARD_ID;
+  static constexpr bool kCardCountShows = false;
+  static constexpr bool kLockedTipNamesChest = false;
+  static std::string ChestAtlas();
+  // A card on either side, a chest on the golden side.
+  static constexpr bool BoxEffectOn(bool gold, TrackRewardSide::Kind kind) {
+    return kind == TrackRewardSide::kCard || (kind == TrackRewardSide::kChest && gold);
+  }
 };
 using IChristmas2020MainUIScrollViewElement = IRewardTrackCell<Christmas2020TrackTypes>;
 using Christmas2020MainUIScrollViewElement = RewardTrackElement<Christmas2020TrackTypes>;
@@ -130,12 +138,8 @@ class Christmas2020MainUIMiddleCellController final
 
   const std::shared_ptr<Christmas2020RewardsConfig>& Reward() const { return m_reward; }
   Christmas2020TipController* Tip() const { return m_tip.Get(); }
-  // The tip of a side that cannot be claimed (the text 23 for a reward of
-  // type 2, else 9): the golden ticket's purchase without a ticket, a
-  // chest's contents, or the plain text.
-  void ShowRewardTip(bool gold);
-  // The box effect of a side (0 golden, 1 free), or none.
-  engine::GameObject* BoxEffect(int side) const { return side == 0 || side == 1 ? m_boxEffects[side].Get() : nullptr; }
+  // Before a side's reward is drawn: its props group shown, its head group hidden.
+  void ShowPropsGroup(bool gold);
 
   void Awake() override;
   void Update() override;
@@ -143,12 +147,8 @@ class Christmas2020MainUIMiddleCellController final
 
  private:
   void Bind();
-  void SetRewardView(int type, engine::Transform* props, engine::Transform* head, int id, int count);
-  void SetBoxEffect(int side);
 
   bool bound_ = false;
-  std::array<engine::Ref<engine::GameObject>, 2> m_boxEffects;
-  std::array<engine::Ref<engine::Transform>, 4> m_boxEffectMask;
   engine::Ref<engine::Transform> m_goldPropsGroup, m_freePropsGroup, m_goldHeadGroup, m_freeHeadGroup;
 };
 

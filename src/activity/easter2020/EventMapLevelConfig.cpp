@@ -12,8 +12,13 @@
 
 namespace Corvane {
 
-EventMapLevelConfig::EventMapLevelConfig(std::string logName, int worldId, int mapId, std::string bgmBundle)
-    : logName_(std::move(logName)), worldId_(worldId), mapId_(mapId), bgmBundle_(std::move(bgmBundle)) {}
+EventMapLevelConfig::EventMapLevelConfig(std::string logName, int worldId, int mapId, std::string bgmBundle,
+                                         Unlisted unlisted)
+    : logName_(std::move(logName)),
+      worldId_(worldId),
+      mapId_(mapId),
+      bgmBundle_(std::move(bgmBundle)),
+      unlisted_(unlisted) {}
 
 EventMapLevelConfig::~EventMapLevelConfig() = default;
 
@@ -21,8 +26,8 @@ std::string EventMapLevelConfig::MapFilePath() const {
   return "Configs/Map" + std::to_string(mapId_) + "ActivityConfig/mapconfigs";
 }
 
-std::string EventMapLevelConfig::WorldFilePath() const {
-  return "Configs/World" + std::to_string(worldId_) + "Config/world";
+std::string EventMapLevelConfig::WorldFilePathOf(int worldId) {
+  return "Configs/World" + std::to_string(worldId) + "Config/world";
 }
 
 void EventMapLevelConfig::InitConfigs() {
@@ -41,6 +46,12 @@ void EventMapLevelConfig::InitConfigs() {
   mapSet_ = std::move(set);
 
   LoadWorldRows(logName_, worldId_, mapId_, world_, worldMap_);
+}
+
+bool EventMapLevelConfig::EnsureWorldMaps() {
+  if (!mapSet_) InitConfigs();
+  if (!worldMapsRead_) worldMapsRead_ = InitWorldMaps();
+  return worldMapsRead_;
 }
 
 bool EventMapLevelConfig::InitWorldMaps() {
@@ -87,7 +98,7 @@ bool EventMapLevelConfig::InitWorldMaps() {
 bool EventMapLevelConfig::LoadWorldRows(const std::string& logName, int worldId, int mapId,
                                         std::shared_ptr<Config::WorldConfig>& world,
                                         std::shared_ptr<Config::WorldMapConfig>& worldMap) {
-  const std::string path = "Configs/World" + std::to_string(worldId) + "Config/world";
+  const std::string path = WorldFilePathOf(worldId);
   std::optional<std::string> worldText = Config::LoadConfigResource(path);
   if (!worldText || worldText->empty()) {
     engine::Debug::LogError(logName + " " + path + " error!");
@@ -127,24 +138,43 @@ std::vector<std::string> EventMapLevelConfig::Bundles() const {
   return {"ui/map" + id + ".ab", bgmBundle_, "spriteatlas/map" + id + "gameatlas.ab"};
 }
 
-std::shared_ptr<const MapConfigSet> EventMapLevelConfig::MapConfigSetOf(int mapId) {
-  if (mapId == mapId_) return mapSet_;
-  const auto it = worldSets_.find(mapId);
-  return it == worldSets_.end() ? nullptr : it->second;
+std::vector<std::string> EventMapLevelConfig::MapBundles() const {
+  const std::string id = std::to_string(mapId_);
+  return {"ui/map" + id + ".ab", "audios/bgm/bgm_map" + id + ".ab", "spriteatlas/map" + id + "gameatlas.ab"};
 }
 
-std::shared_ptr<Config::WorldConfig> EventMapLevelConfig::WorldConfigOf(int worldId) {
+std::shared_ptr<const MapConfigSet> EventMapLevelConfig::MapConfigSetOf(int mapId) const {
+  const bool own = mapId == mapId_;
+  if (own && unlisted_ == Unlisted::kOwnRows) return mapSet_;
+  const auto it = worldSets_.find(mapId);
+  if (it != worldSets_.end()) return it->second;
+  return own ? mapSet_ : nullptr;
+}
+
+std::shared_ptr<Config::WorldConfig> EventMapLevelConfig::WorldConfigOf(int worldId) const {
   const auto it = worlds_.find(worldId);
   if (it != worlds_.end()) return it->second;
-  return worldId == worldId_ ? world_ : nullptr;
+  return worldId == worldId_ && unlisted_ == Unlisted::kOwnRows ? world_ : nullptr;
 }
 
-std::shared_ptr<Config::WorldMapConfig> EventMapLevelConfig::WorldMapConfigOf(int worldId, int mapId) {
+std::shared_ptr<Config::WorldMapConfig> EventMapLevelConfig::WorldMapConfigOf(int worldId, int mapId) const {
   if (const auto it = worlds_.find(worldId); it != worlds_.end() && it->second) {
     const auto map = it->second->MapConfigMap.find(mapId);
     if (map != it->second->MapConfigMap.end()) return map->second;
   }
-  return worldId == worldId_ && mapId == mapId_ ? worldMap_ : nullptr;
+  return worldId == worldId_ && mapId == mapId_ && unlisted_ == Unlisted::kOwnRows ? worldMap_ : nullptr;
+}
+
+std::shared_ptr<const MapConfigSet> EventMapLevelConfig::MapConfigSetOf(int mapId) {
+  return std::as_const(*this).MapConfigSetOf(mapId);
+}
+
+std::shared_ptr<Config::WorldConfig> EventMapLevelConfig::WorldConfigOf(int worldId) {
+  return std::as_const(*this).WorldConfigOf(worldId);
+}
+
+std::shared_ptr<Config::WorldMapConfig> EventMapLevelConfig::WorldMapConfigOf(int worldId, int mapId) {
+  return std::as_const(*this).WorldMapConfigOf(worldId, mapId);
 }
 
 std::vector<std::shared_ptr<ActivityLevelConfig>> EventMapLevelConfig::ActivityLevelConfigs() {

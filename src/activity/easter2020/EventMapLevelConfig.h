@@ -22,11 +22,26 @@ class ActivityMilestoneConfig;
 
 class EventMapLevelConfig : public IActivityLevelSource {
  public:
-  // `logName` starts the error lines; `bgmBundle` is the map's music bundle.
-  EventMapLevelConfig(std::string logName, int worldId, int mapId, std::string bgmBundle);
+  // What the map and world lookups answer for what the world file does not
+  // list (or before it was read).
+  enum class Unlisted {
+    // The event's own map set, world row and world-map row (InitConfigs'
+    // rows); the event's own map answers with its own set first.
+    kOwnRows,
+    // Only the event's own map set; the world file's set comes first.
+    kOwnMapSet,
+  };
+
+  // `logName` starts the error lines; `bgmBundle` is the event levels' music bundle.
+  EventMapLevelConfig(std::string logName, int worldId, int mapId, std::string bgmBundle,
+                      Unlisted unlisted = Unlisted::kOwnRows);
   ~EventMapLevelConfig() override;
 
   void InitConfigs();
+  // The map's levels when they are not read yet, then the world's maps until
+  // they read once (InitWorldMaps); whether they have.
+  bool EnsureWorldMaps();
+  bool WorldMapsRead() const { return worldMapsRead_; }
   // Reads the world file's worlds (each with its map rows, by map id) and
   // gives every map of them a configuration set of its own, so that
   // MapConfigSetOf and WorldConfigOf answer for each of them. An empty, missing
@@ -40,7 +55,8 @@ class EventMapLevelConfig : public IActivityLevelSource {
   int WorldId() const { return worldId_; }
   int MapId() const { return mapId_; }
   std::string MapFilePath() const;
-  std::string WorldFilePath() const;
+  std::string WorldFilePath() const { return WorldFilePathOf(worldId_); }
+  static std::string WorldFilePathOf(int worldId);
 
   const ActivityLevelConfigManager& Levels() const { return levels_; }
   // The first event level row; null when there is none.
@@ -54,8 +70,16 @@ class EventMapLevelConfig : public IActivityLevelSource {
   static bool LoadWorldRows(const std::string& logName, int worldId, int mapId,
                             std::shared_ptr<Config::WorldConfig>& world,
                             std::shared_ptr<Config::WorldMapConfig>& worldMap);
-  // The map's three bundles: its layouts, its music and its level atlas.
+  // The map's three bundles: its layouts, the event levels' music and its level atlas.
   std::vector<std::string> Bundles() const;
+  // The same with the map's own music ("audios/bgm/bgm_map{map}.ab").
+  std::vector<std::string> MapBundles() const;
+
+  // A map's configuration set, a world's row and a world's row of a map:
+  // the world file's, else what `Unlisted` says; none for the rest.
+  std::shared_ptr<const MapConfigSet> MapConfigSetOf(int mapId) const;
+  std::shared_ptr<Config::WorldConfig> WorldConfigOf(int worldId) const;
+  std::shared_ptr<Config::WorldMapConfig> WorldMapConfigOf(int worldId, int mapId) const;
 
   // ---- IActivityLevelSource ----
   std::shared_ptr<const MapConfigSet> MapConfigSetOf(int mapId) override;
@@ -73,6 +97,8 @@ class EventMapLevelConfig : public IActivityLevelSource {
   int worldId_;
   int mapId_;
   std::string bgmBundle_;
+  Unlisted unlisted_;
+  bool worldMapsRead_ = false;
   ActivityLevelConfigManager levels_;
   std::shared_ptr<MapConfigSet> mapSet_;
   std::map<int, std::shared_ptr<MapConfigSet>> worldSets_;  // every map of the world, by map id

@@ -118,8 +118,6 @@ int Halloween2020ActivityModel::CalculateLevelUpCount(int coins) { return LevelU
 
 bool Halloween2020ActivityModel::TryPlayLevelUp() { return ReplayLevelUp(); }
 
-// ---- lucky periods ---------------------------------------------------------------------------
-
 // ---- levels ----------------------------------------------------------------------------------
 
 std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GenerateLevelConfig(int activityLevelId) {
@@ -142,14 +140,10 @@ bool Halloween2020ActivityModel::ClaimRewards(const std::shared_ptr<Halloween202
   auto r = ClaimableRecord(row->level(), gold);
   if (!r) return false;
   const std::map<int, int> rewards = GetRewardsPair(*row, gold);
-  const int rewardId = gold ? row->goldenReward() : row->freeReward();
+  TrackRewardSide side = TrackSide(*row, gold);
   // An empty reward and a card reward with the album complete pay nothing
   // and still count as claimed, so the claim badge clears.
-  const ClaimedSide side{rewards.empty()             ? ClaimedSide::kNone
-                         : rewardId == kCardRewardId ? ClaimedSide::kCard
-                         : rewardId < 0              ? ClaimedSide::kChest
-                                                     : ClaimedSide::kItem,
-                         rewardId};
+  if (rewards.empty()) side.kind = TrackRewardSide::kNone;
   ClaimTrackReward(*r, row, gold, rewards, side, [&] { ClaimCardReward(row->level(), gold); });
   return true;
 }
@@ -165,10 +159,20 @@ bool Halloween2020ActivityModel::ClaimCardReward(int level, bool gold) {
   return NoCardToGive(level, gold);
 }
 
+TrackRewardSide Halloween2020ActivityModel::SideOf(int rewardId, int count) {
+  using S = TrackRewardSide;
+  if (rewardId < 0) return {S::kChest, rewardId, count, std::abs(rewardId)};
+  return {rewardId == kCardRewardId ? S::kCard : S::kItem, rewardId, count, 0};
+}
+
+TrackRewardSide Halloween2020ActivityModel::TrackSide(const Halloween2020RewardsConfig& row, bool gold) const {
+  return SideOf(gold ? row.goldenReward() : row.freeReward(), gold ? row.goldenRewardCount() : row.freeRewardCount());
+}
+
 std::map<int, int> Halloween2020ActivityModel::GetRewardsPair(const Halloween2020RewardsConfig& row, bool gold) const {
-  // A negative id is a chest's.
-  const int id = gold ? row.goldenReward() : row.freeReward();
-  return SideRewards(id < 0, std::abs(id), gold ? row.goldenRewardCount() : row.freeRewardCount());
+  const TrackRewardSide side = TrackSide(row, gold);
+  const bool chest = side.kind == TrackRewardSide::kChest;
+  return SideRewards(chest, chest ? side.chest : side.id, side.count);
 }
 
 void Halloween2020ActivityModel::SelectChestRewards(const Halloween2020ChestsConfig* chest,
@@ -210,9 +214,5 @@ void Halloween2020ActivityModel::DestroyGalleryCellPool() { ObjectPoolManager::D
 void Halloween2020ActivityModel::PreloadResources() {
   PreloadMainCells({"Halloween2020MainUI"}, "Halloween2020MainUIMiddleCell");
 }
-
-// ---- tokens and album ------------------------------------------------------------------------
-
-// ---- notices ---------------------------------------------------------------------------------
 
 }  // namespace Corvane

@@ -23,6 +23,7 @@
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/level/TrackRewardSide.h"
 #include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/seasonal/SeasonalHubModelHelper.h"
 #include "activity/seasonal/SeasonalTrackHubModel.h"
@@ -133,6 +134,10 @@ class Halloween2020ActivityModel : public SeasonalTrackHubModel<Halloween2020Act
   bool ClaimCardReward(int level, bool gold);
   // A chest's shown ranges by item (negative: a random group).
   std::map<int, std::pair<int, int>> GetRewardsPair(int chestId) const;
+  // One side of a row by its reward id: a negative one is that chest's
+  // (chest -id), kCardRewardId a card, any other an item.
+  static TrackRewardSide SideOf(int rewardId, int count);
+  TrackRewardSide TrackSide(const Halloween2020RewardsConfig& row, bool gold) const;
   // One track reward: items and counts, a chest drawn now.
   std::map<int, int> GetRewardsPair(const Halloween2020RewardsConfig& row, bool gold) const;
   void SelectChestRewards(const Halloween2020ChestsConfig* chest, std::map<int, int>* map) const;

@@ -92,27 +92,32 @@ class Halloween2020ConfigManager
 // configuration set per map of that world (the event's own map 97 keeps the
 // set read with its levels from "Configs/Map97ActivityConfig/mapconfigs"),
 // and the bundles the event's map and levels need. Loads once per process
-// through EventMapLevelConfig::InitWorldMaps; a missing or unreadable world
+// through EventMapLevelConfig::EnsureWorldMaps; a missing or unreadable world
 // file is logged as "Load world 99 config error!" and leaves the manager
-// unloaded, so the next call tries again.
+// unloaded, so the next call tries again. The lookups answer from the world
+// file's tables (kUnlisted).
 class Halloween2020LevelConfigManager {
  public:
   static constexpr int ActivityWorldId = 99;
   static constexpr int ActivityMapId = 97;
   static constexpr const char* AvatarName = "ghost";
+  // Of what the world file does not list, only the event's map answers.
+  static constexpr auto kUnlisted = EventMapLevelConfig::Unlisted::kOwnMapSet;
 
   static Halloween2020LevelConfigManager& Instance();
 
   void InitConfigs();
-  bool IsLoaded() const { return _init; }
+  bool IsLoaded() const { return levels_.WorldMapsRead(); }
   // "ui/map97.ab", "audios/bgm/bgm_map97.ab", "spriteatlas/map97gameatlas.ab".
   std::vector<std::string> AllResInMap() const;
   // The level scene's bundles: the music is the family's shared "bgm_easter".
   std::vector<std::string> AllResInGameScene() const;
 
-  std::shared_ptr<const MapConfigSet> MapConfigSetOf(int mapId) const;
-  std::shared_ptr<Config::WorldConfig> WorldConfigOf(int worldId) const;
-  std::shared_ptr<Config::WorldMapConfig> WorldMapConfigOf(int worldId, int mapId) const;
+  std::shared_ptr<const MapConfigSet> MapConfigSetOf(int mapId) const { return levels_.MapConfigSetOf(mapId); }
+  std::shared_ptr<Config::WorldConfig> WorldConfigOf(int worldId) const { return levels_.WorldConfigOf(worldId); }
+  std::shared_ptr<Config::WorldMapConfig> WorldMapConfigOf(int worldId, int mapId) const {
+    return levels_.WorldMapConfigOf(worldId, mapId);
+  }
   // The event map's levels, timelines and upgrade rows.
   EventMapLevelConfig& Levels() { return levels_; }
 
@@ -124,7 +129,6 @@ class Halloween2020LevelConfigManager {
 
  private:
   Halloween2020LevelConfigManager();
-  bool _init = false;
   EventMapLevelConfig levels_;
 };
 

@@ -49,11 +49,4 @@ std::optional<SubLevelContinueConfig> Halloween2020LevelEvent::SubLevelContinue(
   return ContinueOf(M().config().activity);
 }
 
-ActivityLevelAnalytics Halloween2020LevelEvent::LevelAnalytics(LevelCollection* /*lc*/) {
-  ActivityLevelAnalytics a;
-  a.goldenTicket = M().goldenTicketState();
-  if (M().luckyDaysActived()) a.luckyDaysRate = M().luckyDaysRewardRate();
-  return a;
-}
-
 }  // namespace Corvane

@@ -11,6 +11,7 @@
 
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/seasonal/SeasonalLevelEvent.h"
+#include "activity/seasonal/SeasonalTrackLevelEvent.h"
 
 namespace Corvane {
 
@@ -33,7 +34,9 @@ struct Halloween2020LevelWindowHooks : SeasonalLevelWindowHooks {
 
 class Halloween2020ActivityModel;
 
-class Halloween2020LevelEvent final : public SeasonalHookedLevelEvent<Halloween2020ActivityModel, Halloween2020LevelWindowHooks> {
+class Halloween2020LevelEvent final
+    : public SeasonalTrackLevelEvent<
+          SeasonalHookedLevelEvent<Halloween2020ActivityModel, Halloween2020LevelWindowHooks>> {
  public:
   CorvaneKit::Storage::EActivityType ActivityType() const override;
   ActivityConfigManagerInterface* ConfigManager() override;
@@ -41,7 +44,6 @@ class Halloween2020LevelEvent final : public SeasonalHookedLevelEvent<Halloween2
   IActivityLevelSource* LevelSource() override { return &source_; }
   std::string GetLoadingResPath() const override;
   std::optional<SubLevelContinueConfig> SubLevelContinue() override;
-  ActivityLevelAnalytics LevelAnalytics(LevelCollection* lc) override;
 
  private:
   Halloween2020LevelSource source_;

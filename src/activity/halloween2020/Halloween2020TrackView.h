@@ -10,6 +10,7 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/halloween2020/Halloween2020Stages.h"
+#include "activity/level/TrackRewardSide.h"
 #include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/ui/RewardTrackLevelCell.h"
 #include "activity/ui/RewardTrackList.h"
@@ -30,6 +31,14 @@ struct Halloween2020TrackTypes
                             Halloween2020MainUIScrollViewController, Halloween2020MainUIMiddleCellController,
                             Halloween2020TipController, 0, true> {
   static void ShowTipAnalytics();
+  static constexpr int kCardIcon = Halloween2020ActivityModel::kCardRewardId;
+  static constexpr bool kCardCountShows = true;
+  static constexpr bool kLockedTipNamesChest = true;
+  static std::string ChestAtlas();
+  // A chest on the golden side only.
+  static constexpr bool BoxEffectOn(bool gold, TrackRewardSide::Kind kind) {
+    return gold && kind == TrackRewardSide::kChest;
+  }
 };
 using IHalloween2020MainUIScrollViewElement = IRewardTrackCell<Halloween2020TrackTypes>;
 using Halloween2020MainUIScrollViewElement = RewardTrackElement<Halloween2020TrackTypes>;
@@ -61,9 +70,7 @@ class Halloween2020MainUIMiddleCellController
 
   const std::shared_ptr<Halloween2020RewardsConfig>& Reward() const { return m_reward; }
   Halloween2020TipController* Tip() const { return m_tip.Get(); }
-  // The tip of a side that cannot be claimed: the golden ticket's purchase
-  // without a ticket, a chest's contents, or the plain text.
-  void ShowRewardTip(bool gold);
+  // A reward id (negative: a chest) and its count on an icon and a count text.
   void SetRewardIconAndCount(int rewardId, engine::Image* icon, int count, engine::Text* countText);
 
   void Awake() override;
@@ -74,7 +81,6 @@ class Halloween2020MainUIMiddleCellController
   void Bind();
 
   bool bound_ = false;
-  engine::Ref<engine::GameObject> m_boxEffect;
 };
 
 }  // namespace Corvane

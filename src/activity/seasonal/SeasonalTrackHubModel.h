@@ -32,6 +32,7 @@
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModelInterface.h"
 #include "activity/level/LevelEventTrackModel.h"
+#include "activity/level/TrackRewardSide.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "engine/Fwd.h"
 
@@ -157,13 +158,11 @@ class SeasonalTrackHubModel : public ActivityEntityBaseModel<Model>,
   void PayRewards(const std::map<int, int>& rewards, int level, bool gold);
   template <class Row>
   void BookClaim(Record& record, const std::shared_ptr<Row>& row, bool gold, const std::map<int, int>& rewards);
-  // What a claimed side gives besides its booking: nothing, a card (the
+  // What a claimed side gives besides its booking (the edition's
+  // TrackSide decodes it): nothing (also for a token), a card (the
   // edition's own step), or an item or a chest paid and shown in the reward
   // window (form 0 or 1) with reward id `id`.
-  struct ClaimedSide {
-    enum Kind { kNone, kCard, kItem, kChest } kind = kNone;
-    int id = 0;
-  };
+  using ClaimedSide = TrackRewardSide;
   // The record when `level`'s side is claimable (state 2); null otherwise.
   std::shared_ptr<Record> ClaimableRecord(int level, bool gold);
   // A claimable row's claim: an empty list is logged, the side is given

@@ -6,24 +6,39 @@
 // reach with its open and close clips, and the tips of what cannot be
 // claimed yet. Taps on a claimable reward claim it through the model.
 //
+// A side's reward is drawn from the model's decoding of the row
+// (`Model::TrackSide(row, gold)`, a TrackRewardSide), the same the claim uses.
+//
 // `T` is the track's traits type; besides what RewardTrackList needs it names
 //   Tip (the tip component, with Create(anchor, type, textConst, chest)),
 //   ShowTipAnalytics() (a track cell opened a tip),
 //   kShowLockWhenClipMissing (a lock-line clip that cannot play still leaves
-//   the line as the clip would: shown after a close, hidden after an open).
+//   the line as the clip would: shown after a close, hidden after an open),
+//   kCardIcon (the item id whose icon a card shows),
+//   kCardCountShows (a card's count shows, as an item's does),
+//   kLockedTipNamesChest (the golden ticket's purchase tip on a chest names
+//   the chest),
+//   ChestAtlas() (the atlas of a chest that names none),
+//   BoxEffectOn(gold, kind) (whether a side of that kind has a box effect).
 // T::Cell derives from UIActivityComponent and from this class, and gives
-//   kOpenState, kCloseState, OnData (what its edition shows of a reward) and
-//   ShowRewardTip(gold) (the tip of a reward that cannot be claimed).
+//   kOpenState, kCloseState, kBoxEffect (the box effect's layout) and OnData
+//   (its lookups, then ShowElement and ShowRewards); it may hide
+//   ShowPropsGroup(gold) (called before a side's reward is drawn).
 // Main thread only.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "activity/level/TrackRewardSide.h"
 #include "activity/ui/NodeLookup.h"
 #include "activity/ui/RewardTrackCell.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
+#include "config/LocalizedText.h"
+#include "economy/CommonUtilsRewards.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -108,8 +123,29 @@ class RewardTrackLevelCell : public RewardTrackCell<T, Badge> {
       Model::Instance()->ClaimRewards(m_reward, isGold);
       return;
     }
-    static_cast<Cell*>(this)->ShowRewardTip(isGold);
+    ShowRewardTip(isGold);
   }
+  // The tip of a side that cannot be claimed (text 23 for a token, else 9):
+  // on the golden side without a ticket the ticket's purchase (naming a
+  // chest side's chest with T::kLockedTipNamesChest), else a chest's
+  // contents (3 for a random chest, 2 for a fixed one), else the plain text.
+  void ShowRewardTip(bool isGold) {
+    const TrackRewardSide side = Side(isGold);
+    const int text = side.kind == TrackRewardSide::kToken ? 23 : 9;
+    engine::Transform* parent = SideAnchor(isGold);
+    auto& m = *Model::Instance();
+    if (isGold && !m.goldenTicketState()) ShowTip(parent, 1, text, T::kLockedTipNamesChest ? side.chest : 0);
+    else if (side.kind == TrackRewardSide::kChest)
+      ShowTip(parent, m.IsRandomChest(side.chest) ? 3 : 2, text, side.chest);
+    else ShowTip(parent, 0, text, 0);
+  }
+  // The box effect of a side (0 golden, 1 free), or none.
+  engine::GameObject* BoxEffect(int side) const {
+    return side == 0 || side == 1 ? m_boxEffects[static_cast<size_t>(side)].Get() : nullptr;
+  }
+  // Called before a side's reward is drawn; a cell whose layout has more to
+  // show per side hides it.
+  void ShowPropsGroup(bool /*gold*/) {}
   // The level badge explains a level not reached yet.
   void OnClickLevel() {
     if (!m_reward || Model::Instance()->currentLevel() >= m_reward->level()) return;
@@ -185,6 +221,62 @@ class RewardTrackLevelCell : public RewardTrackCell<T, Badge> {
     UpdateLevelNode();
     return true;
   }
+  // The element's rewards, after ShowElement: each side's count (hidden for
+  // a chest, and for a card unless T::kCardCountShows), each side's reward
+  // (level 0's golden side keeps what its layout shows), the badges, then
+  // the golden and the free side's box effect.
+  void ShowRewards(const Element& element) {
+    const TrackRewardSide goldSide = Side(true), freeSide = Side(false);
+    ShowCount(m_goldCount.Get(), goldSide);
+    ShowCount(m_freeCount.Get(), freeSide);
+    if (m_reward->level() > 0) DrawSide(true, goldSide);
+    DrawSide(false, freeSide);
+    ShowBadges(element);
+    SetBoxEffect(0);
+    SetBoxEffect(1);
+  }
+  // A reward on its icon and count: an item its own icon and count, a card
+  // T::kCardIcon's and its count, a chest its own icon and "x" + count;
+  // anything else leaves both as they are.
+  static void DrawReward(engine::Image* icon, engine::Text* text, const TrackRewardSide& side) {
+    if (side.kind == TrackRewardSide::kItem || side.kind == TrackRewardSide::kCard) {
+      LocalizeText* localized = text ? text->gameObject()->GetOrAddComponent<LocalizeText>() : nullptr;
+      CommonUtils::SetRewardIconAndCountAuto(icon, side.kind == TrackRewardSide::kCard ? T::kCardIcon : side.id,
+                                             side.count, localized, false, -1, "");
+    } else if (side.kind == TrackRewardSide::kChest) {
+      SetChestIcon(icon, side.chest, T::ChestAtlas());
+      if (text) text->SetText("x" + std::to_string(side.count));
+    }
+  }
+  // The box effect of a side (0 golden, 1 free; nothing for other values)
+  // where T::BoxEffectOn asks for one, else hidden. It is made from the
+  // cell's kBoxEffect on first use, as the first child of the side's button;
+  // an effect with the two masks shows "Mask/Mask_Box1" for a chest and
+  // "Mask/Mask_Box2" for a card, its "Effect_box2" hidden once.
+  void SetBoxEffect(int side) {
+    using uinode::Show;
+    if (side != 0 && side != 1) return;
+    const auto i = static_cast<size_t>(side);
+    const TrackRewardSide reward = m_reward ? Side(side == 0) : TrackRewardSide{};
+    if (!m_reward || !T::BoxEffectOn(side == 0, reward.kind)) {
+      Show(m_boxEffects[i].Get(), false);
+      return;
+    }
+    engine::Button* button = side == 0 ? gold.Get() : free.Get();
+    if (!m_boxEffects[i] && button) {
+      if (engine::GameObject* fx = Cell::InstantiateUIResource(Cell::kBoxEffect)) {
+        fx->transform()->SetParent(button->transform(), false);
+        fx->transform()->SetAsFirstSibling();
+        m_boxEffects[i] = fx;
+        m_boxEffectMask[i] = uinode::Child(fx->transform(), "Mask/Mask_Box1");
+        m_boxEffectMask[i + 2] = uinode::Child(fx->transform(), "Mask/Mask_Box2");
+        Show(uinode::Child(fx->transform(), "Mask/Mask_Box2/Effect_box2"), false);
+      }
+    }
+    Show(m_boxEffects[i].Get(), true);
+    Show(m_boxEffectMask[i].Get(), reward.kind == TrackRewardSide::kChest);
+    Show(m_boxEffectMask[i + 2].Get(), reward.kind == TrackRewardSide::kCard);
+  }
   // The badges take the element's states at once, without sound.
   void ShowBadges(const Element& element) {
     if (this->goldState) this->goldState->SetState(element.gs(), false, false);
@@ -210,6 +302,17 @@ class RewardTrackLevelCell : public RewardTrackCell<T, Badge> {
     if (m_level0Icon) Show(m_level0Icon.Get(), level == 0);
     Show(m_levelGrayNode.Get(), m_evaluatedLevel < level);
   }
+  // The shown row's side as the model decodes it.
+  TrackRewardSide Side(bool isGold) const { return Model::Instance()->TrackSide(*m_reward, isGold); }
+  static void ShowCount(engine::Text* text, const TrackRewardSide& side) {
+    const bool shown =
+        side.kind != TrackRewardSide::kChest && (T::kCardCountShows || side.kind != TrackRewardSide::kCard);
+    if (text) text->gameObject()->SetActive(shown);
+  }
+  void DrawSide(bool isGold, const TrackRewardSide& side) {
+    Self()->ShowPropsGroup(isGold);
+    DrawReward(isGold ? m_goldIcon.Get() : m_freeIcon.Get(), isGold ? m_goldCount.Get() : m_freeCount.Get(), side);
+  }
   // A chest's own icon: its atlas (the event's when it names none) and
   // sprite; an unknown chest is logged. Names come from the server's sheet,
   // so only paths inside the resource root are used. No sprite on a failure.
@@ -233,6 +336,8 @@ class RewardTrackLevelCell : public RewardTrackCell<T, Badge> {
   }
 
   std::shared_ptr<Reward> m_reward;
+  std::array<engine::Ref<engine::GameObject>, 2> m_boxEffects;
+  std::array<engine::Ref<engine::Transform>, 4> m_boxEffectMask;  // chest masks by side, then card masks
   int m_evaluatedLevel = 0;
   engine::Ref<engine::Text> m_level, m_levelGray, m_goldCount, m_freeCount;
   engine::Ref<engine::Image> m_goldIcon, m_freeIcon, m_level0Icon;

@@ -218,6 +218,78 @@ TEST_F(Christmas2020MainWindowTest, TheBoxEffectsMasksTakeTheSortingOrderOfTheir
   EXPECT_GT(masks, 0) << "the chests of levels 2 and 5 show their box effects";
 }
 
+// Each side draws what the row's type makes it: the count hides for a chest
+// and a card, a card and a golden chest glow (with their own mask), a free
+// chest does not, and a tap explains the side (a token with text 23, a
+// locked golden side without naming its chest).
+TEST_F(Christmas2020MainWindowTest, EachSideShowsItsCountGlowAndTipByItsRewardType) {
+  Json config = TrackConfig(6);
+  auto side = [&](int level, const char* prefix, int type, int id) {
+    auto& row = config["rewards"][static_cast<size_t>(level)];
+    row[std::string(prefix) + "RewardType"] = type;
+    row[std::string(prefix) + "Reward"] = id;
+  };
+  side(2, "free", 4, 0);
+  side(2, "golden", 3, 1);
+  side(3, "free", 3, 1);
+  side(3, "golden", 2, 7);
+  side(4, "free", 2, 7);
+  List(config, "xm-2");
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  auto shown = [](engine::GameObject* go, const char* path) {
+    engine::GameObject* node = go ? go->Find(path) : nullptr;
+    return node && node->ActiveSelf();
+  };
+  const struct {
+    int level;
+    bool gold;
+    bool count, glow, chestMask, cardMask;
+  } sides[] = {
+      {1, true, true, false, false, false},  {1, false, true, false, false, false},
+      {2, true, false, true, true, false},   {2, false, false, true, false, true},
+      {3, true, true, false, false, false},  {3, false, false, false, false, false},
+      {4, false, true, false, false, false},
+  };
+  for (const auto& c : sides) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << (c.gold ? " golden" : " free"));
+    const Element* entry = EntryOfLevel(window, c.level);
+    ASSERT_NE(entry, nullptr);
+    auto* cell = CellOf(*entry);
+    ASSERT_NE(cell, nullptr);
+    const std::string group = c.gold ? "Root/GoldPassGroup/" : "Root/FreePassGroup/";
+    EXPECT_EQ(shown(cell->gameObject(), (group + "PropsGroup/QuantityText").c_str()), c.count);
+    engine::GameObject* glow = cell->BoxEffect(c.gold ? 0 : 1);
+    EXPECT_EQ(glow && glow->ActiveSelf(), c.glow);
+    if (!c.glow) continue;
+    EXPECT_EQ(shown(glow, "Mask/Mask_Box1"), c.chestMask);
+    EXPECT_EQ(shown(glow, "Mask/Mask_Box2"), c.cardMask);
+  }
+
+  const struct {
+    int level;
+    bool gold;
+    int type, text, reward;
+  } taps[] = {
+      {3, false, 3, 9, 1},   // a random chest's contents
+      {4, false, 0, 23, 0},  // a token
+      {3, true, 1, 23, 0},   // no ticket: the purchase tip, with the token's text
+      {2, true, 1, 9, 0},    // no ticket: the chest is not named
+  };
+  for (const auto& c : taps) {
+    SCOPED_TRACE(testing::Message() << "tap on level " << c.level << (c.gold ? " golden" : " free"));
+    CellOf(*EntryOfLevel(window, c.level))->OnClickReward(c.gold);
+    Christmas2020TipController* tip = Christmas2020TipController::Current();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->type, c.type);
+    EXPECT_EQ(tip->textConst, c.text);
+    EXPECT_EQ(tip->reward(), c.reward);
+    Step(1);
+  }
+}
+
 TEST_F(Christmas2020MainWindowTest, ScrollingMovesOnlyTheCellsThatWrapAndAJumpRebindsThemAll) {
   List(TrackConfig(30), "xm-2");
   FinishGuides();

@@ -13,6 +13,7 @@
 
 #include "Christmas2020Fixture.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
+#include "activity/christmas2020/Christmas2020LevelEvent.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "analytics/GameBIManager.h"
 #include "app/BaseEvent.h"
@@ -148,6 +149,24 @@ TEST_F(Christmas2020ModelTest, DesignedLevelsThenReplaySlotsByTheirDifficulty) {
   noSlots["randomconfig"] = Json::array();
   Reconfigure(noSlots);
   EXPECT_EQ(M().GenerateLevelConfig(4), nullptr) << "no replay level without slots";
+}
+
+// A level's analytics: whether the ticket is owned, the event's level count,
+// and the lucky days' rate only while they run.
+TEST_F(Christmas2020ModelTest, LevelAnalyticsCarryTheTicketTheLevelCountAndTheLuckyRateWhileItRuns) {
+  Christmas2020LevelEvent event;
+  const int levels = static_cast<int>(M().Sheets().LevelConfigList.size());
+  ActivityLevelAnalytics a = event.LevelAnalytics(nullptr);
+  EXPECT_EQ(a.goldenTicket, false);
+  EXPECT_EQ(a.levelCount, levels);
+  EXPECT_FALSE(a.luckyDaysRate);
+  Record().GoldenTicketState = 2;
+  At(kStart + 3601 * 1000);
+  ASSERT_TRUE(M().luckyDaysActived());
+  a = event.LevelAnalytics(nullptr);
+  EXPECT_EQ(a.goldenTicket, true);
+  EXPECT_EQ(a.levelCount, levels);
+  EXPECT_EQ(a.luckyDaysRate, M().luckyDaysRewardRate());
 }
 
 TEST_F(Christmas2020ModelTest, AWinBooksItsItemsTimesTheLuckyRateAndAdvancesTheLevel) {

@@ -539,6 +539,63 @@ TEST_F(Halloween2020MainWindowTest, TappingRewardsClaimsOrShowsOneTipAtATime) {
   EXPECT_EQ(Halloween2020TipController::Create(window->transform(), -1, 0, 0), nullptr);
 }
 
+// Each side draws what its reward id makes it: the count hides for a chest
+// only (a card shows its count), only a golden chest glows, and the locked
+// golden side's tip names its chest.
+TEST_F(Halloween2020MainWindowTest, EachSideShowsItsCountGlowAndTipByItsRewardId) {
+  Json config = TrackConfig(6);
+  config["rewards"][2]["freeReward"] = -1;
+  config["rewards"][2]["goldenReward"] = Halloween2020ActivityModel::kCardRewardId;
+  List(config, "hw-2");
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  auto cellOf = [&](int level) {
+    return dynamic_cast<Halloween2020MainUIMiddleCellController*>(
+        window->Rewards()[static_cast<size_t>(level - 1)]->controller.get());
+  };
+  const struct {
+    int level;
+    bool gold;
+    bool count, glow;
+  } sides[] = {
+      {1, true, true, false}, {1, false, true, false},  // items
+      {2, true, true, false}, {2, false, false, false},  // a card, a free chest
+      {3, true, false, true},                            // a golden chest
+  };
+  for (const auto& c : sides) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << (c.gold ? " golden" : " free"));
+    auto* cell = cellOf(c.level);
+    ASSERT_NE(cell, nullptr);
+    const std::string group = c.gold ? "Root/GoldPassGroup/" : "Root/FreePassGroup/";
+    engine::GameObject* count = cell->gameObject()->Find(group + "PropsGroup/QuantityText");
+    EXPECT_EQ(count && count->ActiveSelf(), c.count);
+    engine::GameObject* glow = cell->BoxEffect(c.gold ? 0 : 1);
+    EXPECT_EQ(glow && glow->ActiveSelf(), c.glow);
+  }
+
+  const struct {
+    int level;
+    bool gold;
+    int type, reward;
+  } taps[] = {
+      {2, false, 3, 1},  // a random chest's contents
+      {3, true, 1, 1},   // no ticket: the purchase tip names the chest
+      {2, true, 1, 0},   // no ticket on a card
+  };
+  for (const auto& c : taps) {
+    SCOPED_TRACE(testing::Message() << "tap on level " << c.level << (c.gold ? " golden" : " free"));
+    cellOf(c.level)->OnClickReward(c.gold);
+    Halloween2020TipController* tip = Halloween2020TipController::Current();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->type, c.type);
+    EXPECT_EQ(tip->textConst, 9);
+    EXPECT_EQ(tip->reward(), c.reward);
+    Step(1);
+  }
+}
+
 TEST_F(Halloween2020MainWindowTest, AChestFromTheSheetOutsideTheResourcesGetsNoSprite) {
   Json config = TrackConfig(4);
   config["chests"] = Json::array({{{"id", 1}, {"rewards", {1}}, {"rewardCount", {2}}, {"type", 1},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <any>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,11 +15,15 @@
 #include "Halloween2020Fixture.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
+#include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/halloween2020/Halloween2020LevelEvent.h"
 #include "activity/album/GalleryAlbumWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "app/ObjectPoolManager.h"
 #include "config/ConfigRecord.h"
+#include "config/ConfigText.h"
+#include "engine/Resources.h"
 #include "engine/GameObject.h"
 #include "level/customers/AvatarConfig.h"
 #include "config/WorldConfig.h"
@@ -138,6 +143,23 @@ TEST_F(Halloween2020ModelTest, CoinsAreTakenWhileRunningAndInTheRewardPeriodOnly
   M().SaveResult(Level(1, 20));
   EXPECT_EQ(M().currentCoins(), 70) << "a win in the reward period still counts";
   EXPECT_EQ(M().GetCurrentLevelId(), 2);
+}
+
+// A level's analytics: whether the ticket is owned and the lucky days' rate
+// only while they run (no level count).
+TEST_F(Halloween2020ModelTest, LevelAnalyticsCarryTheTicketAndTheLuckyRateWhileItRuns) {
+  Halloween2020LevelEvent event;
+  ActivityLevelAnalytics a = event.LevelAnalytics(nullptr);
+  EXPECT_EQ(a.goldenTicket, false);
+  EXPECT_FALSE(a.luckyDaysRate);
+  Record().GoldenTicketState = 2;
+  now = kStart + 4000 * 1000;
+  Step();
+  ASSERT_TRUE(M().luckyDaysActived());
+  a = event.LevelAnalytics(nullptr);
+  EXPECT_EQ(a.goldenTicket, true);
+  EXPECT_EQ(a.luckyDaysRate, M().luckyDaysRewardRate());
+  EXPECT_FALSE(a.levelCount);
 }
 
 TEST_F(Halloween2020ModelTest, ALuckyPeriodRunsStrictlyInsideItsWindowAndDoublesTheWonCoins) {
@@ -539,6 +561,74 @@ TEST_F(Halloween2020ModelTest, EveryMapOfTheEventWorldHasItsConfigurationSet) {
             (std::vector<std::string>{"ui/map97.ab", "audios/bgm/bgm_map97.ab", "spriteatlas/map97gameatlas.ab"}));
   EXPECT_EQ(maps.AllResInGameScene(),
             (std::vector<std::string>{"ui/map97.ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map97gameatlas.ab"}));
+}
+
+// A world file that does not list the event's world or map: this event's
+// lookups answer only from the file's tables (and its own map's set), where
+// the shared default falls back to the rows read with the map. A map file
+// missing at the first read leaves the world file's set of the map.
+TEST_F(Halloween2020ModelTest, AWorldFileWithoutTheEventsWorldOrMapAnswersOnlyWhatItLists) {
+  const std::optional<std::string> shipped = engine::Resources::LoadText("Configs/World99Config/world");
+  ASSERT_TRUE(shipped);
+  const Json world = Json::parse(*shipped);
+  auto without = [](Json rows, const char* key, int id) {
+    Json kept = Json::array();
+    for (const auto& row : rows)
+      if (row.value(key, 0) != id) kept.push_back(row);
+    return kept;
+  };
+  Json noWorld = world;
+  noWorld["worlds"][0]["WorldId"] = 98;
+  Json noMap = world;
+  noMap["world99"] = without(world["world99"], "MapId", 97);
+  const struct {
+    const char* name;
+    Json file;
+    bool mapFile;
+  } cases[] = {
+      {"world 99 not listed", noWorld, true},
+      {"map 97 not listed", noMap, true},
+      {"no map file", world, false},
+  };
+  ASSERT_FALSE(Config::HasConfigTextSource());
+  struct Restore {
+    ~Restore() { Config::SetConfigTextSource(nullptr); }
+  } restore;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string worldText = c.file.dump();
+    const bool mapFile = c.mapFile;
+    Config::SetConfigTextSource([&](std::string_view path) -> std::optional<std::string> {
+      if (path == "Configs/World99Config/world") return worldText;
+      if (!mapFile && path == "Configs/Map97ActivityConfig/mapconfigs") return std::nullopt;
+      return engine::Resources::LoadText(path);
+    });
+    EventMapLevelConfig own("Test", 99, 97, "bgm.ab", Halloween2020LevelConfigManager::kUnlisted);
+    EventMapLevelConfig shared("Test", 99, 97, "bgm.ab");
+    ASSERT_TRUE(own.EnsureWorldMaps());
+    ASSERT_TRUE(shared.EnsureWorldMaps());
+    Config::SetConfigTextSource(nullptr);
+
+    // This event: the world file's tables, else its own map's set.
+    const auto& worlds = own.WorldConfigs();
+    const auto listedWorld = worlds.count(99) ? worlds.at(99) : nullptr;
+    EXPECT_EQ(own.WorldConfigOf(99), listedWorld);
+    const auto listedMap =
+        listedWorld && listedWorld->MapConfigMap.count(97) ? listedWorld->MapConfigMap.at(97) : nullptr;
+    EXPECT_EQ(own.WorldMapConfigOf(99, 97), listedMap);
+    const auto& sets = own.WorldMapSets();
+    EXPECT_EQ(own.MapConfigSetOf(97), sets.count(97) ? sets.at(97) : own.MapConfigs());
+    // The shared default: the map's own set first.
+    EXPECT_EQ(shared.MapConfigSetOf(97), shared.MapConfigs());
+    if (!mapFile) {
+      EXPECT_NE(own.MapConfigSetOf(97), nullptr) << "the world file's set of the map";
+      EXPECT_EQ(shared.MapConfigSetOf(97), nullptr) << "the map's own set, never read";
+      continue;
+    }
+    EXPECT_EQ(own.WorldMapConfigOf(99, 97), nullptr);
+    EXPECT_NE(shared.WorldConfigOf(99), nullptr) << "the shared default: the file's first world row";
+    EXPECT_NE(shared.WorldMapConfigOf(99, 97), nullptr) << "the shared default: world 99's first map row";
+  }
 }
 
 // The event's sheets name a map as text ("97"); older rows carry a number.
