@@ -112,7 +112,8 @@ class Halloween2020MainUIController
   static void OpenEndNotice();
   void Bind();
   void OnCloseClick();
-  // `withClose`: the bundle's stage animations play as the window closes.
+  // `withClose`: the bundle's stage animations play as the ticket window
+  // closes, and the level-up buy closes.
   void OnGoldenTicketClick(bool withClose);
   void CloseLevelUpBuy();
   // ---- the shared window's hooks ----
