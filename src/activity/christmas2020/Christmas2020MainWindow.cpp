@@ -114,9 +114,9 @@ void Christmas2020MainUIController::Bind() {
     Christmas2020ActivityBI::ClickMainUIGallery();
   });
   OnTap(_view.BuyButton.Get(), [](auto&) { Christmas2020TipTypes::OpenGoldenNotice(); });
-  OnTap(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
-  OnTap(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
-  OnTap(_view.PurchasedButton.Get(), [](auto& w) { w.OnPurchasedClick(); });
+  OnTap(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleTap(); });
+  OnTap(_view.InformationButton.Get(), [](auto& w) { w.OnHelpTap(); });
+  OnTap(_view.PurchasedButton.Get(), [](auto& w) { w.OnTicketTap(); });
   OnTap(_view.TreeButton.Get(), [](auto& w) { w.OnTreeClick(); });
 
   m_bottomCanvas = LinkTrackAndBottomBar(_view);
@@ -227,37 +227,21 @@ void Christmas2020MainUIController::OnCloseClick() {
   StopCountDown();
 }
 
-void Christmas2020MainUIController::OnLevelBundleClick() {
-  engine::Ref<Christmas2020MainUIController> self = this;
-  if (!W().toggleLevelUpBuy) {
-    engine::WarnSeamUnfilled("Christmas2020Windows::toggleLevelUpBuy", "the level-up buy pop-up does not open");
-    return;
-  }
-  W().toggleLevelUpBuy(_view.ArrowGroup.Get(), true, [self] {
-    if (self) self->TryPlayBundleUnlockStageAnimations();
-  });
+void Christmas2020MainUIController::ToggleLevelUpBuyThen(std::function<void()> next) {
+  if (W().toggleLevelUpBuy) W().toggleLevelUpBuy(_view.ArrowGroup.Get(), true, std::move(next));
+  else engine::WarnSeamUnfilled("Christmas2020Windows::toggleLevelUpBuy", "the level-up buy pop-up does not open");
 }
 
-void Christmas2020MainUIController::OnHelpClick() {
-  engine::Ref<Christmas2020MainUIController> self = this;
-  if (W().openHelp) W().openHelp([self] {
-      if (self) self->TryPlayBundleUnlockStageAnimations();
-    });
+void Christmas2020MainUIController::OpenHelpFromTap(std::function<void()> next) {
+  if (W().openHelp) W().openHelp(std::move(next));
   else engine::WarnSeamUnfilled("Christmas2020Windows::openHelp", "the help window does not open");
-  CloseLevelUpBuy();
-  DestroyTreeTips();
 }
 
-void Christmas2020MainUIController::OnPurchasedClick() {
-  // The notice runs the bundle's stage animations when it closes.
-  engine::Ref<Christmas2020MainUIController> self = this;
-  if (const auto& open = W().openGoldenCouponNoticeThen)
-    open([self] {
-      if (self) self->TryPlayBundleUnlockStageAnimations();
-    });
+// The notice runs the bundle's stage animations when it closes.
+void Christmas2020MainUIController::OpenTicketFromTap(std::function<void()> next) {
+  if (const auto& open = W().openGoldenCouponNoticeThen) open(std::move(next));
   else
     engine::WarnSeamUnfilled("Christmas2020Windows::openGoldenCouponNoticeThen", "the golden-ticket notice does not open");
-  CloseLevelUpBuy();
 }
 
 void Christmas2020MainUIController::OnTreeClick() {

@@ -116,9 +116,6 @@ class Christmas2020MainUIController
   static void OpenEndNotice();
   void Bind();
   void OnCloseClick();
-  void OnHelpClick();
-  void OnPurchasedClick();
-  void OnLevelBundleClick();
   void CloseLevelUpBuy();
   void StopCountDown();
   engine::Routine CountDown(int64_t seconds);
@@ -133,6 +130,11 @@ class Christmas2020MainUIController
   bool OpenLevelUpBuyThen(std::function<void()> next);
   bool OpenHelpThen(std::function<void()> next);
   static bool OpenGoldenTicketThen(std::function<void()> next);
+  // The taps' pop-ups: an unfilled seam is logged.
+  void OpenHelpFromTap(std::function<void()> next);
+  void OpenTicketFromTap(std::function<void()> next);
+  void ToggleLevelUpBuyThen(std::function<void()> next);
+  void AfterHelpTap() { DestroyTreeTips(); }
   // ---- the shared sequences' hooks ----
   static void SendGuide(int step);
   // The golden button group's appear clip, then the ticket's owned state.

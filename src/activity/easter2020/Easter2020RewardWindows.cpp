@@ -14,6 +14,7 @@
 #include "app/EventDispatcher.h"
 #include "activity/roguelike/RogueLikeEvents.h"
 #include "activity/seasonal/SeasonalGiftRewardSteps.h"
+#include "activity/seasonal/SeasonalGoldenTicketWindowSteps.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
@@ -218,6 +219,32 @@ void Easter2020EggLevelRewardController::OnConfirm() {
 
 // ---- golden coupon notice -----------------------------------------------------------------------
 
+const char* Easter2020GoldenCoupon::PurchasedEvent() { return BuyGoldenCouponRefreshUIEvent::kName; }
+std::string Easter2020GoldenCoupon::PriceText() { return M().GetGoldenCouponPrice(); }
+
+bool Easter2020GoldenCoupon::Owned() {
+  auto r = M().GetStorage();
+  return r && r->GoldenCouponState();
+}
+
+bool Easter2020GoldenCoupon::CanBuy() { return M().EventConfig() != nullptr; }
+
+void Easter2020GoldenCoupon::Buy() {
+  Easter2020ActivityBI::ClickBuyGoldenCoupon();
+  if (!StoreUIModel::HasNetwork()) {
+    NoticeUIData data;
+    data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_store_common_offlineerr_text");
+    data.HasCloseButton = false;
+    NoticeController::OpenCommonConfirmWindow(data);
+    return;
+  }
+  auto cfg = M().EventConfig();
+  if (!cfg) return;
+  // The notice stays open: the delivered coupon closes it.
+  const BIIAPExtra extra = Easter2020ActivityBI::ClickBuyGoldenCouponMonetization();
+  StoreUIModel::Instance()->Purchase(cfg->PassShopId(), &extra);
+}
+
 Easter2020GoldenCouponActiveNoticeController* Easter2020GoldenCouponActiveNoticeController::Open() {
   Easter2020ActivityBI::ShowGoldenCoupon();
   return Popup<Easter2020GoldenCouponActiveNoticeController>(kLayout);
@@ -236,44 +263,20 @@ void Easter2020GoldenCouponActiveNoticeController::PrivateAwake() {
 }
 
 void Easter2020GoldenCouponActiveNoticeController::Refresh() {
-  auto r = M().GetStorage();
-  const bool active = r && r->GoldenCouponState();
-  SetActive(Go(_view.CostButton), !active);
-  SetActive(Go(_view.AlreadyActivatedButton), active);
-  if (!active) SetText(_view.CostText.Get(), M().GetGoldenCouponPrice());
+  BindTicket(Go(_view.CostButton), Go(_view.AlreadyActivatedButton),
+             Easter2020GoldenCoupon::Owned() ? nullptr : _view.CostText.Get());
+  ShowTicketState();
 }
 
 void Easter2020GoldenCouponActiveNoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  engine::Ref<Easter2020GoldenCouponActiveNoticeController> self(this);
-  if (!listener_)
-    listener_ = EventDispatcher::Instance()->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName, [self](BaseEvent&) {
-      if (self) self->OnCloseClick();
-    });
+  ListenUntilDestroyed();
   TweenIn(_view.Root.Get());
 }
 
 void Easter2020GoldenCouponActiveNoticeController::OnCloseWindow(bool destroy) {
-  if (listener_) EventDispatcher::Instance()->RemoveEventListener(BuyGoldenCouponRefreshUIEvent::kName, listener_);
-  listener_ = 0;
+  StopListening();
   UIWindow::OnCloseWindow(destroy);
-}
-
-void Easter2020GoldenCouponActiveNoticeController::OnBuyClick() {
-  auto cfg = M().EventConfig();
-  if (!cfg) return;
-  Easter2020ActivityBI::ClickBuyGoldenCoupon();
-  AudioManager::PlaySound("sfx_button_s");
-  if (!StoreUIModel::HasNetwork()) {
-    NoticeUIData data;
-    data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_store_common_offlineerr_text");
-    data.HasCloseButton = false;
-    NoticeController::OpenCommonConfirmWindow(data);
-    return;
-  }
-  // The notice stays open: the delivered coupon closes it.
-  const BIIAPExtra extra = Easter2020ActivityBI::ClickBuyGoldenCouponMonetization();
-  StoreUIModel::Instance()->Purchase(cfg->PassShopId(), &extra);
 }
 
 void Easter2020GoldenCouponActiveNoticeController::OnCloseClick() {

@@ -11,6 +11,7 @@
 
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/seasonal/SeasonalGiftReward.h"
+#include "activity/seasonal/SeasonalGoldenTicketWindow.h"
 #include "activity/seasonal/SeasonalLevelRoot.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -27,6 +28,7 @@ class BaseEvent;
 
 namespace Corvane {
 
+class Easter2020ActivityBI;
 class Easter2020ActivityConfigManager;
 class Easter2020ActivityModel;
 class Easter2020LevelPassBonusConfig;
@@ -201,23 +203,40 @@ class Easter2020EggLevelRewardController : public UIWindow, public Easter2020Egg
   bool done_ = false;
 };
 
-// Offers the golden coupon with its price, or shows it active. A delivered
-// coupon ("BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI") closes it.
-class Easter2020GoldenCouponActiveNoticeController : public UIWindow {
+// The golden coupon as the ticket windows see it: its price, its state in
+// the save record, its purchase (through the store, after the analytics;
+// offline, the offline notice instead) and the bus event of its delivery.
+struct Easter2020GoldenCoupon {
+  static const char* PurchasedEvent();
+  static std::string PriceText();
+  static bool Owned();
+  // Without the event's configuration a buy tap does nothing.
+  static bool CanBuy();
+  static void Buy();
+  // A delivered coupon closes the notice as it was: it does not turn to the active state first.
+  static constexpr bool kShowsStateOnPurchase = false;
+};
+
+// Offers the golden coupon with its price, or shows it active; the face is
+// chosen as it wakes. A delivered coupon ("BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI")
+// heard while it is open closes it.
+class Easter2020GoldenCouponActiveNoticeController
+    : public SeasonalGoldenTicketWindow<UIWindow, Easter2020ActivityModel, Easter2020ActivityBI,
+                                        Easter2020GoldenCouponActiveNoticeView, Easter2020GoldenCoupon> {
  public:
   static constexpr const char* kLayout = "Easter2020GoldenCouponActiveNotice";
   static Easter2020GoldenCouponActiveNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
+  // The face by the coupon's state (the price only while it can be bought).
   void Refresh();
-  void OnBuyClick();
   void OnCloseClick();
-  const Easter2020GoldenCouponActiveNoticeView& view() const { return _view; }
+
+ protected:
+  void AfterPurchase() override { OnCloseClick(); }
 
  private:
-  Easter2020GoldenCouponActiveNoticeView _view;
-  int listener_ = 0;
   bool closing_ = false;
 };
 

@@ -68,8 +68,8 @@ void Halloween2020MainUIController::Bind() {
   OnTap(_view.GoldPassGroup.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
   OnTap(_view.BuyButton.Get(), [](auto& w) { w.OnGoldenTicketClick(false); });
   OnTap(_view.PurchasedButton.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
-  OnTap(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
-  OnTap(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
+  OnTap(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleTap(); });
+  OnTap(_view.InformationButton.Get(), [](auto& w) { w.OnHelpTap(); });
 
   m_bottomCanvas = LinkTrackAndBottomBar(_view);
   if (engine::GameObject* schedule = _view.ScheduleGroup.Get())
@@ -118,31 +118,13 @@ void Halloween2020MainUIController::OnCloseClick() {
 }
 
 void Halloween2020MainUIController::OnGoldenTicketClick(bool withClose) {
-  if (!withClose) {
-    Halloween2020BuyController::Open();
-    return;
-  }
-  engine::Ref<Halloween2020MainUIController> self = this;
-  Halloween2020BuyController::Open([self] {
-    if (self) self->TryPlayBundleUnlockStageAnimations();
-  });
-  CloseLevelUpBuy();
+  if (withClose) OnTicketTap();
+  else Halloween2020BuyController::Open();
 }
 
-void Halloween2020MainUIController::OnHelpClick() {
-  engine::Ref<Halloween2020MainUIController> self = this;
-  OpenHelpThen([self] {
-    if (self) self->TryPlayBundleUnlockStageAnimations();
-  });
-  CloseLevelUpBuy();
-}
-
-void Halloween2020MainUIController::OnLevelBundleClick() {
-  engine::Ref<Halloween2020MainUIController> self = this;
+void Halloween2020MainUIController::ToggleLevelUpBuyThen(std::function<void()> next) {
   engine::GameObject* arrow = _view.ArrowGroup ? _view.ArrowGroup->gameObject() : nullptr;
-  Halloween2020LevelUpBuyController::ShowHide(arrow, true, [self] {
-    if (self) self->TryPlayBundleUnlockStageAnimations();
-  });
+  Halloween2020LevelUpBuyController::ShowHide(arrow, true, std::move(next));
 }
 
 void Halloween2020MainUIController::OpenEndNotice() {

@@ -112,9 +112,9 @@ class Halloween2020MainUIController
   static void OpenEndNotice();
   void Bind();
   void OnCloseClick();
+  // `withClose`: the bundle's stage animations play as the ticket window
+  // closes, and the level-up buy closes.
   void OnGoldenTicketClick(bool withClose);
-  void OnHelpClick();
-  void OnLevelBundleClick();
   void CloseLevelUpBuy();
   // ---- the shared window's hooks ----
   void BeforeOpening();
@@ -123,6 +123,7 @@ class Halloween2020MainUIController
   bool OpenLevelUpBuyThen(std::function<void()> next);
   bool OpenHelpThen(std::function<void()> next);
   static bool OpenGoldenTicketThen(std::function<void()> next);
+  void ToggleLevelUpBuyThen(std::function<void()> next);
   // ---- the shared sequences' hooks ----
   static void SendGuide(int step);
   // The ticket's owned state, then the golden button group's appear clip.

@@ -1,6 +1,6 @@
 #pragma once
-// The steps of SeasonalGoldenTicketWindow; the edition's source includes this
-// and instantiates the template once.
+// The steps of SeasonalGoldenTicketWindow and of the track hubs' ticket; the
+// edition's source includes this (and instantiates the window once when it can).
 #include <string>
 
 #include "activity/easter2020/Easter2020UiCommon.h"
@@ -13,33 +13,49 @@
 
 namespace Corvane {
 
-template <class WindowBase, class Model, class Bi, class View>
-std::string SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View>::PriceText() {
+// ---- the track hubs' ticket ----------------------------------------------------------------------
+
+template <class Model>
+std::string SeasonalTrackTicket<Model>::PriceText() {
   auto row = Model::Instance()->config().activity;
   const int configured = row ? row->goldenTicketShopItem() : 0;
   return leveleventui::GoldenTicketPrice(Model::Instance()->goldenTicket().get(), row ? &configured : nullptr);
 }
 
-template <class WindowBase, class Model, class Bi, class View>
-void SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View>::OnBuyClick() {
-  AudioManager::PlaySound("sfx_button_s");
+template <class Model>
+bool SeasonalTrackTicket<Model>::Owned() {
+  return Model::Instance()->goldenTicketActived();
+}
+
+template <class Model>
+void SeasonalTrackTicket<Model>::Buy() {
   Model::Instance()->BuyGoldenTicket();
 }
 
-template <class WindowBase, class Model, class Bi, class View>
-void SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View>::BindTicket(engine::GameObject* buy,
-                                                                         engine::GameObject* owned,
-                                                                         engine::Text* price) {
-  m_normal = buy;
-  m_purchased = owned;
-  easter2020ui::SetText(price, PriceText());
+// ---- the window ---------------------------------------------------------------------------------
+
+#define SEASONAL_TICKET_WINDOW template <class WindowBase, class Model, class Bi, class View, class Ticket>
+#define SEASONAL_TICKET_WINDOW_T SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View, Ticket>
+
+SEASONAL_TICKET_WINDOW std::string SEASONAL_TICKET_WINDOW_T::PriceText() { return Ticket::PriceText(); }
+
+SEASONAL_TICKET_WINDOW void SEASONAL_TICKET_WINDOW_T::OnBuyClick() {
+  if (!Ticket::CanBuy()) return;
+  AudioManager::PlaySound("sfx_button_s");
+  Ticket::Buy();
 }
 
-template <class WindowBase, class Model, class Bi, class View>
-void SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View>::OpenTicket() {
+SEASONAL_TICKET_WINDOW void SEASONAL_TICKET_WINDOW_T::BindTicket(engine::GameObject* buy, engine::GameObject* owned,
+                                                                 engine::Text* price) {
+  m_normal = buy;
+  m_purchased = owned;
+  if (price) easter2020ui::SetText(price, PriceText());
+}
+
+SEASONAL_TICKET_WINDOW void SEASONAL_TICKET_WINDOW_T::OpenTicket() {
   if (!listener_) {
     engine::Ref<SeasonalGoldenTicketWindow> self(this);
-    this->AddListener(Model::EVENT_BUY_GOLDEN_TICKET, EventListener([self](BaseEvent&) {
+    this->AddListener(Ticket::PurchasedEvent(), EventListener([self](BaseEvent&) {
                         if (self) self->Purchased();
                       }));
   }
@@ -47,39 +63,37 @@ void SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View>::OpenTicket() {
   Bi::ClickBuyGoldenTicket();
 }
 
-template <class WindowBase, class Model, class Bi, class View>
-void SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View>::ListenUntilDestroyed() {
+SEASONAL_TICKET_WINDOW void SEASONAL_TICKET_WINDOW_T::ListenUntilDestroyed() {
   if (listener_) return;
   engine::Ref<SeasonalGoldenTicketWindow> self(this);
-  listener_ = EventDispatcher::Instance()->AddEventListener(Model::EVENT_BUY_GOLDEN_TICKET, [self](BaseEvent&) {
+  listener_ = EventDispatcher::Instance()->AddEventListener(Ticket::PurchasedEvent(), [self](BaseEvent&) {
     if (self) self->Purchased();
   });
 }
 
-template <class WindowBase, class Model, class Bi, class View>
-void SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View>::StopListening() {
+SEASONAL_TICKET_WINDOW void SEASONAL_TICKET_WINDOW_T::StopListening() {
   if (listener_ && EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveEventListener(Model::EVENT_BUY_GOLDEN_TICKET, *listener_);
+    EventDispatcher::Instance()->RemoveEventListener(Ticket::PurchasedEvent(), *listener_);
   listener_.reset();
 }
 
-template <class WindowBase, class Model, class Bi, class View>
-void SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View>::OnDestroy() {
+SEASONAL_TICKET_WINDOW void SEASONAL_TICKET_WINDOW_T::OnDestroy() {
   StopListening();
   WindowBase::OnDestroy();
 }
 
-template <class WindowBase, class Model, class Bi, class View>
-void SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View>::ShowTicketState() {
-  const bool owned = Model::Instance()->goldenTicketActived();
+SEASONAL_TICKET_WINDOW void SEASONAL_TICKET_WINDOW_T::ShowTicketState() {
+  const bool owned = Ticket::Owned();
   easter2020ui::SetActive(m_normal.Get(), !owned);
   easter2020ui::SetActive(m_purchased.Get(), owned);
 }
 
-template <class WindowBase, class Model, class Bi, class View>
-void SeasonalGoldenTicketWindow<WindowBase, Model, Bi, View>::Purchased() {
-  ShowTicketState();
+SEASONAL_TICKET_WINDOW void SEASONAL_TICKET_WINDOW_T::Purchased() {
+  if (Ticket::kShowsStateOnPurchase) ShowTicketState();
   AfterPurchase();
 }
+
+#undef SEASONAL_TICKET_WINDOW
+#undef SEASONAL_TICKET_WINDOW_T
 
 }  // namespace Corvane

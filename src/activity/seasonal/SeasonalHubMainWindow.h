@@ -12,8 +12,10 @@
 // The edition's differences are one `SeasonalHubMainEdition` value (`kMain`,
 // designated initializers) and small hooks it may hide (below, "hooks");
 // it names `Bi` (ShowMain, ClickPlay), `StartWindow` (Open(bool, onClose)),
-// `OpenEndNotice()`, `SendGuide(step)`, `PlayGoldenAppear()` and supplies
-// `Bind()` (it befriends this base) and its own taps. The steps sit in
+// `OpenEndNotice()`, `SendGuide(step)`, `PlayGoldenAppear()`,
+// `CloseLevelUpBuy()`, `ToggleLevelUpBuyThen(next)` and supplies `Bind()`
+// (it befriends this base), which wires the taps: the shared pop-up taps
+// below and its own. The steps sit in
 // SeasonalHubMainWindowSteps.h, which the edition's window source includes
 // and instantiates once. Main thread only.
 #include <functional>
@@ -155,6 +157,23 @@ class SeasonalHubMainWindow : public UIActivityWindow<Model, Config, Self>, publ
   bool OpenLevelUpBuyThen(std::function<void()>) { return false; }
   bool OpenHelpThen(std::function<void()>) { return false; }
   static bool OpenGoldenTicketThen(std::function<void()>) { return false; }
+
+  // The tap's pop-up opened with `next` to run as it closes (the guides' own
+  // openers by default; an edition hides these to open them its own way).
+  void OpenHelpFromTap(std::function<void()> next) { Me().OpenHelpThen(std::move(next)); }
+  void OpenTicketFromTap(std::function<void()> next) { Self::OpenGoldenTicketThen(std::move(next)); }
+  // After the help tap's pop-up opened and the level-up buy closed.
+  void AfterHelpTap() {}
+
+  // ---- the taps that open a pop-up ----
+  // Each pop-up, as it closes, plays the bundle's stage animations
+  // (`StagesAfterPopup`). Help and the golden ticket then close the level-up
+  // buy; the level bundle toggles it.
+  void OnHelpTap();
+  void OnLevelBundleTap();
+  void OnTicketTap();
+  // TryPlayBundleUnlockStageAnimations, unless the window is gone by then.
+  std::function<void()> StagesAfterPopup();
 
   // ---- what the shared sequences call ----
   void OnSequenceStart(bool golden);

@@ -305,6 +305,28 @@ SEASONAL_HUB_MAIN void SEASONAL_HUB_MAIN_T::OnSequenceEnd(bool golden) {
   Prepared();
 }
 
+// ---- the taps that open a pop-up ---------------------------------------------------------------
+
+SEASONAL_HUB_MAIN std::function<void()> SEASONAL_HUB_MAIN_T::StagesAfterPopup() {
+  engine::Ref<Self> self(&Me());
+  return [self] {
+    if (self) self->TryPlayBundleUnlockStageAnimations();
+  };
+}
+
+SEASONAL_HUB_MAIN void SEASONAL_HUB_MAIN_T::OnHelpTap() {
+  Me().OpenHelpFromTap(StagesAfterPopup());
+  Me().CloseLevelUpBuy();
+  Me().AfterHelpTap();
+}
+
+SEASONAL_HUB_MAIN void SEASONAL_HUB_MAIN_T::OnLevelBundleTap() { Me().ToggleLevelUpBuyThen(StagesAfterPopup()); }
+
+SEASONAL_HUB_MAIN void SEASONAL_HUB_MAIN_T::OnTicketTap() {
+  Me().OpenTicketFromTap(StagesAfterPopup());
+  Me().CloseLevelUpBuy();
+}
+
 // ---- the guide chain ----------------------------------------------------------------------------
 
 SEASONAL_HUB_MAIN void SEASONAL_HUB_MAIN_T::TryStartGuide() {

@@ -241,7 +241,13 @@ TEST_F(Easter2020RewardWindowsTest, BuyingOfflineShowsTheOfflineMessageAndADeliv
   EXPECT_FALSE(Record().GoldenCouponState());
   offline->CloseWindowWithinUIMgr(true, false);
 
+  // Delivered: it closes with the face it opened with, never turning to the active badge.
+  Record().GoldenCouponState = true;
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<BuyGoldenCouponRefreshUIEvent>());
+  Step();
+  ASSERT_TRUE(IsOpen("Easter2020GoldenCouponActiveNotice")) << "still tweening out";
+  EXPECT_TRUE(Shown(notice->view().CostButton));
+  EXPECT_FALSE(Shown(notice->view().AlreadyActivatedButton));
   Seconds(1);
   EXPECT_FALSE(IsOpen("Easter2020GoldenCouponActiveNotice")) << "a delivered coupon closes the notice";
   // Closed: the listener is gone with it.
