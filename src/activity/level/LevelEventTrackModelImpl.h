@@ -397,9 +397,7 @@ void LevelEventTrackModel<Model, Traits>::ResetLuckyDays(bool valid) {
 
 template <class Model, class Traits>
 int LevelEventTrackModel<Model, Traits>::luckyDaysRewardRate() const {
-  const auto& row = self().config().activity;
-  const int rate = row ? row->luckyDaysRewardsRate() : 1;
-  return rate < 2 ? 1 : rate;
+  return LuckyDaysRate(self().config().activity);
 }
 
 template <class Model, class Traits>
@@ -420,9 +418,7 @@ void LevelEventTrackModel<Model, Traits>::UpdateLuckyDaysState() {
 
 template <class Model, class Traits>
 std::string LevelEventTrackModel<Model, Traits>::GetLuckyDaysLastTimeString() const {
-  if (!luckyDaysActived_) return CommonUtils::FormatLongToTimeStr(0);
-  return CommonUtils::FormatLongToTimeStr(
-      static_cast<int64_t>(std::min(self().GetStateLastTime(), luckyDaysLastTime_)));
+  return LuckyDaysLeftText(luckyDaysActived_, self().GetStateLastTime(), luckyDaysLastTime_);
 }
 
 template <class Model, class Traits>
