@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/level/ActivityLevelConfig.h"
+#include "activity/seasonal/SeasonalAlbumHubModelSteps.h"
 #include "activity/seasonal/SeasonalHubModel.h"
 #include "activity/seasonal/SeasonalHubModelHelperSteps.h"
 #include "app/ObjectPoolManager.h"
@@ -22,7 +22,6 @@
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/CommonUtilsRewards.h"
-#include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -97,6 +96,7 @@ void SetPendingCoupons(const std::vector<int>& ids) {
 }  // namespace
 
 template class SeasonalHubModelHelper<Easter2020ActivityModel, Easter2020ActivityBI, 41001>;
+template class SeasonalAlbumHubModel<Easter2020ActivityModel, Easter2020AlbumTraits>;
 
 Easter2020Windows& Easter2020Windows::Instance() {
   static Easter2020Windows windows;
@@ -172,16 +172,6 @@ std::shared_ptr<StorageCookEaster2020Activity> Easter2020ActivityModelHelper::Ge
   return r;
 }
 
-bool Easter2020ActivityModel::AllStagesClaimed() {
-  auto r = GetStorage();
-  return r && r->ClaimedFinalReward();
-}
-
-int Easter2020ActivityModel::Bell() {
-  auto r = GetStorage();
-  return r ? r->Bell() : 0;
-}
-
 bool Easter2020ActivityModel::IsMultiSnowStarted() {
   if (!IsActivityOpened()) return false;
   const uint64_t now = Now();
@@ -190,37 +180,6 @@ bool Easter2020ActivityModel::IsMultiSnowStarted() {
   // Seconds to ms without overflow: a start further than the clock can reach never comes.
   if (open > std::numeric_limits<uint64_t>::max() / 1000) return false;
   return now - StartTime > open * 1000;
-}
-
-void Easter2020ActivityModel::ChangeBell(int score, const RMBI::ItemChangeReasonArgs& reason) {
-  auto r = GetStorage();
-  if (!r) return;
-  const int before = r->Bell();
-  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_TOKEN, score, static_cast<uint64_t>(std::max(0, before)), reason,
-                            "Easter");
-  const int64_t after = static_cast<int64_t>(before) + score;
-  r->Bell = static_cast<int32_t>(
-      std::clamp<int64_t>(after, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-int Easter2020ActivityModel::GetDiamond(int snow) const {
-  auto cfg = EventConfig();
-  if (!cfg || snow <= 0) return 0;
-  const float value = std::ceil(static_cast<float>(snow) * cfg->ExchangeRate());
-  if (!std::isfinite(value) || value <= 0.0f) return 0;
-  if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  return static_cast<int>(value);
-}
-
-// ---- album -------------------------------------------------------------------------------------
-
-std::shared_ptr<GalleryActivityModel> Easter2020ActivityModel::GetGalleryActivityModel() const {
-  return GalleryActivityModelManager::Instance()->FindModel(kTypeName);
-}
-
-int Easter2020ActivityModel::MyCardsCount() const {
-  auto album = GetGalleryActivityModel();
-  return album ? GalleryActivityModelManager::Instance()->MyCardsCount(album.get()) : 0;
 }
 
 // ---- levels ------------------------------------------------------------------------------------
@@ -267,56 +226,6 @@ void Easter2020ActivityModel::SaveResult(LevelCollection& lc) {
   ChangeBell(score, Easter2020ActivityBI::PassLevelItemChangeReason(lc.ActivityLevelId));
   if (auto r = GetStorage()) r->LevelResult.Set(std::to_string(lc.ActivityLevelId), true);
   if (!(IsActivityOpened() && !IsActivityInReward())) AvatarConfig::ClearCollectionAvatarNames(kTypeName);
-}
-
-// ---- stages ------------------------------------------------------------------------------------
-
-bool Easter2020ActivityModel::IsStageClaimed(int stageId) {
-  auto r = GetStorage();
-  bool claimed = false;
-  return r && r->ClaimedStage.TryGetValue(stageId, claimed) && claimed;
-}
-
-bool Easter2020ActivityModel::CanStageBeClaimed(int stageId) {
-  for (const auto& row : Config().Stages())
-    if (row && row->Id() == stageId) return !IsStageClaimed(stageId) && MyCardsCount() >= row->NeedCard();
-  return false;
-}
-
-bool Easter2020ActivityModel::ClaimStage(int stageId) {
-  if (!CanStageBeClaimed(stageId)) return false;
-  auto r = GetStorage();
-  std::shared_ptr<ActivityStage> stage;
-  for (const auto& row : Config().Stages())
-    if (row && row->Id() == stageId) {
-      stage = row;
-      break;
-    }
-  if (!r || !stage) return false;
-  const auto& types = stage->RewardType();
-  const auto& counts = stage->RewardCount();
-  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
-    auto def = RewardRow(types[i]);
-    // A negative amount is a broken row: it would take, not pay.
-    if (!def || counts[i] < 0) continue;
-    auto reason = ClaimReason(std::to_string(stageId));
-    if (def->Type() == static_cast<int>(Config::RewardType::Gem))
-      DiamondModel::Instance()->AddDiamond(counts[i], reason, GetWay::Free, false);
-    else
-      CommonUtils::AddRewardById(types[i], static_cast<uint32_t>(counts[i]), reason);
-  }
-  if (stage->RewardCard() >= 0) GalleryActivityModelManager::Instance()->SaveCard(stage->RewardCard(), true);
-  r->ClaimedStage.Set(stageId, true);
-  const auto& stages = Config().Stages();
-  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) r->ClaimedFinalReward = true;
-  return true;
-}
-
-void Easter2020ActivityModel::AfterClaimStage(int stageId) {
-  const auto& stages = Config().Stages();
-  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) Easter2020ActivityModelHelper::OnSnowCompleted();
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
-      static_cast<CorvaneKit::Storage::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
 }
 
 // ---- eggs --------------------------------------------------------------------------------------
@@ -504,16 +413,6 @@ bool Easter2020ActivityModel::CheckActivityNoticePop() {
 }
 
 #ifndef NDEBUG
-void Easter2020ActivityModel::DEBUG_GetAllCard() {
-  for (const auto& card : Config().Cards())
-    if (card && card->CardID() >= 20001) GalleryActivityModelManager::Instance()->SaveCard(card->CardID(), false);
-}
-
-void Easter2020ActivityModel::DEBUG_GetAllStateBox() {
-  for (const auto& stage : Config().Stages())
-    if (stage && stage->ActivityConfigId() == 1) ClaimStage(stage->Id());
-}
-
 void Easter2020ActivityModel::DEBUG_PassAllLevel() {
   auto r = GetStorage();
   if (!r) return;
@@ -521,11 +420,6 @@ void Easter2020ActivityModel::DEBUG_PassAllLevel() {
   for (int i = 1; i <= GetMaxLevelCount(); ++i) r->LevelResult.Set(std::to_string(i), true);
 }
 
-void Easter2020ActivityModel::DEBUG_FinishAll() {
-  DEBUG_GetAllCard();
-  DEBUG_GetAllStateBox();
-  DEBUG_PassAllLevel();
-}
 #endif
 
 // ---- helper ------------------------------------------------------------------------------------

@@ -21,8 +21,8 @@
 #include "activity/ActivityModelInterface.h"
 #include "activity/easter2020/Easter2020ActivityConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
+#include "activity/seasonal/SeasonalAlbumHubModel.h"
 #include "activity/seasonal/SeasonalHubModelHelper.h"
-#include "analytics/RMBI.h"
 #include "app/BaseEvent.h"
 #include "engine/Fwd.h"
 #include "gallery/GalleryEvents.h"
@@ -39,8 +39,8 @@ class ShopConfig;
 namespace Corvane {
 
 class Easter2020ActivityBI;
+class Easter2020ActivityModelHelper;
 class Easter2020ButtonController;
-class GalleryActivityModel;
 
 // The windows the model opens; each unset member logs one warning when used.
 struct Easter2020Windows {
@@ -58,8 +58,22 @@ struct Easter2020Windows {
 // A card's golden reward was paid: the bus event carries the card's album row.
 inline constexpr const char* kGoldenRewardEvent = "GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI";
 
+// What the shared album block takes of this event: the stages of its own
+// sheets, the "Easter" token tag, and a stage reward of count 0 still paid.
+struct Easter2020AlbumTraits {
+  using Helper = Easter2020ActivityModelHelper;
+  static constexpr const char* kBellTag = "Easter";
+  static constexpr bool kPayZeroCounts = true;
+  template <class M>
+  static decltype(auto) AlbumSheets(const M& model) {
+    return model.Config();
+  }
+};
+
+// The bells, album and stages are SeasonalAlbumHubModel's.
 class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020ActivityModel>,
-                                public ActivityModelInterface {
+                                public ActivityModelInterface,
+                                public SeasonalAlbumHubModel<Easter2020ActivityModel, Easter2020AlbumTraits> {
  public:
   using GoldenRewardEvent = GalleryGetNewCardEvent<std::shared_ptr<Config::GalleryActivityCardConfig>>;
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_EASTER";
@@ -87,29 +101,14 @@ class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020Activit
 
   // ---- save record and bells ----
   std::shared_ptr<CorvaneKit::Storage::StorageCookEaster2020Activity> GetStorage();
-  bool AllStagesClaimed();
-  int Bell();
   bool IsMultiSnowStarted();
   int GetMultiSnow() const { return Config().GetMultiSnow(); }
-  void ChangeBell(int score, const RMBI::ItemChangeReasonArgs& reason);
-  // Diamonds for `snow` missing bells: ceil(snow x ExchangeRate) in 32-bit float; 0 without an event row.
-  int GetDiamond(int snow) const;
-
-  // ---- album ----
-  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
-  int MyCardsCount() const;
 
   // ---- levels ----
   std::shared_ptr<ActivityLevelConfig> GetLevel();
   int GetLevelCompletedCount();
   bool AllLevelsCompleted();
   int GetMaxLevelCount();
-
-  // ---- stages ----
-  bool IsStageClaimed(int stageId);
-  bool CanStageBeClaimed(int stageId);
-  bool ClaimStage(int stageId);
-  void AfterClaimStage(int stageId);
 
   // ---- eggs ----
   std::shared_ptr<Easter2020LevelPassBonusConfig> GetLevelPassBonusConfig(int configId) const;
@@ -154,9 +153,6 @@ class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020Activit
   void UpdateRemind() {}
 
 #ifndef NDEBUG
-  void DEBUG_FinishAll();
-  void DEBUG_GetAllCard();
-  void DEBUG_GetAllStateBox();
   void DEBUG_PassAllLevel();
 #endif
 

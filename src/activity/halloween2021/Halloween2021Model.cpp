@@ -330,13 +330,13 @@ bool Halloween2021Model::NeedPlayDoublePropUnlockAnimation() {
 }
 
 int Halloween2021Model::luckyDaysRewardRate() const {
-  auto row = ConfigManager().actConfig();
-  const int rate = row ? row->luckyDaysRewardsRate() : 1;
-  return rate < 2 ? 1 : rate;
+  return LuckyDaysRate(ConfigManager().actConfig());
 }
 
+// The time left is 0 whenever no period is active (UpdateLuckyDays), so the
+// shared text's "none while inactive" reads the same.
 std::string Halloween2021Model::GetLuckyDaysLastTimeString() const {
-  return CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(std::min(GetStateLastTime(), luckyDaysLastTime_)));
+  return LuckyDaysLeftText(luckyDaysActived_, GetStateLastTime(), luckyDaysLastTime_);
 }
 
 bool Halloween2021Model::UpdateLuckyDaysState() {

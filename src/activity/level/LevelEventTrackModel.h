@@ -14,13 +14,16 @@
 //   kPendingKey, kBellTag, kWindowNote, kNoticeNote, kGuideFirst, kGuideLast
 //   kFailLogTransactionOnly (optional, true: a failed ticket purchase logs
 //   only its transaction id, without the shop item id)
-// The definitions sit in LevelEventTrackModelImpl.h, instantiated once in the
-// event model's own source. Main thread only.
+// The tokens, album and stages are SeasonalAlbumHubModel's, over Sheets()
+// (LevelEventTrackAlbumTraits). The definitions sit in
+// LevelEventTrackModelImpl.h, instantiated once in the event model's own
+// source; the album block's (SeasonalAlbumHubModelSteps.h) once beside it.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "analytics/RMBI.h"
+#include "activity/seasonal/SeasonalAlbumHubModel.h"
 
 namespace Corvane::Config {
 class CopyConfig;
@@ -30,11 +33,24 @@ class ShopConfig;
 namespace Corvane {
 
 class ActivityLevelConfig;
-class GalleryActivityModel;
 class LevelConfig;
 
+// The album block of a track event: its stages and cards are the event
+// sheets' (Sheets()), its token tag the event's, and a stage reward of count
+// 0 pays nothing.
+template <class Traits>
+struct LevelEventTrackAlbumTraits {
+  using Helper = typename Traits::Helper;
+  static constexpr const char* kBellTag = Traits::kBellTag;
+  static constexpr bool kPayZeroCounts = false;
+  template <class M>
+  static decltype(auto) AlbumSheets(const M& model) {
+    return model.Sheets();
+  }
+};
+
 template <class Model, class Traits>
-class LevelEventTrackModel {
+class LevelEventTrackModel : public SeasonalAlbumHubModel<Model, LevelEventTrackAlbumTraits<Traits>> {
  public:
   using Bundle = typename Traits::Bundle;
 
@@ -83,20 +99,8 @@ class LevelEventTrackModel {
   bool OnBuyLevelBundle(const Config::ShopConfig& shopItem, const std::string& transactionId);
   static int GetBundleRewardCount(const Bundle* bundle);
   bool tokenStoreOpened();
-  int GetDiamond(int tokens) const;
   // Grants the purchases that waited for a running event.
   void ApplyPendingPurchases();
-
-  // ---- tokens and album ----
-  void ChangeBell(int amount, const RMBI::ItemChangeReasonArgs& reason);
-  int Bell();
-  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
-  int MyCardsCount() const;
-  bool IsStageClaimed(int stageId);
-  bool CanStageBeClaimed(int stageId);
-  bool ClaimStage(int stageId);
-  void AfterClaimStage(int stageId);
-  bool AllStagesClaimed();
 
   // ---- lucky periods and notices ----
   bool luckyDaysActived() const { return luckyDaysActived_; }
@@ -110,10 +114,7 @@ class LevelEventTrackModel {
   bool IsWindowOpenedToday(int kind);
 
 #ifndef NDEBUG
-  void DEBUG_GetAllCard();
-  void DEBUG_GetAllStateBox();
   void DEBUG_PassAllLevel() {}
-  void DEBUG_FinishAll();
 #endif
 
  protected:

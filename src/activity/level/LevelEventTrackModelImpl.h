@@ -4,31 +4,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
 
-#include "activity/album/GalleryActivityModel.h"
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModel.h"
 #include "activity/level/LuckyDaysState.h"
 #include "activity/seasonal/SeasonalTrackHubModelReplay.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
-#include "app/GameEvents.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/MapConfig.h"
-#include "economy/CommonUtilsRewards.h"
 #include "economy/CommonUtilsUpgrade.h"
-#include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Seam.h"
-#include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 
@@ -364,18 +358,6 @@ bool LevelEventTrackModel<Model, Traits>::tokenStoreOpened() {
 }
 
 template <class Model, class Traits>
-int LevelEventTrackModel<Model, Traits>::GetDiamond(int tokens) const {
-  auto cfg = self().EventConfig();
-  if (!cfg || tokens <= 0) return 0;
-  // The rate is a single-precision number: the product is taken in single
-  // precision too, so 10 tokens at 0.1 cost 1 diamond, not 2.
-  const float value = std::ceil(static_cast<float>(tokens) * cfg->ExchangeRate());
-  if (!std::isfinite(value) || value <= 0) return 0;
-  return value >= static_cast<float>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                       : static_cast<int>(value);
-}
-
-template <class Model, class Traits>
 void LevelEventTrackModel<Model, Traits>::ApplyPendingPurchases() {
   const auto& pending = LevelEventTrackDetail::Pending<Traits>();
   auto items = pending.List();
@@ -403,94 +385,6 @@ void LevelEventTrackModel<Model, Traits>::ApplyPendingPurchases() {
   pending.Set(left);
 }
 
-// ---- tokens and album ------------------------------------------------------------------------
-
-template <class Model, class Traits>
-void LevelEventTrackModel<Model, Traits>::ChangeBell(int amount, const RMBI::ItemChangeReasonArgs& reason) {
-  auto r = self().GetStorage();
-  if (!r) return;
-  const int before = r->Bell();
-  RMBI::SendItemChangeEvent(CorvaneKit::Network::API::Protocol::BiEventRM9::ITEM_EVENT_TOKEN, amount,
-                            static_cast<uint64_t>(std::max(0, before)), reason, Traits::kBellTag);
-  r->Bell = LevelEventRules::Clamp32(static_cast<int64_t>(before) + amount);
-}
-
-template <class Model, class Traits>
-int LevelEventTrackModel<Model, Traits>::Bell() {
-  auto r = self().GetStorage();
-  return r ? r->Bell() : 0;
-}
-
-template <class Model, class Traits>
-std::shared_ptr<GalleryActivityModel> LevelEventTrackModel<Model, Traits>::GetGalleryActivityModel() const {
-  return GalleryActivityModelManager::Instance()->FindModel(Model::kTypeName);
-}
-
-template <class Model, class Traits>
-int LevelEventTrackModel<Model, Traits>::MyCardsCount() const {
-  auto album = GetGalleryActivityModel();
-  return album ? GalleryActivityModelManager::Instance()->MyCardsCount(album.get()) : 0;
-}
-
-template <class Model, class Traits>
-bool LevelEventTrackModel<Model, Traits>::IsStageClaimed(int stageId) {
-  auto r = self().GetStorage();
-  bool claimed = false;
-  return r && r->ClaimedStage.TryGetValue(stageId, claimed) && claimed;
-}
-
-template <class Model, class Traits>
-bool LevelEventTrackModel<Model, Traits>::CanStageBeClaimed(int stageId) {
-  for (const auto& row : self().Sheets().Stages())
-    if (row && row->Id() == stageId) return !IsStageClaimed(stageId) && MyCardsCount() >= row->NeedCard();
-  return false;
-}
-
-template <class Model, class Traits>
-bool LevelEventTrackModel<Model, Traits>::ClaimStage(int stageId) {
-  if (!CanStageBeClaimed(stageId)) return false;
-  auto r = self().GetStorage();
-  std::shared_ptr<ActivityStage> stage;
-  for (const auto& row : self().Sheets().Stages())
-    if (row && row->Id() == stageId) {
-      stage = row;
-      break;
-    }
-  if (!r || !stage) return false;
-  RMBI::ItemChangeReasonArgs reason(
-      CorvaneKit::Network::API::Protocol::BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
-  reason.data1 = std::to_string(stageId);
-  const auto& types = stage->RewardType();
-  const auto& counts = stage->RewardCount();
-  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
-    auto def = GameConfigManager::Instance()->GetRewardConfig(types[i]);
-    if (!def || counts[i] <= 0) continue;
-    if (def->Type() == static_cast<int>(Config::RewardType::Gem))
-      DiamondModel::Instance()->AddDiamond(counts[i], reason, GetWay::Free, false);
-    else
-      CommonUtils::AddRewardById(types[i], static_cast<uint32_t>(counts[i]), reason);
-  }
-  if (stage->RewardCard() >= 0) GalleryActivityModelManager::Instance()->SaveCard(stage->RewardCard(), true);
-  r->ClaimedStage.Set(stageId, true);
-  const auto& stages = self().Sheets().Stages();
-  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) r->ClaimedFinalReward = true;
-  return true;
-}
-
-template <class Model, class Traits>
-void LevelEventTrackModel<Model, Traits>::AfterClaimStage(int stageId) {
-  const auto& stages = self().Sheets().Stages();
-  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) Traits::Helper::OnSnowCompleted();
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
-      static_cast<CorvaneKit::Storage::EActivityType>(static_cast<int32_t>(self().ActivityType)), stageId));
-}
-
-template <class Model, class Traits>
-bool LevelEventTrackModel<Model, Traits>::AllStagesClaimed() {
-  auto r = self().GetStorage();
-  return r && r->ClaimedFinalReward();
-}
-
 // ---- lucky periods and notices ---------------------------------------------------------------
 
 template <class Model, class Traits>
@@ -503,9 +397,7 @@ void LevelEventTrackModel<Model, Traits>::ResetLuckyDays(bool valid) {
 
 template <class Model, class Traits>
 int LevelEventTrackModel<Model, Traits>::luckyDaysRewardRate() const {
-  const auto& row = self().config().activity;
-  const int rate = row ? row->luckyDaysRewardsRate() : 1;
-  return rate < 2 ? 1 : rate;
+  return LuckyDaysRate(self().config().activity);
 }
 
 template <class Model, class Traits>
@@ -526,9 +418,7 @@ void LevelEventTrackModel<Model, Traits>::UpdateLuckyDaysState() {
 
 template <class Model, class Traits>
 std::string LevelEventTrackModel<Model, Traits>::GetLuckyDaysLastTimeString() const {
-  if (!luckyDaysActived_) return CommonUtils::FormatLongToTimeStr(0);
-  return CommonUtils::FormatLongToTimeStr(
-      static_cast<int64_t>(std::min(self().GetStateLastTime(), luckyDaysLastTime_)));
+  return LuckyDaysLeftText(luckyDaysActived_, self().GetStateLastTime(), luckyDaysLastTime_);
 }
 
 template <class Model, class Traits>
@@ -562,26 +452,5 @@ bool LevelEventTrackModel<Model, Traits>::IsWindowOpenedToday(int kind) {
   self().LogWarning(std::string(Model::kFolder) + ": notice {0} last opened at {1}, now {2}", kind, last, now);
   return CommonUtils::IsSameDay(last, now);
 }
-
-#ifndef NDEBUG
-template <class Model, class Traits>
-void LevelEventTrackModel<Model, Traits>::DEBUG_GetAllCard() {
-  for (const auto& card : self().Sheets().Cards())
-    if (card && card->CardID() >= 20001) GalleryActivityModelManager::Instance()->SaveCard(card->CardID(), false);
-}
-
-template <class Model, class Traits>
-void LevelEventTrackModel<Model, Traits>::DEBUG_GetAllStateBox() {
-  for (const auto& stage : self().Sheets().Stages())
-    if (stage && stage->ActivityConfigId() == 1) ClaimStage(stage->Id());
-}
-
-template <class Model, class Traits>
-void LevelEventTrackModel<Model, Traits>::DEBUG_FinishAll() {
-  DEBUG_GetAllCard();
-  DEBUG_GetAllStateBox();
-  DEBUG_PassAllLevel();
-}
-#endif
 
 }  // namespace Corvane

@@ -164,6 +164,27 @@ TEST_F(Easter2020ModelTest, StagesPayOutOfOrderAndTheLastOneIsTheFinalReward) {
   EXPECT_TRUE(found);
 }
 
+// Easter pays a stage reward of count 0 (an item change of 0); a negative one never.
+TEST_F(Easter2020ModelTest, AStageRewardOfCountZeroIsPaidANegativeOneIsNot) {
+  struct Case {
+    int count;
+    size_t paid;
+  } cases[] = {{0, 1}, {-5, 0}};
+  for (const Case& c : cases) {
+    Json cfg = SampleConfig();
+    cfg["stage"][1]["RewardCount"] = Json::array({c.count});
+    List(cfg, "easter-count" + std::to_string(c.count));
+    Albums().SaveCard(20001, false);
+    const size_t before = Items(BiEventRM9::ITEM_COIN).size();
+    ASSERT_TRUE(M().ClaimStage(2)) << c.count;
+    const auto coins = Items(BiEventRM9::ITEM_COIN);
+    ASSERT_EQ(coins.size(), before + c.paid) << c.count;
+    if (c.paid) {
+      EXPECT_EQ(coins.back().amount(), 0);
+    }
+  }
+}
+
 TEST_F(Easter2020ModelTest, EggsFollowTheWonLevelsAndAreClaimedInIdOrder) {
   struct Case {
     int won, cur, pre, next, left;

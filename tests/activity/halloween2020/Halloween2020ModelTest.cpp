@@ -405,6 +405,20 @@ TEST_F(Halloween2020ModelTest, StagesPayOnceWithEnoughCards) {
   EXPECT_FALSE(M().ClaimStage(1));
 }
 
+// The track hubs skip a stage reward of count 0, as a negative one.
+TEST_F(Halloween2020ModelTest, AStageRewardOfCountZeroOrLessPaysNothing) {
+  for (int count : {0, -5}) {
+    Json cfg = SampleConfig();
+    cfg["stage"][0]["RewardCount"] = Json::array({count});
+    List(cfg, "hw-count" + std::to_string(count));
+    GalleryActivityModelManager::Instance()->SaveCard(30001, false);
+    const size_t before = Items(BiEventRM9::ITEM_COIN).size();
+    ASSERT_TRUE(M().ClaimStage(1)) << count;
+    EXPECT_EQ(Items(BiEventRM9::ITEM_COIN).size(), before) << count;
+    EXPECT_TRUE(M().AllStagesClaimed()) << count;
+  }
+}
+
 TEST_F(Halloween2020ModelTest, NoticesOpenOncePerDeviceDayAndTheLuckyOneFollowsTheStartOne) {
   EXPECT_TRUE(M().TryOpenNoticeWindow());
   EXPECT_FALSE(M().TryOpenNoticeWindow());

@@ -5,6 +5,7 @@
 #include "Halloween2021Fixture.h"
 #include "support/game/QueuedAnalytics.h"
 #include "activity/halloween2021/Halloween2021Define.h"
+#include "config/CommonUtilsTime.h"
 #include "level/core/LevelCollection.h"
 #include "storage/StorageCook.h"
 
@@ -34,6 +35,9 @@ TEST_F(Halloween2021ModelTest, LuckyDaysFollowTheServerClock) {
     At(c.seconds);
     EXPECT_EQ(M().luckyDaysActived(), c.active) << c.seconds;
     EXPECT_EQ(M().luckyDaysLastTime(), c.leftMs) << c.seconds;
+    // The period ends before the event: its time left, or none while off.
+    EXPECT_EQ(M().GetLuckyDaysLastTimeString(), CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(c.leftMs)))
+        << c.seconds;
   }
   // Window 1 was found: window 0 is not looked at again until the next load.
   At(3601);
