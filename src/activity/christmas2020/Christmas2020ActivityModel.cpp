@@ -15,6 +15,7 @@
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
 #include "activity/seasonal/SeasonalHubModel.h"
+#include "activity/seasonal/SeasonalAlbumHubModelSteps.h"
 #include "activity/seasonal/SeasonalHubModelHelperSteps.h"
 #include "activity/seasonal/SeasonalTrackHubModelSteps.h"
 #include "analytics/GameBIManager.h"
@@ -86,6 +87,7 @@ seconds DayBoundary(uint64_t startMs) {
 }  // namespace
 
 template class LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
+template class SeasonalAlbumHubModel<Christmas2020ActivityModel, LevelEventTrackAlbumTraits<Christmas2020EventTraits>>;
 template class SeasonalHubModelHelper<Christmas2020ActivityModel, Christmas2020ActivityBI,
                                       Christmas2020EventTraits::kGuideFirst>;
 template class SeasonalTrackHubModel<Christmas2020ActivityModel, Christmas2020EventTraits>;

@@ -14,6 +14,7 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
 #include "activity/seasonal/SeasonalHubModel.h"
+#include "activity/seasonal/SeasonalAlbumHubModelSteps.h"
 #include "activity/seasonal/SeasonalHubModelHelperSteps.h"
 #include "activity/seasonal/SeasonalTrackHubModelSteps.h"
 #include "activity/ui/ActivityUiSupport.h"
@@ -62,6 +63,7 @@ bool Window(const F& hook, const char* name, A&&... args) {
 }  // namespace
 
 template class LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
+template class SeasonalAlbumHubModel<Halloween2020ActivityModel, LevelEventTrackAlbumTraits<Halloween2020EventTraits>>;
 template class SeasonalTrackHubModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
 template class SeasonalHubModelHelper<Halloween2020ActivityModel, Halloween2020ActivityBI,
                                       Halloween2020EventTraits::kGuideFirst>;
