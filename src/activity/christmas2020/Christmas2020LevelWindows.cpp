@@ -309,15 +309,9 @@ void Christmas2020LevelRetryController::Init(LevelCollection* lc) {
   ShowStreakHint();
 }
 
-void Christmas2020LevelRetryController::OnCloseClick() {
-  CloseWindowWithinUIMgr(true, false);
-  Christmas2020LevelWindows::Setup().LeaveToLobby(false, true);
-}
+void Christmas2020LevelRetryController::OnCloseClick() { LeaveRetry(Christmas2020LevelWindows::Setup()); }
 
-void Christmas2020LevelRetryController::OnPlayClick() {
-  if (!seasonal::EnergyOrOffer()) return;
-  seasonal::RetryInPlace(*this, level_ ? level_->ActivityLevelId : 0, PlayBoosts());
-}
+void Christmas2020LevelRetryController::OnPlayClick() { PlayRetry(level_); }
 
 // ---- completed -------------------------------------------------------------------------------
 
@@ -418,12 +412,6 @@ void Christmas2020LevelCompletedUIController::OnCloseClick() {
 
 // ---- failed ----------------------------------------------------------------------------------
 
-Christmas2020LevelFailedUIController* Christmas2020LevelFailedUIController::Open(LevelCollection* lc) {
-  auto* window = UIManager::Instance()->OpenWindow<Christmas2020LevelFailedUIController>(kLayout, UIWindowType::Normal);
-  if (window) window->Init(lc);
-  return window;
-}
-
 void Christmas2020LevelFailedUIController::PrivateAwake() {
   failedView_.FindChildren(transform(), true);
   BindView();
@@ -439,9 +427,8 @@ void Christmas2020LevelFailedUIController::PrivateAwake() {
 }
 
 void Christmas2020LevelFailedUIController::Init(LevelCollection* lc) {
-  level_ = lc;
   M().ClearConstantWins(true);
-  EventLevelFailedController::Init(Christmas2020LevelWindows::Setup(), lc);
+  SeasonalLevelFailedWindow::Init(lc);
   const int passType = lc && lc->CopyConfig ? lc->CopyConfig->LevelPassType() : 0;
   if (passType == static_cast<int>(LevelPassType::Combocoins))
     if (auto sprite = CoinModel::Instance()->GetComboCoinSprite(1))
@@ -457,13 +444,6 @@ void Christmas2020LevelFailedUIController::Init(LevelCollection* lc) {
   const bool hint = M().IsShowConstantWinsFloatingObject() && M().GetConstantWins() <= 4;
   SetActive(Go(failedView_.__DescriptionTextTextMesh), hint);
   if (hint) SetText(failedView_.__DescriptionTextTextMesh.Get(), Format("&key.UI_Christmas_2020_failed_text", 5));
-}
-
-void Christmas2020LevelFailedUIController::OnClickRetry() {
-  ReportResult(level_);
-  LevelCollection* level = level_;
-  CloseWindowWithinUIMgr(true, false);
-  Christmas2020LevelRetryController::Open(level);
 }
 
 void Christmas2020LevelFailedUIController::OnClickUpgrade() {

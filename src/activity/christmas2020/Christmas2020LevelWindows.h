@@ -165,17 +165,20 @@ class Christmas2020LevelCompletedUIController : public SeasonalLevelCompletedWin
   engine::Ref<engine::GameObject> ActivityGroup;
 };
 
-class Christmas2020LevelFailedUIController : public EventLevelFailedController {
+class Christmas2020LevelFailedUIController
+    : public SeasonalLevelFailedWindow<Christmas2020LevelFailedUIController, Christmas2020LevelWindows,
+                                       Christmas2020LevelRetryController> {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020LevelFailedUI";
-  static Christmas2020LevelFailedUIController* Open(LevelCollection* lc);
   Christmas2020LevelFailedUIController() = default;
   // A copy has no binding; it binds when it wakes.
   Christmas2020LevelFailedUIController(const Christmas2020LevelFailedUIController& other)
-      : EventLevelFailedController(other) {}
+      : SeasonalLevelFailedWindow(other) {}
   void PrivateAwake() override;
+  // The day's streak breaks first; then the shared window, world 1's combo
+  // coins, the appear clip, the shake, the streaks' win counts dropped and
+  // the streak hint.
   void Init(LevelCollection* lc);
-  void OnClickRetry();
   // Bound by no code (a layout may bind it): to the upgrade shop of the
   // level's map, the window hidden as its exit and close hide it.
   void OnClickUpgrade() override;
@@ -183,7 +186,6 @@ class Christmas2020LevelFailedUIController : public EventLevelFailedController {
 
  private:
   Christmas2020LevelFailedUIView failedView_;
-  LevelCollection* level_ = nullptr;
 };
 
 // The leave warning: the event items the level collected are lost when it is left.

@@ -73,11 +73,10 @@ Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 using seasonal::LevelTitle;
 using seasonal::ReportResult;
 
-// Closes `window` and opens the other of the failed and retry windows on the
-// same level: Easter's own by name for its setup, else the shared one.
+// Opens the other of the failed and retry windows on the same level:
+// Easter's own by name for its setup, else the shared one.
 template <class EasterWindow, class SharedWindow>
-void SwitchTo(UIWindow& window, const EventLevelWindowsSetup* setup, LevelCollection* level) {
-  window.CloseWindowWithinUIMgr(true, false);
+void OpenOther(const EventLevelWindowsSetup* setup, LevelCollection* level) {
   if (setup == &Easter2020LevelWindows::Setup()) EasterWindow::Open(level);
   else if (setup) SharedWindow::Open(*setup, level);
 }
@@ -377,7 +376,19 @@ void EventLevelFailedController::Init(const EventLevelWindowsSetup& setup, Level
 
 void EventLevelFailedController::OnClickRetry() {
   ReportResult(level_);
-  SwitchTo<Easter2020LevelRetryController, EventLevelRetryController>(*this, setup_, level_);
+  LevelCollection* level = level_;
+  const bool closesFirst = !setup_ || setup_->failedRetryClosesFirst;
+  if (!closesFirst && !RetryAllowed(level)) return;
+  // The close destroys the window only at the frame's end.
+  CloseWindowWithinUIMgr(true, false);
+  if (closesFirst && !RetryAllowed(level)) return;
+  OpenRetry(level);
+}
+
+bool EventLevelFailedController::RetryAllowed(const LevelCollection* /*lc*/) const { return true; }
+
+void EventLevelFailedController::OpenRetry(LevelCollection* level) {
+  OpenOther<Easter2020LevelRetryController, EventLevelRetryController>(setup_, level);
 }
 
 void EventLevelFailedController::OnExitBtn() {
@@ -460,13 +471,11 @@ void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelC
 std::vector<BoostTypeEnum> EventLevelRetryController::RetryBoosts() const { return PlayBoosts(); }
 
 void EventLevelRetryController::OnCloseClick() {
-  SwitchTo<Easter2020LevelFailedUIController, EventLevelFailedController>(*this, setup_, level_);
+  CloseWindowWithinUIMgr(true, false);
+  OpenOther<Easter2020LevelFailedUIController, EventLevelFailedController>(setup_, level_);
 }
 
-void EventLevelRetryController::OnPlayClick() {
-  if (!seasonal::EnergyOrOffer()) return;
-  seasonal::RetryInPlace(*this, level_ ? level_->ActivityLevelId : 0, RetryBoosts());
-}
+void EventLevelRetryController::OnPlayClick() { PlayRetry(level_); }
 
 // ---- the Easter windows by name ----------------------------------------------------------------
 
@@ -483,12 +492,6 @@ Easter2020ActivityModel* Easter2020LevelRetryController::BellActivityModel() {
 Easter2020LevelCompletedUIController* Easter2020LevelCompletedUIController::Open(LevelCollection* lc) {
   return OpenFor<Easter2020LevelCompletedUIController>(
       kLayout, lc, [lc](Easter2020LevelCompletedUIController& w) { w.Init(Easter2020LevelWindows::Setup(), lc); });
-}
-
-Easter2020LevelFailedUIController* Easter2020LevelFailedUIController::Open(LevelCollection* lc) {
-  auto* window = UIManager::Instance()->OpenWindow<Easter2020LevelFailedUIController>(kLayout, UIWindowType::Normal);
-  if (window) window->Init(Easter2020LevelWindows::Setup(), lc);
-  return window;
 }
 
 Easter2020LevelRetryController* Easter2020LevelRetryController::Open(LevelCollection* lc) {

@@ -19,6 +19,7 @@
 #include "engine/Fwd.h"
 #include "engine/ui/ButtonCalls.h"
 #include "ui/CodeGenView.h"
+#include "ui/UIManager.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -58,6 +59,10 @@ struct EventLevelWindowsSetup {
   bool failedAppear = false;
   // The failed window's exit destroys it (false: hidden until the scene goes).
   bool failedExitDestroys = true;
+  // The failed window's retry closes it before the window's RetryAllowed is
+  // asked, so a refused retry still closes it (false: a refused retry leaves
+  // it open).
+  bool failedRetryClosesFirst = true;
   // Back to the world (the interstitial step unless `interstitialAsked`, the
   // level's flags, the main window asked for, the event's loading art when
   // `eventLoading`).
@@ -145,6 +150,9 @@ class EventLevelFailedController : public UIWindow, public engine::LayoutCallTar
   // While it shakes: the retry button's scale shakes once every period.
   void Update() override;
   void Init(const EventLevelWindowsSetup& setup, LevelCollection* lc);
+  // The level's result, then the retry window on the same level, once
+  // RetryAllowed agrees; the window closes before or after that question as
+  // the set-up's `failedRetryClosesFirst` says.
   void OnClickRetry();
   void OnExitBtn();
   // As exit, keeping the loading art; the layout may bind it.
@@ -162,6 +170,11 @@ class EventLevelFailedController : public UIWindow, public engine::LayoutCallTar
  protected:
   // Binds the view once; the events' own failed windows call it from their set-up.
   void BindView();
+  // Whether a retry of `lc` opens the retry window (every level by default).
+  virtual bool RetryAllowed(const LevelCollection* lc) const;
+  // The retry window on `level`: Easter's own for its set-up, else the shared
+  // one on the set-up's layout (none without a set-up).
+  virtual void OpenRetry(LevelCollection* level);
   // The upgrade shop of the level's map, the window destroyed or hidden;
   // `window` names it in the log line when no scene state machine runs.
   void ToUpgradeShop(bool destroy, const char* window);
@@ -171,6 +184,25 @@ class EventLevelFailedController : public UIWindow, public engine::LayoutCallTar
   bool bound_ = false;
   const EventLevelWindowsSetup* setup_ = nullptr;
   LevelCollection* level_ = nullptr;
+};
+
+// A hub's own failed window over the shared one: `Self` opens on its
+// `kLayout` as a normal window, `Init(lc)` fills it on the hub's set-up
+// (`Hub::Setup()`), and retry opens the hub's `Retry` window on the same
+// level. An edition adds only its RetryAllowed and what its layout alone shows.
+template <class Self, class Hub, class Retry>
+class SeasonalLevelFailedWindow : public EventLevelFailedController {
+ public:
+  static Self* Open(LevelCollection* lc) {
+    auto* window = UIManager::Instance()->OpenWindow<Self>(Self::kLayout, UIWindowType::Normal);
+    if (window) window->Init(lc);
+    return window;
+  }
+  using EventLevelFailedController::Init;
+  void Init(LevelCollection* lc) { EventLevelFailedController::Init(Hub::Setup(), lc); }
+
+ protected:
+  void OpenRetry(LevelCollection* level) override { Retry::Open(level); }
 };
 
 // The failed level again on the start window's layout: its targets, the
@@ -219,11 +251,14 @@ class Easter2020LevelCompletedUIController : public EventLevelCompletedControlle
   static Easter2020LevelCompletedUIController* Open(LevelCollection* lc);
 };
 
-class Easter2020LevelFailedUIController : public EventLevelFailedController {
+class Easter2020LevelRetryController;
+
+class Easter2020LevelFailedUIController
+    : public SeasonalLevelFailedWindow<Easter2020LevelFailedUIController, Easter2020LevelWindows,
+                                       Easter2020LevelRetryController> {
  public:
   static constexpr const char* kLayout = "Easter2020/Easter2020LevelFailedUI";
   static Easter2020ActivityModel* BellActivityModel();
-  static Easter2020LevelFailedUIController* Open(LevelCollection* lc);
 };
 
 class Easter2020LevelRetryController : public EventLevelRetryController {

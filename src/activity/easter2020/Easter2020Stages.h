@@ -1,12 +1,14 @@
 #pragma once
-// The Easter 2020 main window's stage reward tip: the shared album stages
-// pop-up (activity/ui/AlbumStagesPanel.h) over this event's own tip layout.
+// The Easter 2020 main window's stage reward tip and its gift boxes' types:
+// the shared album stages pop-up and cell (activity/ui/AlbumStagesPanel.h)
+// over this event's own tip layout.
 // Main thread only.
 #include <string>
 
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/ui/AlbumStagesPanel.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 
@@ -35,11 +37,24 @@ struct albumstages::TipParts<Easter2020MainUITipRewardTipView> {
   static engine::GameObject* Badge(Easter2020MainUITipRewardTipView& v) { return v.MultipleState.Get(); }
 };
 
+class Easter2020MainUITipRewardController;
+
 // Easter's pictures load through the image itself, and the card is fitted by
-// its sprite's size.
+// its sprite's size. Its gift boxes are never shown again once claimed, play
+// their clips on the animator, take no tap when claimed and play the click
+// clip even without a tip; the tip comes from the resources manager.
 struct Easter2020StagesTypes {
   using Model = Easter2020ActivityModel;
+  using TipReward = Easter2020MainUITipRewardController;
   using TipRewardView = Easter2020StagesTipRewardView;
+  static constexpr const char* kTipLayout = "Easter2020MainUITipReward";
+  static constexpr albumstages::StageCellEdition kStageCell{
+      .reactivate = false,
+      .clipsOnAnimator = true,
+      .wireClaimed = false,
+      .clickWithoutTip = true,
+  };
+  static engine::GameObject* MakeTip(const std::string& path, engine::Transform* parent);
   static constexpr bool kScaleCardBySprite = true;
   static void SetRewardIcon(engine::Image* icon, const std::string& image) { icon->SetSprite("UICommon/UICommon", image); }
   template <class Album>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -82,6 +83,13 @@ using seasonal::ShowGuideLater;
 
 using seasonalhub::PlayOn;
 
+// A reached stage's gift window, while the main window is still there.
+std::function<void(int)> OpenGift(engine::Ref<Easter2020MainUIController> window) {
+  return [window](int stageId) {
+    if (window) Easter2020GiftRewardController::Open(stageId);
+  };
+}
+
 }  // namespace
 
 std::string easter2020windows::Path(const char* layout) {
@@ -101,67 +109,32 @@ Easter2020MainUIController::~Easter2020MainUIController() = default;
 
 // ---- stage gift boxes and their reward tips ----
 
-Easter2020StageCell::Easter2020StageCell(Easter2020MainUIGiftCellView& view, Easter2020MainUIController& window)
-    : view_(view), window_(window) {}
+engine::GameObject* Easter2020StagesTypes::MakeTip(const std::string& path, engine::Transform* parent) {
+  engine::GameObject* tip =
+      CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
+  if (tip) UIRoot::LocalizePlainTexts(tip);
+  return tip;
+}
 
-engine::Transform* Easter2020StageCell::TipTr() const { return view_.Tip.Get(); }
+Easter2020StageCell::Easter2020StageCell(Easter2020MainUIGiftCellView& view, Easter2020MainUIController& window)
+    : StageCell(view.gameObject ? view.gameObject->transform() : nullptr, view.Button.Get(), view.Tip.Get(),
+                view.Animator.Get()),
+      window_(window) {}
 
 void Easter2020StageCell::Init(std::shared_ptr<ActivityStage> s, std::vector<Easter2020StageCell*> cells) {
-  stage = std::move(s);
   cells_ = std::move(cells);
-  if (!stage) return;
-  if (M().IsStageClaimed(stage->Id())) {
-    PlayStageClaimed();
-    return;
-  }
-  if (wired_ || !view_.Button) return;
-  wired_ = true;
-  view_.Button->onClick.Add([this, window = engine::Ref<Easter2020MainUIController>(&window_)] {
-    if (window) OnClick();
-  });
+  StageCell::Init(std::move(s), [this](StageCell&) { OnTap(); }, engine::Ref<Easter2020MainUIController>(&window_));
 }
 
 void Easter2020StageCell::Refresh() {
-  if (!stage) return;
-  if (M().IsStageClaimed(stage->Id())) PlayStageClaimed();
-  else if (!M().CanStageBeClaimed(stage->Id())) PlayNormal();
+  if (stage) StageCell::Refresh(StageState());
 }
 
-void Easter2020StageCell::Play(const char* state) {
-  if (view_.Animator) view_.Animator->Play(state, 0.0f);
-}
+void Easter2020StageCell::PlayStageClaimed() { StageCell::Refresh(2); }
 
-void Easter2020StageCell::PlayStageClaimed() {
-  SetActive(view_.gameObject.Get(), false);
-  SetInteractable(view_.Button.Get(), false);
-  HideTip();
-}
-void Easter2020StageCell::PlayNormal() { Play(kNormal); }
-void Easter2020StageCell::PlayClick() { Play(kClick); }
-void Easter2020StageCell::PlayCanStageBeClaimed() { Play(kComplete); }
-
-bool Easter2020StageCell::TipShown() const { return rewardView_ && rewardView_->gameObject()->ActiveSelf(); }
-
-void Easter2020StageCell::HideTip() {
-  if (rewardView_) rewardView_->gameObject()->SetActive(false);
-}
-
-void Easter2020StageCell::OnClick() {
-  if (!stage || M().IsStageClaimed(stage->Id())) return;
+void Easter2020StageCell::OnTap() {
   Easter2020ActivityBI::ShowStageRewardsTip(stage->Id());
-  if (!rewardView_ && TipTr()) {
-    engine::GameObject* tip = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
-        "UI/" + M().GetResFolder() + "/Easter2020MainUITipReward", TipTr()->gameObject());
-    if (tip) {
-      UIRoot::LocalizePlainTexts(tip);
-      rewardView_ = tip->GetOrAddComponent<Easter2020MainUITipRewardController>();
-      rewardView_->Init(*stage);
-      tip->SetActive(false);
-    }
-  }
-  const bool shown = TipShown();
-  if (!shown) PlayClick();
-  if (rewardView_) rewardView_->gameObject()->SetActive(!shown);
+  if (Easter2020MainUITipRewardController* tip = RewardView()) tip->gameObject()->SetActive(!TipShown());
   for (Easter2020StageCell* other : cells_)
     if (other && other != this) other->HideTip();
 }
@@ -430,12 +403,9 @@ void Easter2020MainUIController::StartCheckStages() {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     if (!me) co_return;
-    for (auto& cell : me->_stageCells) {
-      if (!cell->stage || !M().CanStageBeClaimed(cell->stage->Id())) continue;
-      cell->PlayCanStageBeClaimed();
-      const int id = cell->stage->Id();
-      co_await engine::NextFrame{};
-      if (me) Easter2020GiftRewardController::Open(id);
+    if (Easter2020StageCell* reached = albumstages::FirstReached(me->_stageCells)) {
+      engine::Routine step = albumstages::OpenReachedGift(reached, engine::NextFrame{}, OpenGift(me));
+      co_await std::move(step);
       co_return;
     }
     for (auto& cell : me->_stageCells)
@@ -473,13 +443,9 @@ void Easter2020MainUIController::CheckStages(bool notOpenRewardUI) {
       me->SetProgress(from + (to - from) * static_cast<float>(std::min(1.0, t / kStep)));
     }
     if (noReward) co_return;
-    for (auto& cell : me->_stageCells) {
-      if (!cell->stage || !M().CanStageBeClaimed(cell->stage->Id())) continue;
-      cell->PlayCanStageBeClaimed();
-      const int id = cell->stage->Id();
-      co_await engine::WaitForSeconds{kStep};
-      if (me) Easter2020GiftRewardController::Open(id);
-      co_return;
+    if (Easter2020StageCell* reached = albumstages::FirstReached(me->_stageCells)) {
+      engine::Routine step = albumstages::OpenReachedGift(reached, engine::WaitForSeconds{kStep}, OpenGift(me));
+      co_await std::move(step);
     }
   }(this, notOpenRewardUI));
 }

@@ -59,8 +59,9 @@ class Easter2020MainUICellController;
 class ActivityStage;
 
 // One stage gift box of the main window: its stage, box, tip anchor and the
-// reward tip made on the first tap.
-class Easter2020StageCell {
+// reward tip made on the first tap. A tap shows or hides its tip and hides the
+// others'; every tap is reported.
+class Easter2020StageCell : public albumstages::StageCell<Easter2020StagesTypes> {
  public:
   static constexpr const char* kNormal = albumstages::StageClips::kNormal;
   static constexpr const char* kClick = albumstages::StageClips::kClick;
@@ -70,23 +71,13 @@ class Easter2020StageCell {
   void Init(std::shared_ptr<ActivityStage> stage, std::vector<Easter2020StageCell*> cells);
   void Refresh();
   void PlayStageClaimed();
-  void PlayNormal();
-  void PlayClick();
-  void PlayCanStageBeClaimed();
-  void OnClick();
-  void HideTip();
-  bool TipShown() const;
-  std::shared_ptr<ActivityStage> stage;
-  Easter2020MainUITipRewardController* RewardView() const { return rewardView_.Get(); }
-  engine::Transform* TipTr() const;
+  Easter2020MainUITipRewardController* RewardView() const { return StageCell::RewardView.Get(); }
+  engine::Transform* TipTr() const { return StageCell::TipTr.Get(); }
 
  private:
-  void Play(const char* state);
-  Easter2020MainUIGiftCellView& view_;
+  void OnTap();
   Easter2020MainUIController& window_;
   std::vector<Easter2020StageCell*> cells_;
-  engine::Ref<Easter2020MainUITipRewardController> rewardView_;
-  bool wired_ = false;
 };
 
 class Easter2020MainUIController : public UIWindow {

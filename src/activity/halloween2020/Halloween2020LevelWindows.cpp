@@ -307,26 +307,8 @@ Halloween2020ActivityModel* Halloween2020LevelRetryController::BellActivityModel
 
 // ---- failed ------------------------------------------------------------------------------------
 
-Halloween2020LevelFailedUIController* Halloween2020LevelFailedUIController::Open(LevelCollection* lc) {
-  auto* window = UIManager::Instance()->OpenWindow<Halloween2020LevelFailedUIController>(kLayout, UIWindowType::Normal);
-  if (!window) return nullptr;
-  // No failed text key: the layout's description stays.
-  window->SetLevel(lc);
-  window->Init(Halloween2020LevelWindows::Setup(), lc);
-  return window;
-}
-
-void Halloween2020LevelFailedUIController::PrivateAwake() {
-  BindView();
-  WireButton(_view.RetryButton.Get(), [this] { OnClickRetry(); });
-  WireButton(_view.ExitButton.Get(), [this] { OnExitBtn(); });
-}
-
-void Halloween2020LevelFailedUIController::OnClickRetry() {
-  ReportResult(level_);
-  LevelCollection* level = level_;
-  CloseWindowWithinUIMgr(true, false);
-  if (level && static_cast<int>(level->ActivityType) == 34) Halloween2020LevelRetryController::Open(level);
+bool Halloween2020LevelFailedUIController::RetryAllowed(const LevelCollection* lc) const {
+  return lc && static_cast<int>(lc->ActivityType) == 34;
 }
 
 // ---- retry -------------------------------------------------------------------------------------
@@ -365,15 +347,9 @@ void Halloween2020LevelRetryController::Init(LevelCollection* lc) {
   SetText(_view.TitleText.Get(), LevelTitle(lc));
 }
 
-void Halloween2020LevelRetryController::OnCloseClick() {
-  CloseWindowWithinUIMgr(true, false);
-  Halloween2020LevelWindows::LeaveToLobby(false);
-}
+void Halloween2020LevelRetryController::OnCloseClick() { LeaveRetry(Halloween2020LevelWindows::Setup()); }
 
-void Halloween2020LevelRetryController::OnPlayClick() {
-  if (!seasonal::EnergyOrOffer()) return;
-  seasonal::RetryInPlace(*this, level_ ? level_->ActivityLevelId : 0, RetryBoosts());
-}
+void Halloween2020LevelRetryController::OnPlayClick() { PlayRetry(level_); }
 
 // ---- floating badge ----------------------------------------------------------------------------
 

@@ -136,17 +136,20 @@ class Halloween2020PauseController : public Easter2020PauseController {
   void OnBoostsBuilt() override;
 };
 
-class Halloween2020LevelFailedUIController : public EventLevelFailedController {
+class Halloween2020LevelRetryController;
+
+// The shared failed window on this event's layout; no failed text key, so
+// the layout's description stays.
+class Halloween2020LevelFailedUIController
+    : public SeasonalLevelFailedWindow<Halloween2020LevelFailedUIController, Halloween2020LevelWindows,
+                                       Halloween2020LevelRetryController> {
  public:
   static constexpr const char* kLayout = "Halloween2020/Halloween2020LevelFailedUI";
   static Halloween2020ActivityModel* BellActivityModel();
-  static Halloween2020LevelFailedUIController* Open(LevelCollection* lc);
-  void PrivateAwake() override;
-  void OnClickRetry();
-  void SetLevel(LevelCollection* lc) { level_ = lc; }
 
- private:
-  LevelCollection* level_ = nullptr;
+ protected:
+  // Only a level of this event (type 34) is retried; the window closes either way.
+  bool RetryAllowed(const LevelCollection* lc) const override;
 };
 
 // The failed level again, on the start window's layout: its targets and

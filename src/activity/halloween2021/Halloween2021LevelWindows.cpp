@@ -141,6 +141,7 @@ const EventLevelWindowsSetup& Halloween2021LevelWindows::Setup() {
     s.openNextStart = [] { Halloween2021StartUIController::Open(true); };
     s.failedAppear = true;
     s.failedExitDestroys = false;
+    s.failedRetryClosesFirst = false;
     return s;
   }();
   return setup;
@@ -375,17 +376,13 @@ void Halloween2021LevelRetryController::Init(LevelCollection* lc) {
             activityLevelId);
 }
 
-void Halloween2021LevelRetryController::OnCloseClick() {
-  CloseWindowWithinUIMgr(true, false);
-  Halloween2021LevelWindows::Setup().LeaveToLobby(false, true);
-}
+void Halloween2021LevelRetryController::OnCloseClick() { LeaveRetry(Halloween2021LevelWindows::Setup()); }
 
 void Halloween2021LevelRetryController::OnPlayClick() {
-  if (!CheckEnergy()) return;
-  const Halloween2021PlayBoosts boosts = GetActivedBoosts();
-  const int activityLevelId = _levelCollection ? _levelCollection->ActivityLevelId : 0;
-  M().AddEnterGameTimes(activityLevelId);
-  seasonal::RetryInPlace(*this, activityLevelId, boosts.active, boosts.free);
+  // The boosts its timed passes make free go in free; the entry is counted.
+  PlayRetry(
+      _levelCollection, [this] { return GetActivedBoosts(); },
+      [](int activityLevelId) { M().AddEnterGameTimes(activityLevelId); });
 }
 
 // ---- quick-play button -------------------------------------------------------------------------
@@ -506,28 +503,7 @@ void Halloween2021LevelCompletedUIController::OnCloseClick() {
 
 // ---- failed ------------------------------------------------------------------------------------
 
-Halloween2021LevelFailedUIController* Halloween2021LevelFailedUIController::Open(LevelCollection* lc) {
-  auto* window = UIManager::Instance()->OpenWindow<Halloween2021LevelFailedUIController>(
-      Define::PREFAB_LEVEL_FAILED, UIWindowType::Normal);
-  if (!window) return nullptr;
-  window->level_ = lc;
-  window->Init(Halloween2021LevelWindows::Setup(), lc);
-  return window;
-}
-
-void Halloween2021LevelFailedUIController::PrivateAwake() {
-  BindView();
-  WireButton(_view.RetryButton.Get(), [this] { OnClickRetry(); });
-  WireButton(_view.ExitButton.Get(), [this] { OnExitBtn(); });
-}
-
-void Halloween2021LevelFailedUIController::OnClickRetry() {
-  ReportResult(level_);
-  LevelCollection* level = level_;
-  if (!IsEventLevel(level)) return;
-  CloseWindowWithinUIMgr(true, false);
-  Halloween2021LevelRetryController::Open(level);
-}
+bool Halloween2021LevelFailedUIController::RetryAllowed(const LevelCollection* lc) const { return IsEventLevel(lc); }
 
 // ---- quit warning ------------------------------------------------------------------------------
 

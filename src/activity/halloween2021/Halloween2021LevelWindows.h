@@ -43,10 +43,7 @@ class LevelCollection;
 // The boosts a level is entered with: every active one (chosen, then the
 // streaks' buffs, then the timed unlimited passes; each id once, so none is
 // spent or applied twice) and those of them a timed pass makes free.
-struct Halloween2021PlayBoosts {
-  std::vector<BoostTypeEnum> active;
-  std::vector<BoostTypeEnum> free;
-};
+using Halloween2021PlayBoosts = SeasonalPlayBoosts;
 
 struct Halloween2021LevelWindows {
   static constexpr const char* kTaskKey = "OPS_EVENT_TYPE_HALLOWEEN2021";
@@ -187,15 +184,15 @@ class Halloween2021LevelCompletedUIController : public SeasonalLevelCompletedWin
 // The common event failed window on this event's layout (its appear clip,
 // the retry button's shake, the streak reset, world 1's coin pictures); its
 // exit hides it until the scene goes.
-class Halloween2021LevelFailedUIController : public EventLevelFailedController {
+class Halloween2021LevelFailedUIController
+    : public SeasonalLevelFailedWindow<Halloween2021LevelFailedUIController, Halloween2021LevelWindows,
+                                       Halloween2021LevelRetryController> {
  public:
   static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021LevelFailedUI";
-  static Halloween2021LevelFailedUIController* Open(LevelCollection* lc);
-  void PrivateAwake() override;
-  void OnClickRetry();
 
- private:
-  LevelCollection* level_ = nullptr;
+ protected:
+  // Only a level of this event is retried; another leaves the window open.
+  bool RetryAllowed(const LevelCollection* lc) const override;
 };
 
 // A warning of the quit-or-fail chain: leaving goes on with the quit or the

@@ -5,7 +5,9 @@
 // takes. An edition's window derives from this with its panel types and fills
 // the panels and the start model when it opens. The steps are defined in
 // SeasonalHubStartWindowSteps.h, which the edition's window source includes
-// with its panel types complete and instantiates once.
+// with its panel types complete and instantiates once. A retry window adds
+// its close and play (LeaveRetry, PlayRetry).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,14 @@ namespace Corvane {
 class ActivityLevelConfig;
 class ActivityLevelModel;
 class ActivityLevelStartModel;
+class LevelCollection;
+struct EventLevelWindowsSetup;
+
+// The boosts a level is entered with, and those of them it does not spend.
+struct SeasonalPlayBoosts {
+  std::vector<BoostTypeEnum> active;
+  std::vector<BoostTypeEnum> free;
+};
 
 template <class Targets, class Boosts>
 class SeasonalHubStartWindow : public UIWindow {
@@ -51,6 +61,15 @@ class SeasonalHubStartWindow : public UIWindow {
   // `nullRowToo` (the retry windows that build the model of a missing row).
   std::shared_ptr<ActivityLevelModel> ShowLevelPanels(std::shared_ptr<ActivityLevelConfig> level, const char* warning,
                                                       bool nullRowToo = false);
+  // A retry window's close: it closes, then `setup` takes the way back to the
+  // world after a lost level (with the event's loading art).
+  void LeaveRetry(const EventLevelWindowsSetup& setup);
+  // A retry window's play: nothing without energy (the buy-energy window
+  // opens instead); else the failed level `lc` restarts in place with the
+  // boosts a play takes, or with those `boosts` gives, after `entering` (if
+  // any) heard the level's number.
+  void PlayRetry(const LevelCollection* lc, const std::function<SeasonalPlayBoosts()>& boosts = {},
+                 const std::function<void(int activityLevelId)>& entering = {});
 
   std::unique_ptr<Targets> _xmasLevelTargets;
   std::unique_ptr<Boosts> _xmasLevelBoosts;

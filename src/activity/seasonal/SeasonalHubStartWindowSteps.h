@@ -2,14 +2,17 @@
 // The steps of SeasonalHubStartWindow; included by an edition's window source
 // (its panel types complete), which instantiates the window once:
 //   template class SeasonalHubStartWindow<EditionTargets, EditionBoosts>;
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "engine/Log.h"
+#include "level/core/LevelCollection.h"
 
 namespace Corvane {
 
@@ -42,6 +45,23 @@ std::shared_ptr<ActivityLevelModel> SeasonalHubStartWindow<Targets, Boosts>::Sho
   if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
   if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
   return model;
+}
+
+template <class Targets, class Boosts>
+void SeasonalHubStartWindow<Targets, Boosts>::LeaveRetry(const EventLevelWindowsSetup& setup) {
+  CloseWindowWithinUIMgr(true, false);
+  setup.LeaveToLobby(false, true);
+}
+
+template <class Targets, class Boosts>
+void SeasonalHubStartWindow<Targets, Boosts>::PlayRetry(const LevelCollection* lc,
+                                                        const std::function<SeasonalPlayBoosts()>& boosts,
+                                                        const std::function<void(int activityLevelId)>& entering) {
+  if (!seasonal::EnergyOrOffer()) return;
+  const SeasonalPlayBoosts play = boosts ? boosts() : SeasonalPlayBoosts{PlayBoosts(), {}};
+  const int activityLevelId = lc ? lc->ActivityLevelId : 0;
+  if (entering) entering(activityLevelId);
+  seasonal::RetryInPlace(*this, activityLevelId, play.active, play.free);
 }
 
 template <class Targets, class Boosts>

@@ -14,7 +14,9 @@
 //   events), OpenGift(stageId), ShowTipAnalytics().
 // The pop-up alone (TipReward) needs Model and TipRewardView; an event may
 // also name kScaleCardBySprite (fit the card by its sprite, not its rect),
-// SetRewardIcon(icon, image) and SetCardIcon(icon, album, image).
+// SetRewardIcon(icon, image) and SetCardIcon(icon, album, image). A gift cell
+// alone (StageCell) needs Model, TipReward and kTipLayout; an event may also
+// name kStageCell (its StageCellEdition) and MakeTip(path, parent).
 // Main thread only.
 #include <algorithm>
 #include <array>
@@ -36,6 +38,7 @@
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "gallery/GalleryCardSprites.h"
 #include "engine/Transform.h"
@@ -244,7 +247,23 @@ struct StageClips {
   static constexpr const char* kOpened = "GiftCell1_Opened";
 };
 
-// One gift cell of the strip.
+// How an event's gift cells differ from the common ones; an event names its
+// own as T::kStageCell.
+struct StageCellEdition {
+  // A refresh shows the cell of an unclaimed stage and lets it be tapped again
+  // (off: it only plays the normal clip; a claimed cell stays hidden).
+  bool reactivate = true;
+  // The clips start on the animator itself, at their beginning.
+  bool clipsOnAnimator = false;
+  // A claimed stage's cell is wired too (off: Init shows it claimed, untappable).
+  bool wireClaimed = true;
+  // A tap plays the click clip even when no tip could be made.
+  bool clickWithoutTip = false;
+};
+
+// One gift cell of the strip. A tap on an unclaimed stage makes its tip once
+// (hidden), plays the click clip unless the tip is shown and hands the cell
+// to the owner's `onClick`, which shows or hides the tips.
 template <class T>
 class StageCell {
  public:
@@ -261,44 +280,110 @@ class StageCell {
   // The event model.
   static typename T::Model* activity() { return T::Model::Instance(); }
 
-  void Init(std::shared_ptr<ActivityStage> s, std::function<void(StageCell&)> onClick) {
+  // A tap does nothing once `owner` (when given) is gone.
+  void Init(std::shared_ptr<ActivityStage> s, std::function<void(StageCell&)> onClick,
+            engine::Ref<engine::Object> owner = nullptr) {
     stage = std::move(s);
     onClick_ = std::move(onClick);
-    if (Button) Button->onClick.Add([this] { OnClick(); });
+    if (!stage) return;
+    if (!kEdition.wireClaimed && activity()->IsStageClaimed(stage->Id())) {
+      Refresh(2);
+      return;
+    }
+    if (wired_ || !Button) return;
+    wired_ = true;
+    const bool guarded = owner.Get() != nullptr;
+    Button->onClick.Add([this, guarded, owner] {
+      if (!guarded || owner) OnClick();
+    });
+  }
+  // The stage now: 0 ahead, 1 reached (claimable), 2 claimed.
+  int StageState() const {
+    auto& m = *activity();
+    if (m.IsStageClaimed(stage->Id())) return 2;
+    return m.CanStageBeClaimed(stage->Id()) ? 1 : 0;
   }
   // 0 normal, 1 claimable, anything else claimed.
   void Refresh(int state) {
     shownState = state;
-    if (transform) transform->gameObject()->SetActive(state == 0 || state == 1);
-    if (Button) Button->interactable = state == 0 || state == 1;
+    const bool open = state == 0 || state == 1;
+    if (!open || kEdition.reactivate) {
+      if (transform) transform->gameObject()->SetActive(open);
+      if (Button) Button->interactable = open;
+    }
     if (state == 0) PlayNormal();
-    if (state != 0 && state != 1 && RewardView) RewardView->gameObject()->SetActive(false);
+    if (!open) HideTip();
   }
   void OnClick() {
     auto& m = *activity();
     if (!stage || m.IsStageClaimed(stage->Id())) return;
     if (!RewardView && TipTr) {
-      auto layout = activityui::LoadLayout("UI/" + m.GetResFolder() + "/" + T::kTipLayout);
-      if (engine::GameObject* go = layout ? activityui::InstantiateLayout(*layout, TipTr.Get()) : nullptr) {
+      const std::string path = "UI/" + m.GetResFolder() + "/" + T::kTipLayout;
+      if (engine::GameObject* go = MakeTip(path, TipTr.Get())) {
         RewardView = go->GetOrAddComponent<Tip>();
         RewardView->Init(*stage);
         go->SetActive(false);
       }
     }
-    if (RewardView && !RewardView->gameObject()->ActiveSelf()) PlayClick();
+    if (RewardView ? !TipShown() : kEdition.clickWithoutTip) PlayClick();
     if (onClick_) onClick_(*this);
   }
-  void PlayNormal() { ExtendMethods::Play(Animator.Get(), StageClips::kNormal); }
+  bool TipShown() const { return RewardView && RewardView->gameObject()->ActiveSelf(); }
+  void HideTip() {
+    if (RewardView) RewardView->gameObject()->SetActive(false);
+  }
+  void PlayNormal() { Play(StageClips::kNormal); }
   // The reached look (the stage's "complete" clip) and the opened gift's
   // clip; Refresh itself only shows a reached cell and hides a claimed one.
-  void PlayCanBeClaimed() { ExtendMethods::Play(Animator.Get(), StageClips::kComplete); }
-  void PlayClaimed() { ExtendMethods::Play(Animator.Get(), StageClips::kOpened); }
-  void PlayClick() { ExtendMethods::Play(Animator.Get(), StageClips::kClick); }
-  void PlayCanStageBeClaimed() { ExtendMethods::Play(Animator.Get(), StageClips::kComplete); }
+  void PlayCanBeClaimed() { Play(StageClips::kComplete); }
+  void PlayClaimed() { Play(StageClips::kOpened); }
+  void PlayClick() { Play(StageClips::kClick); }
+  void PlayCanStageBeClaimed() { Play(StageClips::kComplete); }
 
  private:
+  static constexpr StageCellEdition Edition() {
+    if constexpr (requires { T::kStageCell; }) return T::kStageCell;
+    else return {};
+  }
+  static constexpr StageCellEdition kEdition = Edition();
+  // The event's own tip making (T::MakeTip), or the common layout load.
+  static engine::GameObject* MakeTip(const std::string& path, engine::Transform* parent) {
+    if constexpr (requires { T::MakeTip(path, parent); }) {
+      return T::MakeTip(path, parent);
+    } else {
+      auto layout = activityui::LoadLayout(path);
+      return layout ? activityui::InstantiateLayout(*layout, parent) : nullptr;
+    }
+  }
+  void Play(const char* clip) {
+    if constexpr (kEdition.clipsOnAnimator) {
+      if (Animator) Animator->Play(clip, 0.0f);
+    } else {
+      ExtendMethods::Play(Animator.Get(), clip);
+    }
+  }
   std::function<void(StageCell&)> onClick_;
+  bool wired_ = false;
 };
+
+// The first of `cells` (pointers) whose stage is reached; null when none.
+template <class Cells>
+auto FirstReached(const Cells& cells) -> decltype(&*cells.front()) {
+  for (const auto& cell : cells)
+    if (cell && cell->stage && cell->StageState() == 1) return &*cell;
+  return nullptr;
+}
+
+// The reached cell plays its "complete" clip; after `wait` its stage's gift
+// opens through `open` (where the caller keeps its own guards). The cell is
+// not touched after the wait. Hosted on the caller's routine host.
+template <class Cell, class Wait>
+engine::Routine OpenReachedGift(Cell* cell, Wait wait, std::function<void(int stageId)> open) {
+  cell->PlayCanStageBeClaimed();
+  const int stageId = cell->stage->Id();
+  co_await wait;
+  if (open) open(stageId);
+}
 
 }  // namespace albumstages
 
@@ -325,8 +410,7 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
     }
   }
   bool CloseTips() {
-    for (auto& cell : m_stages)
-      if (cell->RewardView) cell->RewardView->gameObject()->SetActive(false);
+    for (auto& cell : m_stages) cell->HideTip();
     return true;
   }
   std::vector<std::unique_ptr<Cell>>& Stages() { return m_stages; }
@@ -399,10 +483,7 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
         cell->Refresh(0);
         continue;
       }
-      const int id = cell->stage->Id();
-      int state = 0;
-      if (m.IsStageClaimed(id)) state = 2;
-      else if (m.CanStageBeClaimed(id)) state = 1;
+      const int state = cell->StageState();
       cell->Refresh(state);
       if (firstRewardBreak && state == 1) {
         first = cell.get();
@@ -419,11 +500,12 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
     }
     co_await engine::WaitForSeconds{0.2};
     if (openRewardUI && first) {
-      first->PlayCanStageBeClaimed();
-      const int stageId = first->stage->Id();
-      co_await engine::WaitForSeconds{0.2};
       // A stage's gift window opens once per panel; it claims the stage.
-      if (m_openedGifts.insert(stageId).second) T::OpenGift(stageId);
+      std::function<void(int)> open = [this](int stageId) {
+        if (m_openedGifts.insert(stageId).second) T::OpenGift(stageId);
+      };
+      engine::Routine step = albumstages::OpenReachedGift(first, engine::WaitForSeconds{0.2}, std::move(open));
+      co_await std::move(step);
     }
   }
 

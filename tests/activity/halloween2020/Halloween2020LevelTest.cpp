@@ -189,6 +189,17 @@ TEST_F(Halloween2020LevelTest, TheRetryPlaysTheSameLevelAndItsCloseLeavesForTheL
   EXPECT_TRUE(M().mNeedOpenEaster) << "the lobby reopens the main window";
 }
 
+TEST_F(Halloween2020LevelTest, ARetryOfAnotherEventsLevelClosesTheFailedWindowAndOpensNoRetry) {
+  LevelCollection& lc = Level();
+  auto* failed = Halloween2020LevelFailedUIController::Open(&lc);
+  ASSERT_NE(failed, nullptr);
+  lc.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(47);
+  failed->OnClickRetry();
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020LevelFailedUIController::kLayout));
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020LevelRetryController::kLayout));
+}
+
 // A streak that grants super cook.
 class StreakBuffs final : public ILevelUiEvents {
  public:

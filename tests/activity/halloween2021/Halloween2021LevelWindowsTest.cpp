@@ -377,6 +377,28 @@ TEST_F(Halloween2021LevelWindowsTest, AFailedLevelIsRetriedInPlaceWithTheSameLev
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2021LevelRetryController::kLayout));
 }
 
+TEST_F(Halloween2021LevelWindowsTest, OnlyThisEventsLevelIsRetriedAndARefusedRetryLeavesTheFailedWindowOpen) {
+  struct Case {
+    int type;
+    bool retried;
+  } cases[] = {{47, true}, {34, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    LevelCollection& lc = Level(1);
+    auto* failed = Halloween2021LevelFailedUIController::Open(&lc);
+    ASSERT_NE(failed, nullptr);
+    lc.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(c.type);
+    failed->OnClickRetry();
+    Step();
+    UIManager& ui = *UIManager::Instance();
+    EXPECT_EQ(ui.IsWindowOpen(Halloween2021LevelRetryController::kLayout), c.retried);
+    EXPECT_EQ(ui.IsWindowOpen(Halloween2021LevelFailedUIController::kLayout), !c.retried);
+    for (const char* layout : {Halloween2021LevelRetryController::kLayout, Halloween2021LevelFailedUIController::kLayout})
+      ui.CloseWindow(layout, true, false);
+    Step();
+  }
+}
+
 TEST_F(Halloween2021LevelWindowsTest, TheFailedWindowShakesItsRetryButtonEveryTwoSecondsUntilItCloses) {
   LevelCollection& lc = Level(1);
   ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
