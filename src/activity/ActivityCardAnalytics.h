@@ -7,12 +7,21 @@
 #include "analytics/RMBI.h"
 #include "protocol/Protocol.h"
 
+namespace Corvane::Config {
+class GalleryActivityConfig;
+}  // namespace Corvane::Config
+
 namespace Corvane::ActivityCardAnalytics {
+
+// The album's card, debris and puzzle types as the reports name them; -1 without the album.
+int CardTypeOf(const Config::GalleryActivityConfig* album);
+int DebrisTypeOf(const Config::GalleryActivityConfig* album);
+int PuzzleTypeOf(const Config::GalleryActivityConfig* album);
 
 // A stage's card reports `rewardData2`/`rewardData3` as its data2/data3; a
 // redeemed card the album's card and puzzle types as its data1/data2.
 template <class Stages>
-void SendCardSaved(const Stages& stages, int cardId, bool isReward, int cardType, int puzzleType,
+void SendCardSaved(const Stages& stages, int cardId, bool isReward, const Config::GalleryActivityConfig* album,
                    const std::string& rewardData2, const std::string& rewardData3) {
   using CorvaneKit::Network::API::Protocol::BiEventRM9;
   if (isReward) {
@@ -29,8 +38,8 @@ void SendCardSaved(const Stages& stages, int cardId, bool isReward, int cardType
     RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
   } else {
     RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
-    args.data1 = std::to_string(cardType);
-    args.data2 = std::to_string(puzzleType);
+    args.data1 = std::to_string(CardTypeOf(album));
+    args.data2 = std::to_string(PuzzleTypeOf(album));
     args.data4 = std::to_string(cardId);
     RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
   }
@@ -38,8 +47,9 @@ void SendCardSaved(const Stages& stages, int cardId, bool isReward, int cardType
 
 // A stage's card reports the album's card and puzzle types as its data2/data3.
 template <class Stages>
-void SendCardSaved(const Stages& stages, int cardId, bool isReward, int cardType, int puzzleType) {
-  SendCardSaved(stages, cardId, isReward, cardType, puzzleType, std::to_string(cardType), std::to_string(puzzleType));
+void SendCardSaved(const Stages& stages, int cardId, bool isReward, const Config::GalleryActivityConfig* album) {
+  SendCardSaved(stages, cardId, isReward, album, std::to_string(CardTypeOf(album)),
+                std::to_string(PuzzleTypeOf(album)));
 }
 
 }  // namespace Corvane::ActivityCardAnalytics

@@ -7,7 +7,6 @@
 #include "activity/seasonal/SeasonalHubBI.h"
 #include "activity/seasonal/SeasonalTrackHubBISteps.h"
 #include "analytics/BIManager.h"
-#include "config/gallery/GalleryConfigRecords.h"
 #include "storage/StorageLevelEventRecords.h"
 
 namespace Corvane {
@@ -40,13 +39,6 @@ constexpr int kPlay = 2;
 constexpr int kProgress = 3;
 constexpr int kReward = 5;
 constexpr int kPurchase = 6;
-
-// The gallery types of the event's album configuration; -1 without one.
-int GalleryType(bool puzzle) {
-  const auto& cfg = M().GalleryActivityConfig;
-  if (!cfg) return -1;
-  return puzzle ? cfg->GalleryPuzzleType() : static_cast<int>(cfg->GalleryCardType());
-}
 
 }  // namespace
 
@@ -106,7 +98,7 @@ void Christmas2020ActivityBI::Completed() { SendPhase(Christmas2020ActivityModel
 
 // A stage's card names the entry and the next level, not the album's types.
 void Christmas2020ActivityBI::SaveCard(int cardId, bool isReward) {
-  ActivityCardAnalytics::SendCardSaved(M().Sheets().Stages(), cardId, isReward, GalleryType(false), GalleryType(true),
+  ActivityCardAnalytics::SendCardSaved(M().Sheets().Stages(), cardId, isReward, M().GalleryActivityConfig.get(),
                                        M().ActivityId, NextLevel());
 }
 

@@ -9,15 +9,16 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
-#include "activity/level/ActivityUtils.h"
 #include "activity/seasonal/SeasonalHubHelpWindowSteps.h"
 #include "activity/seasonal/SeasonalHubNoticeSteps.h"
+#include "activity/seasonal/SeasonalLevelCollect.h"
 #include "activity/ui/ActivityUiSupport.h"
+#include "activity/ui/LayoutUnder.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "assets/ResourcesManager.h"
+#include "assets/LoadedAsset.h"
 #include "assets/SafeNames.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -45,7 +46,6 @@
 #include "sdk/Utils.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIManager.h"
-#include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "world/ClientMgr.h"
 
@@ -62,8 +62,6 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020WinStreaksHelpController, Chr
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020WinStreaksController, Christmas2020WinStreaksController);
 
 namespace Corvane {
-
-using CorvaneKit::Asset::ResourcesManager;
 
 namespace {
 
@@ -115,10 +113,7 @@ EventCollectFlight Christmas2020GameUIController::ChristmasFlight() {
 }
 
 Christmas2020GameUIController* Christmas2020GameUIController::Create(LevelCollection* lc, engine::GameObject* parent) {
-  if (!lc || !parent || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType) || !M().IsActivityOpened())
-    return nullptr;
-  auto it = lc->IsCollectionActivity.find(Christmas2020ActivityModel::kTypeName);
-  if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
+  if (!parent || !seasonal::CollectsIn(lc, M())) return nullptr;
   parent->SetActive(true);
   return CreateForHud("UI/" + M().GetResFolder() + "/Christmas2020GameUI", parent);
 }
@@ -126,13 +121,9 @@ Christmas2020GameUIController* Christmas2020GameUIController::Create(LevelCollec
 Christmas2020GameUIController* Christmas2020GameUIController::CreateForHud(const std::string& path,
                                                                          engine::GameObject* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = ResourcesManager::Instance()->InstantiateLayout(path, parent);
-  if (!go) {
-    engine::Debug::LogError("Christmas2020GameUI: the counter layout " + path + " does not load");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  auto* counter = go->GetOrAddComponent<Christmas2020GameUIController>();
+  auto* counter = activityui::MakeUnder<Christmas2020GameUIController>(
+      parent, path, "Christmas2020GameUI: the counter layout " + path + " does not load");
+  if (!counter) return nullptr;
   counter->SetFlight(ChristmasFlight());
   return counter;
 }
@@ -170,10 +161,7 @@ Christmas2020FloatingObjectController* Christmas2020FloatingObjectController::At
   if (!node) return nullptr;
   // A node without the object's children gets them from the layout.
   if (!node->Find(kQuantityText)) {
-    if (engine::GameObject* copy = ResourcesManager::Instance()->InstantiateLayout(kLayout, node)) {
-      UIRoot::LocalizePlainTexts(copy);
-      return copy->GetOrAddComponent<Christmas2020FloatingObjectController>();
-    }
+    if (auto* copy = activityui::MakeUnder<Christmas2020FloatingObjectController>(node, kLayout, {})) return copy;
   }
   return node->GetOrAddComponent<Christmas2020FloatingObjectController>();
 }

@@ -14,6 +14,7 @@
 #include "activity/level/ActivityUtils.h"
 #include "activity/seasonal/SeasonalHubLevelEntry.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
+#include "activity/seasonal/SeasonalLevelCollect.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "activity/rush/DessertRushActivityModel.h"
 #include "activity/streak/WinStreakActivityModel.h"
@@ -458,9 +459,7 @@ bool Christmas2020DiscontinueWarningController::Open(std::function<void()> actio
                                                      const std::string& failOrQuit) {
   Christmas2020ActivityModel& m = *BellActivityModel();
   if (!lc || !m.IsActivityOpened() || lc->ActivityType != m.ActivityType || !lc->LevelResult) return false;
-  const auto& counts = lc->LevelResult->CurrentActivityCount;
-  auto it = counts.find(Christmas2020ActivityModel::kTypeName);
-  if (it == counts.end() || it->second <= 0) return false;
+  if (seasonal::LevelEventCount(lc, Christmas2020ActivityModel::kTypeName) <= 0) return false;
   if (lc->GetCurrentActivityCount(m.ActivityType) == 0) return false;
   Christmas2020ActivityBI::QuitPopup(lc->ActivityLevelId, failOrQuit);
   return OpenWarning<Christmas2020DiscontinueWarningController>(
@@ -472,12 +471,8 @@ void Christmas2020DiscontinueWarningController::Init(std::function<void()> actio
                                                      Corvane::LevelCollection* lc,
                                                      const std::string& failOrQuit) {
   Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
-  int count = 0;
-  if (lc && lc->LevelResult) {
-    auto it = lc->LevelResult->CurrentActivityCount.find(Christmas2020ActivityModel::kTypeName);
-    if (it != lc->LevelResult->CurrentActivityCount.end()) count = it->second;
-  }
-  SetText(_view.__TargetQuantityTextTextMesh.Get(), std::to_string(count));
+  SetText(_view.__TargetQuantityTextTextMesh.Get(),
+          std::to_string(seasonal::LevelEventCount(lc, Christmas2020ActivityModel::kTypeName)));
 }
 
 Christmas2020ActivityModel* Christmas2020DiscontinueWarningController::BellActivityModel() {

@@ -2,11 +2,9 @@
 
 #include <memory>
 
-#include "activity/ActivityCardAnalytics.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/seasonal/SeasonalFunnelBISteps.h"
 #include "activity/seasonal/SeasonalHubBI.h"
-#include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageLevelEventRecords.h"
 
@@ -21,13 +19,6 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 std::string Won() { return std::to_string(M().GetLevelCompletedCount() + 1); }
-
-// The album's card, debris and puzzle types; -1 without an album.
-int CardType() {
-  const auto& cfg = M().GalleryActivityConfig;
-  return cfg ? static_cast<int>(cfg->GalleryCardType()) : -1;
-}
-int PuzzleType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryPuzzleType() : -1; }
 
 }  // namespace
 
@@ -69,9 +60,7 @@ BIIAPExtra Easter2020ActivityBI::ClickBuyGoldenCouponMonetization() {
 }
 
 bool Easter2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {
-  if (albumType != Easter2020ActivityModel::kTypeName) return false;
-  ActivityCardAnalytics::SendCardSaved(M().Config().Stages(), cardId, isReward, CardType(), PuzzleType());
-  return true;
+  return SaveCardOf(albumType, M().Config().Stages(), cardId, isReward);
 }
 
 RMBI::ItemChangeReasonArgs Easter2020ActivityBI::RewardItemChangeReason(const std::string& data2) {

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <any>
 #include <functional>
+#include <string>
 #include <utility>
 
-#include "assets/ResourcesManager.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/seasonal/SeasonalHubListButton.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
+#include "activity/ui/LayoutUnder.h"
 #include "app/AudioManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -19,7 +20,6 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
@@ -29,7 +29,6 @@
 #include "guide/world/WorldGuideManager.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "ui/UIManager.h"
-#include "ui/UIRoot.h"
 #include "ui/widgets/RedPointController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020ButtonController, Easter2020ButtonController);
@@ -94,14 +93,9 @@ Easter2020ButtonController* Easter2020ActivityModelHelper::CreateButton(engine::
 
 Easter2020ButtonController* Easter2020ButtonController::CreateButton(engine::Transform* parent) {
   if (!parent || Now() == State::None || Easter2020ActivityModelHelper::NothingHappenedInRewardTime()) return nullptr;
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020Button",
-                                                                parent->gameObject());
-  if (!go) {
-    engine::Debug::LogError("Easter2020Button: the layout does not load");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<Easter2020ButtonController>();
+  return activityui::MakeUnder<Easter2020ButtonController>(parent->gameObject(),
+                                                           "UI/" + M().GetResFolder() + "/Easter2020Button",
+                                                           "Easter2020Button: the layout does not load");
 }
 
 void Easter2020ButtonController::Awake() {

@@ -1,12 +1,15 @@
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/seasonal/SeasonalLevelCollect.h"
+#include "activity/ui/LayoutUnder.h"
 #include "app/AudioManager.h"
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
@@ -24,7 +27,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelResult.h"
 #include "level/customers/Avatar.h"
 #include "level/customers/AvatarConfig.h"
 #include "level/customers/Customer.h"
@@ -41,33 +43,23 @@ namespace Corvane {
 
 namespace {
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
+std::string FloatingLayout() { return "UI/" + M().GetResFolder() + "/Easter2020FloatingObject"; }
 }  // namespace
 
 int Easter2020LevelBells(const LevelCollection* lc) {
-  if (!lc || !lc->LevelResult) return 0;
-  const auto& counts = lc->LevelResult->CurrentActivityCount;
-  auto it = counts.find(Easter2020ActivityModel::kTypeName);
-  return it == counts.end() ? 0 : it->second;
+  return seasonal::LevelEventCount(lc, Easter2020ActivityModel::kTypeName);
 }
 
-bool Easter2020CollectsIn(const LevelCollection* lc) {
-  if (!lc || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType) || !M().IsActivityOpened()) return false;
-  auto it = lc->IsCollectionActivity.find(Easter2020ActivityModel::kTypeName);
-  return it != lc->IsCollectionActivity.end() && it->second;
-}
+bool Easter2020CollectsIn(const LevelCollection* lc) { return seasonal::CollectsIn(lc, M()); }
 
 // ---- bell counter ------------------------------------------------------------------------------
 
 Easter2020GameUIController* Easter2020GameUIController::Create(const std::string& path, LevelCollection* lc,
                                                                engine::GameObject* parent) {
   if (!parent || !Easter2020CollectsIn(lc)) return nullptr;
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent);
-  if (!go) {
-    engine::Debug::LogError("Easter2020GameUI: the counter layout " + path + " does not load");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  auto* counter = go->GetOrAddComponent<Easter2020GameUIController>();
+  auto* counter = activityui::MakeUnder<Easter2020GameUIController>(
+      parent, path, "Easter2020GameUI: the counter layout " + path + " does not load");
+  if (!counter) return nullptr;
   counter->SetFlight(EasterFlight());
   return counter;
 }
@@ -161,15 +153,12 @@ void Easter2020GameUIController::SetData(int bellNum, engine::Vector2 srcPos) {
 Easter2020FloatingObjectController* Easter2020FloatingObjectController::Create(engine::GameObject* parent,
                                                                                LevelCollection* lc, int sortingOrder,
                                                                                bool inLevel) {
-  if (!parent || !lc || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType)) return nullptr;
-  auto it = lc->IsCollectionActivity.find(Easter2020ActivityModel::kTypeName);
-  if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
-      "UI/" + M().GetResFolder() + "/Easter2020FloatingObject", parent);
-  if (!go) return nullptr;
-  UIRoot::LocalizePlainTexts(go);
-  auto* counter = go->GetOrAddComponent<Easter2020FloatingObjectController>();
-  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  if (!parent || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType) ||
+      !seasonal::LevelCollects(lc, Easter2020ActivityModel::kTypeName))
+    return nullptr;
+  auto* counter = activityui::MakeUnder<Easter2020FloatingObjectController>(parent, FloatingLayout(), {});
+  if (!counter) return nullptr;
+  if (auto* canvas = counter->gameObject()->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   counter->Show(inLevel);
   return counter;
 }
@@ -178,12 +167,8 @@ Easter2020FloatingObjectController* Easter2020FloatingObjectController::AddTo(en
                                                                               const engine::Canvas* windowCanvas) {
   if (!node) return nullptr;
   engine::GameObject* go = node->ChildCount() > 0 ? node->GetChild(0)->gameObject() : nullptr;
-  if (!go) {
-    go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
-        "UI/" + M().GetResFolder() + "/Easter2020FloatingObject", node->gameObject());
-    if (!go) return nullptr;
-    UIRoot::LocalizePlainTexts(go);
-  }
+  if (!go) go = activityui::MakeLayout(node->gameObject(), FloatingLayout(), {});
+  if (!go) return nullptr;
   auto* counter = go->GetOrAddComponent<Easter2020FloatingObjectController>();
   // Its own canvas draws over the window's panel, not beneath it.
   if (auto* canvas = go->GetComponent<engine::Canvas>(); canvas && windowCanvas)

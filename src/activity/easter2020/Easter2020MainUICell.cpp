@@ -7,6 +7,7 @@
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/easter2020/Easter2020Windows.h"
+#include "activity/seasonal/SeasonalRewardPuzzle.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/ResourcesManager.h"
@@ -28,10 +29,6 @@ namespace Corvane {
 namespace {
 
 using namespace easter2020ui;
-
-constexpr const char* kGotNewCard = "GALLERY_REFRESH_ACTIVITY_MAIN_UI";
-constexpr const char* kGoldenReward = "GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI";
-constexpr const char* kBuyCoupon = "BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI";
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 
@@ -114,13 +111,15 @@ void Easter2020MainUICellController::Listen(bool on) {
   listening_ = on;
   auto* bus = EventDispatcher::Instance();
   if (on) {
-    bus->AddEventListener(kGotNewCard, this, &Easter2020MainUICellController::OnGotNewCard);
-    bus->AddEventListener(kGoldenReward, this, &Easter2020MainUICellController::OnGoldenReward);
-    bus->AddEventListener(kBuyCoupon, this, &Easter2020MainUICellController::OnBuyGoldenCoupon);
+    bus->AddEventListener(kAlbumRefreshEvent, this, &Easter2020MainUICellController::OnGotNewCard);
+    bus->AddEventListener(kGoldenRewardEvent, this, &Easter2020MainUICellController::OnGoldenReward);
+    bus->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName, this,
+                          &Easter2020MainUICellController::OnBuyGoldenCoupon);
   } else {
-    bus->RemoveEventListener(kGotNewCard, this, &Easter2020MainUICellController::OnGotNewCard);
-    bus->RemoveEventListener(kGoldenReward, this, &Easter2020MainUICellController::OnGoldenReward);
-    bus->RemoveEventListener(kBuyCoupon, this, &Easter2020MainUICellController::OnBuyGoldenCoupon);
+    bus->RemoveEventListener(kAlbumRefreshEvent, this, &Easter2020MainUICellController::OnGotNewCard);
+    bus->RemoveEventListener(kGoldenRewardEvent, this, &Easter2020MainUICellController::OnGoldenReward);
+    bus->RemoveEventListener(BuyGoldenCouponRefreshUIEvent::kName, this,
+                             &Easter2020MainUICellController::OnBuyGoldenCoupon);
   }
 }
 

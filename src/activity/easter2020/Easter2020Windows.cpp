@@ -188,10 +188,10 @@ void Easter2020MainUIController::OnOpenWindow(const Args& args) {
     listening_ = true;
     auto* bus = EventDispatcher::Instance();
     bus->AddEventListener("LEVELPASSBONUS_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnLevelPassBonus);
-    bus->AddEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnGotNewCard);
-    bus->AddEventListener("GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI", this, &Easter2020MainUIController::OnGoldenReward);
+    bus->AddEventListener(kAlbumRefreshEvent, this, &Easter2020MainUIController::OnGotNewCard);
+    bus->AddEventListener(kGoldenRewardEvent, this, &Easter2020MainUIController::OnGoldenReward);
     bus->AddEventListener("ACTIVITY_STAGE_COMPLETED", this, &Easter2020MainUIController::OnStageCompleted);
-    bus->AddEventListener("BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI", this, &Easter2020MainUIController::OnBuyGoldenCoupon);
+    bus->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName, this, &Easter2020MainUIController::OnBuyGoldenCoupon);
   }
   WorldGuideManager::Instance()->SaveStep(Easter2020Guides::kEnter);
   if (_view.CardsGroup) _view.CardsGroup->inertia = false;
@@ -210,10 +210,11 @@ void Easter2020MainUIController::OnCloseWindow(bool destroy) {
   if (listening_ && EventDispatcher::HasInstance()) {
     auto* bus = EventDispatcher::Instance();
     bus->RemoveEventListener("LEVELPASSBONUS_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnLevelPassBonus);
-    bus->RemoveEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnGotNewCard);
-    bus->RemoveEventListener("GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI", this, &Easter2020MainUIController::OnGoldenReward);
+    bus->RemoveEventListener(kAlbumRefreshEvent, this, &Easter2020MainUIController::OnGotNewCard);
+    bus->RemoveEventListener(kGoldenRewardEvent, this, &Easter2020MainUIController::OnGoldenReward);
     bus->RemoveEventListener("ACTIVITY_STAGE_COMPLETED", this, &Easter2020MainUIController::OnStageCompleted);
-    bus->RemoveEventListener("BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI", this, &Easter2020MainUIController::OnBuyGoldenCoupon);
+    bus->RemoveEventListener(BuyGoldenCouponRefreshUIEvent::kName, this,
+                             &Easter2020MainUIController::OnBuyGoldenCoupon);
   }
   listening_ = false;
   // The cells leave before the window's objects go with it.

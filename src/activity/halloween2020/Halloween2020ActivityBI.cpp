@@ -5,7 +5,6 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/seasonal/SeasonalHubBI.h"
 #include "activity/seasonal/SeasonalTrackHubBISteps.h"
-#include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageLevelEventRecords.h"
 
@@ -29,16 +28,13 @@ Halloween2020ActivityConfigManager& Halloween2020ActivityBI::SnowActivityConfigM
 }
 GalleryActivityModelManager& Halloween2020ActivityBI::_modelManager() { return *GalleryActivityModelManager::Instance(); }
 int Halloween2020ActivityBI::_galleryCardType() {
-  const auto& cfg = M().GalleryActivityConfig;
-  return cfg ? static_cast<int>(cfg->GalleryCardType()) : -1;
+  return ActivityCardAnalytics::CardTypeOf(M().GalleryActivityConfig.get());
 }
 int Halloween2020ActivityBI::_galleryDebrisType() {
-  const auto& cfg = M().GalleryActivityConfig;
-  return cfg ? static_cast<int>(cfg->GalleryDebrisType()) : -1;
+  return ActivityCardAnalytics::DebrisTypeOf(M().GalleryActivityConfig.get());
 }
 int Halloween2020ActivityBI::_galleryPuzzleType() {
-  const auto& cfg = M().GalleryActivityConfig;
-  return cfg ? static_cast<int>(cfg->GalleryPuzzleType()) : -1;
+  return ActivityCardAnalytics::PuzzleTypeOf(M().GalleryActivityConfig.get());
 }
 
 int Halloween2020ActivityBI::RoundCount() {
@@ -79,10 +75,7 @@ void Halloween2020ActivityBI::GetPoint(int count, int level) {
 }
 
 bool Halloween2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {
-  if (albumType != Halloween2020ActivityModel::kTypeName) return false;
-  ActivityCardAnalytics::SendCardSaved(M().Sheets().Stages(), cardId, isReward, _galleryCardType(),
-                                       _galleryPuzzleType());
-  return true;
+  return SaveCardOf(albumType, M().Sheets().Stages(), cardId, isReward);
 }
 
 }  // namespace Corvane

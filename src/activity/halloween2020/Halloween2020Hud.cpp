@@ -5,13 +5,13 @@
 #include <functional>
 #include <utility>
 
-#include "assets/ResourcesManager.h"
 #include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/level/ActivityLevelConfig.h"
+#include "activity/ui/LayoutUnder.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "config/GameTables.h"
@@ -45,7 +45,6 @@
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
-#include "ui/UIRoot.h"
 #include "world/BoostModel.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::BuffAnimatorEvent, BuffAnimatorEvent);
@@ -446,13 +445,8 @@ Halloween2020GameUIController* Halloween2020GameUIController::Create(const std::
     return true;
   }();
   (void)registered;
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent);
-  if (!go) {
-    engine::Debug::LogError("Halloween2020GameUI: the layout \"" + path + "\" does not load; the sub-level has no HUD");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<Halloween2020GameUIController>();
+  return activityui::MakeUnder<Halloween2020GameUIController>(
+      parent, path, "Halloween2020GameUI: the layout \"" + path + "\" does not load; the sub-level has no HUD");
 }
 
 void Halloween2020GameUIController::ResumeLevel() {

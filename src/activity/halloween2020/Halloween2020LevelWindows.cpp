@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "assets/ResourcesManager.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
@@ -16,6 +15,7 @@
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
+#include "activity/ui/LayoutUnder.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -43,7 +43,6 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelSeams.h"
 #include "engine/Resources.h"
-#include "ui/UIRoot.h"
 #include "level/ui/PauseController.h"
 #include "protocol/Protocol.h"
 #include "ui/UIManager.h"
@@ -556,12 +555,9 @@ std::string GhostTipText(const LevelCollection* lc) {
 Halloween2020WarningTimeController* Halloween2020WarningTimeController::Create(LevelCollection* lc,
                                                                              engine::GameObject* parent) {
   if (!lc || !parent) return nullptr;
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
-  if (!go) {
-    engine::Debug::LogError("Halloween2020WarningTime: the layout does not load");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
+  engine::GameObject* go =
+      activityui::MakeLayout(parent, kLayout, "Halloween2020WarningTime: the layout does not load");
+  if (!go) return nullptr;
   // Stretched over its parent.
   if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform())) {
     rect->anchorMin = {0, 0};
@@ -670,13 +666,9 @@ engine::Routine Halloween2020WarningTimeController::CheckGuide() {
 
 engine::GameObject* Halloween2020WarningTimeTipsController::InstantiateTip(const char* layout,
                                                                          engine::GameObject* parent) {
-  engine::GameObject* go = parent ? CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout, parent) : nullptr;
-  if (!go) {
-    engine::Debug::LogWarning(std::string(layout) + ": the layout does not load; no tip shows");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  return go;
+  if (!parent) return nullptr;
+  return activityui::MakeLayout(parent, layout, std::string(layout) + ": the layout does not load; no tip shows",
+                                engine::LogType::Warning);
 }
 
 Halloween2020WarningTimeTipsController* Halloween2020WarningTimeTipsController::Create(engine::GameObject* parent) {

@@ -1,6 +1,5 @@
 #include "activity/halloween2021/Halloween2021EntryButton.h"
 
-#include <any>
 #include <memory>
 
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
@@ -14,6 +13,8 @@
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/halloween2021/Halloween2021PassGuide.h"
 #include "activity/halloween2021/Halloween2021SceneViews.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
+#include "activity/ui/LayoutUnder.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/CommonUtilsDeferred.h"
@@ -49,12 +50,6 @@ using namespace easter2020ui;
 Halloween2021Model& M() { return Halloween2021Helper::_activityModel(); }
 CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
 
-bool FlagArg(const UIWindow::Args& args, size_t i, bool fallback) {
-  if (i >= args.size()) return fallback;
-  const bool* value = std::any_cast<bool>(&args[i]);
-  return value ? *value : fallback;
-}
-
 constexpr float kLackTipSeconds = 1.5f;
 constexpr const char* kTipsGroup = "Root/__TipsGroup";
 constexpr const char* kProgressBarState = "BattlePassButton_appear";
@@ -78,19 +73,6 @@ bool Halloween2021Helper::IsCanCreateButton() {
   if (M().IsActivityOpened() && Pass().IsActivityOpened()) return true;
   if (M().IsActivityInReward()) return Pass().IsHasReward();
   return false;
-}
-
-Halloween2021Helper::ActivityState Halloween2021Helper::CurrentState() {
-  if (M().IsActivityOpened()) return ActivityState::Open;
-  if (M().IsActivityInReward()) return ActivityState::Reward;
-  return ActivityState::None;
-}
-
-std::string Halloween2021Helper::GetLeftTimeStr(ActivityState state) {
-  if (state == ActivityState::None) state = CurrentState();
-  if (state == ActivityState::Open) return M().GetActivityLeftTimeString();
-  if (state == ActivityState::Reward) return M().GetActivityRewardLeftTimeString();
-  return {};
 }
 
 void Halloween2021Helper::ClaimAllPassRewards() {
@@ -187,13 +169,8 @@ void Halloween2021Helper::EnterGameScene() {
 
 Halloween2021ButtonController* Halloween2021ButtonController::CreateButton(engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent->gameObject());
-  if (!go) {
-    engine::Debug::LogError(std::string("Halloween2021Button: the layout does not load: ") + kLayout);
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<Halloween2021ButtonController>();
+  return activityui::MakeUnder<Halloween2021ButtonController>(
+      parent->gameObject(), kLayout, std::string("Halloween2021Button: the layout does not load: ") + kLayout);
 }
 
 std::string Halloween2021ButtonController::Key() { return M().ActivityId; }
@@ -257,7 +234,7 @@ void Halloween2021ButtonController::OnClick() {
 
 void Halloween2021NoticeWindow::OnOpenWindow(const Args& args) {
   if (engine::Transform* root = Panel()) CommonUtils::TweenOpen(root);
-  Halloween2021ActivityBI::ShowNotice(FlagArg(args, 0, false));
+  Halloween2021ActivityBI::ShowNotice(seasonalhub::Arg(args, 0, false));
   Listen(true);
 }
 
@@ -318,7 +295,7 @@ void Halloween2021NoticeController::PrivateAwake() {
 }
 
 void Halloween2021NoticeController::OnOpenWindow(const Args& args) {
-  actOpened = FlagArg(args, 1, true);
+  actOpened = seasonalhub::Arg(args, 1, true);
   Halloween2021NoticeWindow::OnOpenWindow(args);
 }
 

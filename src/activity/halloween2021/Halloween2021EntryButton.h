@@ -17,6 +17,7 @@
 
 #include "activity/halloween2021/Halloween2021NoticeViews.h"
 #include "activity/seasonal/SeasonalHubListButton.h"
+#include "activity/seasonal/SeasonalHubModelHelper.h"
 #include "engine/Component.h"
 #include "engine/Fwd.h"
 #include "ui/UIWindow.h"
@@ -28,15 +29,14 @@ namespace Corvane {
 class CBuilding;
 class Halloween2021Model;
 
-class Halloween2021Helper {
+// The state and time left are the seasonal hubs' (SeasonalHubLobbyState);
+// the scene entry and the button's rule are the event's own.
+class Halloween2021Helper : public SeasonalHubLobbyState<Halloween2021Model> {
  public:
-  enum class ActivityState : int { None = 0, Open = 1, Reward = 2 };
   static constexpr const char* kCheckName = "CheckCheckHalloween2021PopUI";
 
   static IMainUIScrollListButton* CreateButton(engine::Transform* parent);
   static bool IsCanCreateButton();
-  static ActivityState CurrentState();
-  static std::string GetLeftTimeStr(ActivityState state);
   // The lobby queue's check; true when it opened a window.
   static bool CheckActNotice();
   static bool CheckCatchUpNotice();

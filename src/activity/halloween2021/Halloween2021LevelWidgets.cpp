@@ -3,16 +3,15 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/ui/LayoutUnder.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
-#include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
-#include "ui/UIRoot.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021GameUIController, Halloween2021GameUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021LuckyDaysIconController, Halloween2021LuckyDaysIconController);
@@ -59,13 +58,10 @@ Halloween2021LevelBoosts::Halloween2021LevelBoosts(engine::Transform* panel)
 
 Halloween2021GameUIController* Halloween2021GameUIController::Create(const std::string& path, LevelCollection* lc,
                                                                    engine::GameObject* parent) {
-  engine::GameObject* go = parent ? CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent) : nullptr;
-  if (!go) {
-    engine::Debug::LogError("Halloween2021GameUI: the layout \"" + path + "\" does not load; no token counter");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  auto* widget = go->GetOrAddComponent<Halloween2021GameUIController>();
+  if (!parent) return nullptr;
+  auto* widget = activityui::MakeUnder<Halloween2021GameUIController>(
+      parent, path, "Halloween2021GameUI: the layout \"" + path + "\" does not load; no token counter");
+  if (!widget) return nullptr;
   widget->SetLevelCollection(lc);
   return widget;
 }

@@ -9,6 +9,7 @@
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/halloween2021/Halloween2021HubPopups.h"
 #include "activity/halloween2021/Halloween2021PassWindow.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/ui/SpinWheelCells.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -87,10 +88,8 @@ void Halloween2021SpinController::PrivateAwake() {
 }
 
 void Halloween2021SpinController::OnOpenWindow(const Args& args) {
-  if (!args.empty())
-    if (const auto* prizes = std::any_cast<Prizes>(&args[0])) SpinConfigDic = *prizes;
-  if (args.size() > 1)
-    if (const auto* callback = std::any_cast<std::function<void()>>(&args[1])) Callback = *callback;
+  SpinConfigDic = seasonalhub::Arg(args, 0, std::move(SpinConfigDic));
+  Callback = seasonalhub::Arg(args, 1, std::move(Callback));
   const int n = static_cast<int>(SpinConfigDic.size());
   if (n < kMinPrizes)
     engine::Debug::LogError("Halloween2021Spin: configuration error: the spin table has " + std::to_string(n) +

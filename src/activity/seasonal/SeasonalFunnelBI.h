@@ -14,7 +14,8 @@ namespace Corvane {
 // The album's funnel game events under the album key `Model::kTypeName`: its
 // window opened (208), its cards viewed (209) and shared (188), the last two
 // with "own" when every card of the album is owned, "miss" when not, empty
-// without the album. Instantiated once in the edition's BI source.
+// without the album; and its saved cards' reports. Instantiated once in the
+// edition's BI source.
 template <class Model>
 class SeasonalAlbumFunnelBI {
  public:
@@ -22,6 +23,11 @@ class SeasonalAlbumFunnelBI {
   static void ViewCards();
   static void ShareGallery();
   static void GalleryCards(int gameEventType);
+  // A card the album saved, reported over the edition's `stages`
+  // (ActivityCardAnalytics::SendCardSaved); false, unreported, for a card of
+  // another album than `Model::kTypeName`.
+  template <class Stages>
+  static bool SaveCardOf(const std::string& albumType, const Stages& stages, int cardId, bool isReward);
 };
 
 // `Rounds::RoundCount()` gives the round; `Model::Instance()` the entry id,

@@ -6,9 +6,9 @@
 //   template class SeasonalFunnelBI<EditionRounds, EditionModel, kType>;
 #include <string>
 
+#include "activity/ActivityCardAnalytics.h"
 #include "activity/seasonal/SeasonalFunnelBI.h"
 #include "activity/seasonal/SeasonalHubBI.h"
-#include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
 
 namespace Corvane {
@@ -28,6 +28,15 @@ void SeasonalAlbumFunnelBI<Model>::ShareGallery() {
 template <class Model>
 void SeasonalAlbumFunnelBI<Model>::GalleryCards(int gameEventType) {
   SeasonalHubBI::SendAlbumCards(gameEventType, Model::kTypeName);
+}
+
+template <class Model>
+template <class Stages>
+bool SeasonalAlbumFunnelBI<Model>::SaveCardOf(const std::string& albumType, const Stages& stages, int cardId,
+                                              bool isReward) {
+  if (albumType != Model::kTypeName) return false;
+  ActivityCardAnalytics::SendCardSaved(stages, cardId, isReward, Model::Instance()->GalleryActivityConfig.get());
+  return true;
 }
 
 template <class Rounds, class Model, int EventType>
@@ -105,9 +114,8 @@ void SeasonalFunnelBI<Rounds, Model, EventType>::SendPhase(bool open) {
 // A redeem names the album's debris type (-1 without an album) and the card.
 template <class Rounds, class Model, int EventType>
 RMBI::ItemChangeReasonArgs SeasonalFunnelBI<Rounds, Model, EventType>::RedeemCardItemChangeReason(int cardId) {
-  const auto& album = Model::Instance()->GalleryActivityConfig;
   RMBI::ItemChangeReasonArgs args(seasonalfunnel::Bi::ITEM_CHANGE_REASON_REDEEM_CARD);
-  args.data1 = std::to_string(album ? static_cast<int>(album->GalleryDebrisType()) : -1);
+  args.data1 = std::to_string(ActivityCardAnalytics::DebrisTypeOf(Model::Instance()->GalleryActivityConfig.get()));
   args.data2 = std::to_string(cardId);
   return args;
 }

@@ -10,6 +10,7 @@
 // Main thread only.
 #include <string>
 
+#include "activity/ui/LayoutUnder.h"
 #include "engine/Component.h"
 #include "engine/Fwd.h"
 #include "engine/GameObject.h"
@@ -19,8 +20,6 @@
 namespace Corvane {
 
 namespace seasonalbadge {
-// `layout` under `parent`, its plain texts localized; null (logged as `name`'s) when it does not load.
-engine::GameObject* MakeLayout(engine::GameObject* parent, const char* layout, const char* name);
 // Every window closes before the main window opens.
 void CloseAllWindows();
 }  // namespace seasonalbadge
@@ -45,9 +44,8 @@ class SeasonalCountdownBadge : public engine::Behaviour {
   // The layout under `parent` with the badge `B` on it; null (logged as `name`'s) when it does not load.
   template <class B>
   static B* MakeUnder(engine::GameObject* parent, const char* layout, const char* name) {
-    engine::GameObject* go = seasonalbadge::MakeLayout(parent, layout, name);
-    if (!go) return nullptr;
-    return go->GetOrAddComponent<B>();
+    if (!parent) return nullptr;
+    return activityui::MakeUnder<B>(parent, layout, std::string(name) + ": the layout does not load");
   }
   // Writes the countdown now and counts the next second from here.
   void Refresh() {

@@ -13,24 +13,8 @@
 namespace Corvane {
 
 template <class Model, class Bi, int kEntryGuide>
-auto SeasonalHubModelHelper<Model, Bi, kEntryGuide>::CurrentState() -> ActivityState {
-  auto& m = *Model::Instance();
-  if (m.IsActivityOpened()) return ActivityState::Open;
-  if (m.IsActivityInReward()) return ActivityState::Reward;
-  return ActivityState::None;
-}
-
-template <class Model, class Bi, int kEntryGuide>
 EActivityType SeasonalHubModelHelper<Model, Bi, kEntryGuide>::CurrentActivityType() {
   return CurrentState() == ActivityState::None ? ActivityTypes::NONE : Model::Instance()->ActivityType;
-}
-
-template <class Model, class Bi, int kEntryGuide>
-std::string SeasonalHubModelHelper<Model, Bi, kEntryGuide>::GetLeftTimeStr(ActivityState state) {
-  if (state == ActivityState::None) state = CurrentState();
-  if (state == ActivityState::Open) return Model::Instance()->GetActivityLeftTimeString();
-  if (state == ActivityState::Reward) return Model::Instance()->GetActivityRewardLeftTimeString();
-  return {};
 }
 
 template <class Model, class Bi, int kEntryGuide>
