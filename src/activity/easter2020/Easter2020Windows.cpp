@@ -24,11 +24,11 @@
 #include "activity/seasonal/SeasonalHubPuzzleWindowSteps.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalShortageWindowSteps.h"
+#include "activity/ui/LayoutUnder.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/ObjectPoolManager.h"
-#include "assets/ResourcesManager.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
@@ -53,7 +53,6 @@
 #include "storage/StorageLevelEventRecords.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
-#include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "world/BoostModel.h"
 #include "world/EnterGameParm.h"
@@ -108,10 +107,7 @@ Easter2020MainUIController::~Easter2020MainUIController() = default;
 // ---- stage gift boxes and their reward tips ----
 
 engine::GameObject* Easter2020StagesTypes::MakeTip(const std::string& path, engine::Transform* parent) {
-  engine::GameObject* tip =
-      CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
-  if (tip) UIRoot::LocalizePlainTexts(tip);
-  return tip;
+  return activityui::MakeLayout(parent->gameObject(), path, "");
 }
 
 Easter2020StageCell::Easter2020StageCell(Easter2020MainUIGiftCellView& view, Easter2020MainUIController& window)

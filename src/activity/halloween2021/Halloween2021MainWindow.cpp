@@ -11,10 +11,10 @@
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/halloween2021/Halloween2021Scene.h"
+#include "activity/ui/LayoutUnder.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
@@ -39,7 +39,6 @@
 #include "world/ClientMgr.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
-#include "ui/UIRoot.h"
 #include "world/WorldModel.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021MainUIController, Halloween2021MainUIController);
@@ -241,12 +240,9 @@ void Halloween2021MainUIController::UpdateActivityPlayButton() {
 void Halloween2021MainUIController::CheckBattlePassButton() {
   if (battlePassTr_ || !Pass().IsActivityOpened()) return;
   engine::GameObject* holder = Node(kPassHolder);
-  engine::GameObject* button = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kBattlePassButton, holder);
-  if (!button) {
-    engine::Debug::LogError("Halloween2021MainUI: the battle pass button does not load");
-    return;
-  }
-  UIRoot::LocalizePlainTexts(button);
+  engine::GameObject* button =
+      activityui::MakeLayout(holder, kBattlePassButton, "Halloween2021MainUI: the battle pass button does not load");
+  if (!button) return;
   battlePassTr_ = button->transform();
   if (holder) CommonUtils::AddChild(holder->transform(), button->transform());
   engine::Ref<Halloween2021MainUIController> self = this;

@@ -14,11 +14,11 @@
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/halloween2021/Halloween2021PassGuide.h"
 #include "activity/halloween2021/Halloween2021Spin.h"
+#include "activity/ui/LayoutUnder.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/CommonUtilsUpgrade.h"
@@ -40,7 +40,6 @@
 #include "storage/StorageStreakPassRecords.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
-#include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021BattlePassMainUIController, Halloween2021BattlePassMainUIController);
@@ -247,19 +246,16 @@ void Halloween2021BattlePassMainUIController::InitRewardCells() {
   }
   for (const auto& cell : r->RewardLineCell) {
     if (!cell) continue;
-    engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kCellLayout, content->gameObject());
-    if (!go) {
-      engine::Debug::LogError(std::string("Halloween2021BattlePassMainUI: the cell layout does not load: ") + kCellLayout);
-      return;
-    }
-    UIRoot::LocalizePlainTexts(go);
+    engine::GameObject* go = activityui::MakeLayout(
+        content->gameObject(), kCellLayout,
+        std::string("Halloween2021BattlePassMainUI: the cell layout does not load: ") + kCellLayout);
+    if (!go) return;
     go->SetName("rewardCell_" + std::to_string(cell->Level()));
     UpdateRewardCell(*cell, go);
   }
   float width = kCellWidth * static_cast<float>(r->RewardLineCell.Count());
-  if (engine::GameObject* rear = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kRearCellLayout, content->gameObject())) {
+  if (engine::GameObject* rear = activityui::MakeLayout(content->gameObject(), kRearCellLayout, "")) {
     if (auto* rect = rear->rectTransform()) width += rect->sizeDelta.x;
-    UIRoot::LocalizePlainTexts(rear);
     const bool complete = r->Level() >= r->RewardLineCell.Count();
     SetInteractable(rear, "ConfirmGroup/ConfirmButton", complete);
     engine::Ref<Halloween2021BattlePassMainUIController> self(this);

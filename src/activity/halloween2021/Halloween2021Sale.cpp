@@ -8,8 +8,8 @@
 #include "activity/halloween2021/Halloween2021HubWindows.h"
 #include "activity/halloween2021/Halloween2021MainWindow.h"
 #include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/ui/LayoutUnder.h"
 #include "app/AudioManager.h"
-#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -30,7 +30,6 @@
 #include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
-#include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021SaleController, Halloween2021SaleController);
@@ -149,13 +148,10 @@ void Halloween2021SaleController::Fill(int index) {
   if (!group) return;
   // The first reward is the tokens, shown as the count; the others as cells.
   for (size_t i = 1; i < ids.size() && i < counts.size(); ++i) {
-    engine::GameObject* cell = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(Define::PATH_HALLOWEEN2021SALECELL, nullptr);
-    if (!cell) {
-      engine::Debug::LogError(std::string("Halloween2021Sale: the cell layout does not load: ") +
-                              Define::PATH_HALLOWEEN2021SALECELL);
-      return;
-    }
-    UIRoot::LocalizePlainTexts(cell);
+    engine::GameObject* cell = activityui::MakeLayout(
+        nullptr, Define::PATH_HALLOWEEN2021SALECELL,
+        std::string("Halloween2021Sale: the cell layout does not load: ") + Define::PATH_HALLOWEEN2021SALECELL);
+    if (!cell) return;
     CommonUtils::AddChild(group, cell->transform());
     Halloween2021SaleCellView view;
     view.FindChildren(cell->transform(), false);
