@@ -19,7 +19,11 @@
 #include <memory>
 #include <vector>
 
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/seasonal/SeasonalHubWindowSupport.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
 
@@ -58,6 +62,37 @@ struct SeasonalHubPuzzleEdition {
   bool specialFreeLevelOne = false;   // the refresh event is special for track level 1's free reward
   bool galleryClosesAll = true;       // the album tap closes every window; false: only this one
 };
+
+// The cell of `cells` that shows `cardId`; null when none does.
+template <class Cell>
+Cell* PuzzleCellOf(const std::vector<engine::Ref<Cell>>& cells, int cardId) {
+  for (const auto& cell : cells)
+    if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
+  return nullptr;
+}
+
+// Buys `cardId` (its event row `card`) for `balance`: nothing without the
+// row or once the card is owned; `shortage(cardId)` when the balance falls
+// short; else `pay(cardId, price)` and, when it paid, the spend sound. True
+// when it paid.
+template <class Card, class Shortage, class Pay>
+bool PayPuzzleCard(const Card* card, int cardId, int balance, Shortage&& shortage, Pay&& pay) {
+  if (!card || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return false;
+  const int price = card->RedeemPrice();
+  if (balance < price) {
+    shortage(cardId);
+    return false;
+  }
+  if (!pay(cardId, price)) return false;
+  AudioManager::PlaySound("sfx_snow_use");
+  return true;
+}
+
+// Tells the album's main window of `cardId` when it is owned.
+inline void TellAlbumOfOwnedCard(int cardId, bool special) {
+  if (GalleryActivityModelManager::Instance()->IsMyCard(cardId))
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, special));
+}
 
 // `Bi` is the edition's analytics (ShowBuy, RedeemCardItemChangeReason);
 // `View` derives from SeasonalHubPuzzleView.

@@ -17,9 +17,6 @@
 #include "activity/seasonal/SeasonalRewardPuzzle.h"
 #include "activity/seasonal/SeasonalRewardShare.h"
 #include "activity/ui/ActivityUiSupport.h"
-#include "app/AudioManager.h"
-#include "app/EventDispatcher.h"
-#include "app/GameEvents.h"
 #include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
@@ -37,9 +34,7 @@ Self* SeasonalHubPuzzleWindow<Self, Cell, Model, Bi, View>::OpenWith(Args args) 
 
 template <class Self, class Cell, class Model, class Bi, class View>
 Cell* SeasonalHubPuzzleWindow<Self, Cell, Model, Bi, View>::CellOf(int cardId) const {
-  for (const auto& cell : _cells)
-    if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
-  return nullptr;
+  return PuzzleCellOf(_cells, cardId);
 }
 
 template <class Self, class Cell, class Model, class Bi, class View>
@@ -160,17 +155,16 @@ void SeasonalHubPuzzleWindow<Self, Cell, Model, Bi, View>::OnGotNewCard() {
 template <class Self, class Cell, class Model, class Bi, class View>
 void SeasonalHubPuzzleWindow<Self, Cell, Model, Bi, View>::OnClickBuy() {
   BeforeBuy();
-  if (!_activityCard || GalleryActivityModelManager::Instance()->IsMyCard(CardId)) return;
   Model& model = *Model::Instance();
-  const int price = _activityCard->RedeemPrice();
-  if (model.Bell() < price) {
-    if (Self::kPuzzle.shortage) Self::kPuzzle.shortage(CardId);
-    return;
-  }
-  model.ChangeBell(-price, Bi::RedeemCardItemChangeReason(CardId));
-  GalleryActivityModelManager::Instance()->SaveCard(CardId, false);
-  AudioManager::PlaySound("sfx_snow_use");
-  OnGotNewCard();
+  auto shortage = [](int cardId) {
+    if (Self::kPuzzle.shortage) Self::kPuzzle.shortage(cardId);
+  };
+  auto pay = [&model](int cardId, int price) {
+    model.ChangeBell(-price, Bi::RedeemCardItemChangeReason(cardId));
+    GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
+    return true;
+  };
+  if (PayPuzzleCard(_activityCard.get(), CardId, model.Bell(), shortage, pay)) OnGotNewCard();
 }
 
 template <class Self, class Cell, class Model, class Bi, class View>
@@ -203,8 +197,7 @@ void SeasonalHubPuzzleWindow<Self, Cell, Model, Bi, View>::OnCloseClick() {
   const bool special = edition.specialFreeLevelOne && level == 1 && !gold;
   const char* event = edition.closeRewardEvent;
   easter2020ui::TweenCloseThen(this, _view.ROOT.Get(), [cardId, level, gold, special, event] {
-    if (GalleryActivityModelManager::Instance()->IsMyCard(cardId))
-      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, special));
+    TellAlbumOfOwnedCard(cardId, special);
     if (event) activityui::Dispatch(event, {0, level, gold});
   });
 }

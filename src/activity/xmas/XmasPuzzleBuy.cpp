@@ -6,12 +6,11 @@
 
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/album/GallerySeasonAlbums.h"
+#include "activity/seasonal/SeasonalHubPuzzleWindow.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "activity/xmas/XmasWarnings.h"
-#include "app/AudioManager.h"
-#include "app/EventDispatcher.h"
-#include "app/GameEvents.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -75,10 +74,7 @@ void XmasPuzzleBuyController::PrivateAwake() {
 void XmasPuzzleBuyController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   TweenOpenPanel();
-  int cardId = 0;
-  if (!args.empty())
-    if (const int* id = std::any_cast<int>(&args.front())) cardId = *id;
-  Init(cardId);
+  Init(seasonalhub::Arg<int>(args, 0, 0));
   engine::Ref<XmasPuzzleBuyController> self = this;
   Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [self](BaseEvent&) {
     if (self && !self->closing_) self->OnGotNewCard();
@@ -135,8 +131,7 @@ void XmasPuzzleBuyController::Init(int cardId) {
     if (id == cardId) {
       ShowNode(cell->gameObject(), true);
       ShowNode(view_.CostButton.Get(), !finished);
-      if (auto* animator = cell->gameObject()->GetComponent<engine::Animator>())
-        animator->Play(finished ? "PuzzleBuy_complete" : "PuzzleBuy_appear", 0.0f);
+      seasonalhub::PlayOn(cell->gameObject(), finished ? "PuzzleBuy_complete" : "PuzzleBuy_appear");
       continue;
     }
     const bool owned = Owned(id);
@@ -145,24 +140,12 @@ void XmasPuzzleBuyController::Init(int cardId) {
   }
 }
 
-GalleryXmasCell* XmasPuzzleBuyController::CellOf(int cardId) const {
-  for (const auto& cell : cells_)
-    if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
-  return nullptr;
-}
+GalleryXmasCell* XmasPuzzleBuyController::CellOf(int cardId) const { return PuzzleCellOf(cells_, cardId); }
 
 void XmasPuzzleBuyController::OnClickBuy() {
-  if (!activityCard_) return;
-  const int id = activityCard_->CardID();
-  // An owned card is never paid twice.
-  if (Owned(id)) return;
-  if (Snow().SnowNumber() < activityCard_->RedeemPrice()) {
-    XmasLackOfResourcesController::Open(id);
-    return;
-  }
-  if (!Snow().BuyCard(id)) return;
-  AudioManager::PlaySound("sfx_snow_use");
-  OnGotNewCard();
+  auto shortage = [](int cardId) { XmasLackOfResourcesController::Open(cardId); };
+  auto pay = [](int cardId, int) { return Snow().BuyCard(cardId); };
+  if (PayPuzzleCard(activityCard_.get(), CardId(), Snow().SnowNumber(), shortage, pay)) OnGotNewCard();
 }
 
 void XmasPuzzleBuyController::OnGotNewCard() {
@@ -191,8 +174,7 @@ void XmasPuzzleBuyController::OnClickGallery() { OpenSnowAlbum(); }
 void XmasPuzzleBuyController::OnCloseClick() {
   const int id = CardId();
   CloseDestroyed([id] {
-    if (id > 0 && Owned(id))
-      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(id, false));
+    if (id > 0) TellAlbumOfOwnedCard(id, false);
   });
 }
 
