@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <optional>
 #include <utility>
 
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
@@ -268,18 +269,17 @@ void Christmas2020StartUIController::OnCloseClick() {
 }
 
 void Christmas2020StartUIController::OnPlayClick() {
-  if (!seasonal::EnergyOrOffer()) return;
-  if (!levelConfig_ || !levelConfig_->Halloween2020LevelConfig) {
-    engine::Debug::LogWarning("Christmas2020StartUI: the level has no row; nothing to play");
-    return;
-  }
-  Christmas2020ActivityBI::ClickLevelPlay();
-  M().IsGameToMap = true;
-  M().IsGameToMap_worldCheck = true;
-  // The scene change removes the window.
-  seasonal::EnterEventLevel("Christmas2020StartUI", levelConfig_->ActivityLevelId(),
-                            levelConfig_->Halloween2020LevelConfig->LevelId(), PlayBoosts(), M().ActivityType,
-                            M().GetLoadingResPath());
+  const bool row = levelConfig_ && levelConfig_->Halloween2020LevelConfig;
+  PlayLevel({.window = "Christmas2020StartUI",
+             .noLevel = "Christmas2020StartUI: the level has no row; nothing to play",
+             .type = M().ActivityType,
+             .loading = M().GetLoadingResPath()},
+            row ? levelConfig_->ActivityLevelId() : 0,
+            row ? std::optional(levelConfig_->Halloween2020LevelConfig->LevelId()) : std::nullopt, [](int) {
+              Christmas2020ActivityBI::ClickLevelPlay();
+              M().IsGameToMap = true;
+              M().IsGameToMap_worldCheck = true;
+            });
 }
 
 // ---- retry window ----------------------------------------------------------------------------

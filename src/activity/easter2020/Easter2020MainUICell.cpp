@@ -83,16 +83,10 @@ void Easter2020MainUICellController::Bind() {
   if (bound_) return;
   bound_ = true;
   _view.FindChildren(transform(), false);
-  engine::Ref<Easter2020MainUICellController> self = this;
-  auto on = [self](void (Easter2020MainUICellController::*fn)()) {
-    return [self, fn] {
-      if (self) ((*self.Get()).*fn)();
-    };
-  };
-  WireButton(_view.Card.Get(), on(&Easter2020MainUICellController::OnClick));
-  WireButton(_view.NotAvailableState.Get(), on(&Easter2020MainUICellController::OnNotCardClick));
-  WireButton(_view.PickableButNotRechargedState.Get(), on(&Easter2020MainUICellController::OnNotPayClick));
-  WireButton(_view.RechargedAndAvailableState.Get(), on(&Easter2020MainUICellController::OnClaimClick));
+  WireButton(_view.Card.Get(), Member(this, &Easter2020MainUICellController::OnClick));
+  WireButton(_view.NotAvailableState.Get(), Member(this, &Easter2020MainUICellController::OnNotCardClick));
+  WireButton(_view.PickableButNotRechargedState.Get(), Member(this, &Easter2020MainUICellController::OnNotPayClick));
+  WireButton(_view.RechargedAndAvailableState.Get(), Member(this, &Easter2020MainUICellController::OnClaimClick));
   if (engine::GameObject* image = gameObject()->Find("Image")) image->SetActive(false);
 }
 

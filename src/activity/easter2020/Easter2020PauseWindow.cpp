@@ -8,6 +8,7 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
+#include "activity/seasonal/SeasonalLevelWindows.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -107,18 +108,12 @@ void Easter2020PauseController::PrivateAwake() {
   CakeButton = _view.UsePropGroup;
   if (engine::Transform* root = transform())
     if (engine::Transform* cake = root->Find("Pause/UsePropGroup")) cake->gameObject()->SetActive(false);
-  engine::Ref<Easter2020PauseController> self = this;
-  auto on = [self](void (Easter2020PauseController::*fn)()) {
-    return [self, fn] {
-      if (self) ((*self.Get()).*fn)();
-    };
-  };
-  WireButton(_view.ContinueButton.Get(), on(&Easter2020PauseController::OnClickContinue));
-  WireButton(_view.ExitButton.Get(), on(&Easter2020PauseController::OnClickExit));
-  WireButton(_view.BoostButton[0].Get(), on(&Easter2020PauseController::OnClickSuperCook));
-  WireButton(_view.BoostButton[1].Get(), on(&Easter2020PauseController::OnClickDoubleCoin));
-  WireButton(_view.BoostButton[2].Get(), on(&Easter2020PauseController::OnClickInstantCook));
-  WireButton(_view.BoostButton[3].Get(), on(&Easter2020PauseController::OnClickComboTime));
+  WireButton(_view.ContinueButton.Get(), Member(this, &Easter2020PauseController::OnClickContinue));
+  WireButton(_view.ExitButton.Get(), Member(this, &Easter2020PauseController::OnClickExit));
+  WireButton(_view.BoostButton[0].Get(), Member(this, &Easter2020PauseController::OnClickSuperCook));
+  WireButton(_view.BoostButton[1].Get(), Member(this, &Easter2020PauseController::OnClickDoubleCoin));
+  WireButton(_view.BoostButton[2].Get(), Member(this, &Easter2020PauseController::OnClickInstantCook));
+  WireButton(_view.BoostButton[3].Get(), Member(this, &Easter2020PauseController::OnClickComboTime));
 }
 
 void Easter2020PauseController::OnOpenWindow(const Args& args) {
@@ -149,7 +144,7 @@ void Easter2020PauseController::Init(Corvane::LevelCollection* lc, bool /*isRefr
   _levelConfig = ShownLevel(lc);
   _levelModel = std::make_shared<ActivityLevelModel>(_levelConfig);
   _levelStartModel = std::make_unique<ActivityLevelStartModel>(_levelModel);
-  SetText(TitleText.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0));
+  SetText(TitleText.Get(), seasonal::LevelTitle(lc));
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);
   RefreshBoosts();
 }

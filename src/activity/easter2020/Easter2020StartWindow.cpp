@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/ResourcesManager.h"
@@ -101,7 +102,7 @@ void Easter2020StartUIController::OnOpenWindow(const Args& args) {
   _levelModel = ShowLevelPanels(_levelConfig, "Easter2020StartUI: every event level is won; the panels stay empty");
   const int activityLevelId = _levelConfig ? _levelConfig->ActivityLevelId() : 0;
   Easter2020ActivityBI::PopLevelEntry(std::to_string(activityLevelId), isAuto);
-  SetText(_view.TitleTextTextMesh.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
+  SetText(_view.TitleTextTextMesh.Get(), seasonal::LevelTitle(activityLevelId));
   SetText(_view.DescriptionTextTextMesh.Get(), Format("&key.UI_Easter_2020_start_text", M().GetCurLevelPass()));
   Listen(true);
   Easter2020FloatingObjectController::AddTo(_view.Easter2020FloatingObjectTransform.Get(), _view.Canvas.Get());
@@ -112,16 +113,14 @@ static_assert(Easter2020StartUIView::kProps == Easter2020StartUIController::kSlo
 void Easter2020StartUIController::OnCloseClick() { TweenCloseThen(this, _view.ROOTTransform.Get()); }
 
 void Easter2020StartUIController::OnPlayClick() {
-  if (!seasonal::EnergyOrOffer()) return;
+  // A level left to play has a map level; once every one is won, none has.
   const int levelId = _levelConfig ? _levelConfig->RmLevelId() : 0;
-  if (levelId <= 0) {
-    engine::Debug::LogWarning("Easter2020StartUI: every event level is won; nothing to play");
-    return;
-  }
-  const int activityLevelId = _levelConfig->ActivityLevelId();
-  Easter2020ActivityBI::ClickPlay(std::to_string(activityLevelId));
-  seasonal::EnterEventLevel("Easter2020StartUI", activityLevelId, levelId, PlayBoosts(), M().ActivityType,
-                            M().GetLoadingResPath());
+  PlayLevel({.window = "Easter2020StartUI",
+             .noLevel = "Easter2020StartUI: every event level is won; nothing to play",
+             .type = M().ActivityType,
+             .loading = M().GetLoadingResPath()},
+            levelId > 0 ? _levelConfig->ActivityLevelId() : 0, levelId > 0 ? std::optional(levelId) : std::nullopt,
+            [](int activityLevelId) { Easter2020ActivityBI::ClickPlay(std::to_string(activityLevelId)); });
 }
 
 }  // namespace Corvane

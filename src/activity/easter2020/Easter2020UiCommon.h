@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Object.h"
 
@@ -35,6 +37,16 @@ void SetText(engine::Text* text, const std::string& value);
 void SetActive(engine::GameObject* go, bool active);
 void WireButton(engine::Button* button, std::function<void()> fn);
 void SetInteractable(engine::Button* button, bool interactable);
+// A button step that calls `fn` on `self` while it lives: a destroyed window's
+// tap does nothing, and so does one that `blocked` (when given) refuses.
+template <class T>
+std::function<void()> Member(T* self, void (T::*fn)(),
+                             std::type_identity_t<std::function<bool(const T&)>> blocked = {}) {
+  engine::Ref<T> ref = self;
+  return [ref, fn, blocked = std::move(blocked)] {
+    if (ref && !(blocked && blocked(*ref.Get()))) ((*ref.Get()).*fn)();
+  };
+}
 // The object of a bound component, or none.
 template <class C>
 engine::GameObject* Go(const engine::Ref<C>& c) {

@@ -138,24 +138,19 @@ void Easter2020StageCell::OnTap() {
 void Easter2020MainUIController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   SetText(_view.TimerText.Get(), Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
-  engine::Ref<Easter2020MainUIController> self = this;
-  auto on = [self](void (Easter2020MainUIController::*fn)()) {
-    return [self, fn] {
-      if (self) ((*self.Get()).*fn)();
-    };
-  };
-  WireButton(_view.CloseButton.Get(), on(&Easter2020MainUIController::OnCloseClick));
-  WireButton(_view.InformationButton.Get(), on(&Easter2020MainUIController::OnClickHelp));
-  WireButton(_view.ReadingGlassButton.Get(), on(&Easter2020MainUIController::OnClickWhole));
-  WireButton(_view.PlayButton.Get(), on(&Easter2020MainUIController::OnClickPlay));
-  WireButton(_view.GoToActiveButton.Get(), on(&Easter2020MainUIController::OnClickBuyGoldenCoupon));
-  WireButton(_view.AlreadyActivatedButton.Get(), on(&Easter2020MainUIController::OnClickBuyGoldenCoupon));
+  WireButton(_view.CloseButton.Get(), Member(this, &Easter2020MainUIController::OnCloseClick));
+  WireButton(_view.InformationButton.Get(), Member(this, &Easter2020MainUIController::OnClickHelp));
+  WireButton(_view.ReadingGlassButton.Get(), Member(this, &Easter2020MainUIController::OnClickWhole));
+  WireButton(_view.PlayButton.Get(), Member(this, &Easter2020MainUIController::OnClickPlay));
+  WireButton(_view.GoToActiveButton.Get(), Member(this, &Easter2020MainUIController::OnClickBuyGoldenCoupon));
+  WireButton(_view.AlreadyActivatedButton.Get(), Member(this, &Easter2020MainUIController::OnClickBuyGoldenCoupon));
   _stageCells.clear();
   for (int i = 0; i < kStages; ++i) _stageCells.push_back(std::make_unique<Easter2020StageCell>(_view.Gift[i], *this));
   std::vector<Easter2020StageCell*> all;
   for (auto& cell : _stageCells) all.push_back(cell.get());
   const auto& stages = M().Config().Stages();
   for (int i = 0; i < static_cast<int>(stages.size()) && i < kStages; ++i) _stageCells[i]->Init(stages[i], all);
+  engine::Ref<Easter2020MainUIController> self = this;
   WireButton(_view.TipRewardCloseButton.Get(), [self] {
     if (!self) return;
     for (auto& cell : self->_stageCells) cell->HideTip();

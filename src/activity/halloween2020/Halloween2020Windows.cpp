@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -137,7 +138,7 @@ void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
   level_ = M().GetLevel();
   const int activityLevelId = level_ ? level_->ActivityLevelId() : 0;
   Halloween2020ActivityBI::PopLevelEntry(std::to_string(activityLevelId), isAuto);
-  SetText(_view.TitleText.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
+  SetText(_view.TitleText.Get(), seasonal::LevelTitle(activityLevelId));
   // The panels show the level's map 97 row and its boosts; without a level
   // (no configuration) they keep the layout's look and play refuses.
   ShowLevelPanels(level_, "Halloween2020StartUI: no current event level; the panels stay empty");
@@ -150,20 +151,18 @@ void Halloween2020StartUIController::OnCloseClick() {
 }
 
 void Halloween2020StartUIController::OnPlayClick() {
-  if (!seasonal::EnergyOrOffer()) return;
-  if (!level_ || !level_->Halloween2020LevelConfig) {
-    engine::Debug::LogWarning("Halloween2020StartUI: the current level has no configuration; nothing to play");
-    return;
-  }
-  const int activityLevelId = level_->ActivityLevelId();
-  Halloween2020ActivityBI::ClickLevelPlay(std::to_string(activityLevelId));
-  std::vector<BoostTypeEnum> boosts = PlayBoosts();
-  // The lobby reopens this window after the level.
-  M().IsGameToMap = true;
-  M().IsGameToMap_worldCheck = true;
-  // The window stays open: the scene change removes it.
-  seasonal::EnterEventLevel("Halloween2020StartUI", activityLevelId, level_->Halloween2020LevelConfig->LevelId(),
-                            std::move(boosts), M().ActivityType, M().GetLoadingResPath());
+  const bool row = level_ && level_->Halloween2020LevelConfig;
+  PlayLevel({.window = "Halloween2020StartUI",
+             .noLevel = "Halloween2020StartUI: the current level has no configuration; nothing to play",
+             .type = M().ActivityType,
+             .loading = M().GetLoadingResPath()},
+            row ? level_->ActivityLevelId() : 0,
+            row ? std::optional(level_->Halloween2020LevelConfig->LevelId()) : std::nullopt, [](int activityLevelId) {
+              Halloween2020ActivityBI::ClickLevelPlay(std::to_string(activityLevelId));
+              // The lobby reopens this window after the level.
+              M().IsGameToMap = true;
+              M().IsGameToMap_worldCheck = true;
+            });
 }
 
 // ---- quick-play button -------------------------------------------------------------------------

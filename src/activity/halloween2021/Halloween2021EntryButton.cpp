@@ -261,6 +261,13 @@ void Halloween2021NoticeWindow::OnCloseWindow(bool destroy) {
 
 void Halloween2021NoticeWindow::OnDestroy() { Listen(false); }
 
+void Halloween2021NoticeWindow::ConfirmAndEnter() {
+  if (closing_) return;
+  Halloween2021ActivityBI::ClickPlayButtonOnNotice();
+  OnCloseClick();
+  Halloween2021Helper::EnterGameScene();
+}
+
 void Halloween2021NoticeWindow::Update() {
   time -= engine::Time::DeltaTime();
   if (time > 0) return;
@@ -309,12 +316,7 @@ void Halloween2021NoticeController::OnCloseClick() {
   CloseWindowWithinUIMgr(true, false);
 }
 
-void Halloween2021NoticeController::OnConfirmClick() {
-  if (closing_) return;
-  Halloween2021ActivityBI::ClickPlayButtonOnNotice();
-  OnCloseClick();
-  Halloween2021Helper::EnterGameScene();
-}
+void Halloween2021NoticeController::OnConfirmClick() { ConfirmAndEnter(); }
 
 void Halloween2021NoticeController::OnLuckyDaysChanged() {
   if (!M().IsActivityOpened() || !M().luckyDaysActived()) return;
@@ -351,12 +353,7 @@ void Halloween2021DoubleCatchUpController::OnCloseClick() {
   CloseWindowWithinUIMgr(true, false);
 }
 
-void Halloween2021DoubleCatchUpController::OnConfirmBtnClick() {
-  if (closing_) return;
-  Halloween2021ActivityBI::ClickPlayButtonOnNotice();
-  OnCloseClick();
-  Halloween2021Helper::EnterGameScene();
-}
+void Halloween2021DoubleCatchUpController::OnConfirmBtnClick() { ConfirmAndEnter(); }
 
 void Halloween2021DoubleCatchUpController::OnLuckyDaysChanged() {
   if (!M().IsActivityOpened() || M().luckyDaysActived()) return;

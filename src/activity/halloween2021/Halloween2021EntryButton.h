@@ -107,6 +107,11 @@ class Halloween2021NoticeWindow : public UIWindow {
   virtual std::string Countdown() const = 0;
   virtual void OnStateChanged() = 0;
   virtual void OnLuckyDaysChanged() = 0;
+  // Closes the notice (each notice's own step).
+  virtual void OnCloseClick() = 0;
+  // The play tap: reported, the notice closes, then the game scene opens;
+  // nothing while the notice closes.
+  void ConfirmAndEnter();
   void Listen(bool on);
   // The model taken at creation (the singleton until then).
   Halloween2021Model& Model() const { return _activityModel ? *_activityModel : Halloween2021Helper::_activityModel(); }
@@ -135,7 +140,7 @@ class Halloween2021NoticeController : public Halloween2021ViewNotice<Halloween20
   static Halloween2021NoticeController* Open(bool isAuto, bool actOpened);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnCloseClick();
+  void OnCloseClick() override;
   void OnConfirmClick();
 
  protected:
@@ -152,7 +157,7 @@ class Halloween2021DoubleCatchUpController : public Halloween2021ViewNotice<Hall
   static constexpr const char* kLayout = Halloween2021DoubleCatchUpView::AssetPath4UIWindow;
   static Halloween2021DoubleCatchUpController* Open(bool isAuto);
   void PrivateAwake() override;
-  void OnCloseClick();
+  void OnCloseClick() override;
   void OnConfirmBtnClick();
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <optional>
 #include <memory>
 #include <utility>
 
@@ -326,24 +327,25 @@ void Halloween2021StartUIController::OnCloseClick() {
 }
 
 void Halloween2021StartUIController::OnPlayClick() {
-  if (!CheckEnergy()) return;
-  if (!_levelConfig || !_levelConfig->Halloween2020LevelConfig) {
-    engine::Debug::LogWarning("Halloween2021StartUI: the level has no map row; nothing to play");
-    return;
-  }
-  if (_view.__PlayButtonButton) _view.__PlayButtonButton->interactable = false;
-  const Halloween2021PlayBoosts boosts = GetActivedBoosts();
-  const int activityLevelId = _levelConfig->ActivityLevelId();
-  // Back in the decoration scene, the start window of the next level shows.
-  Halloween2021LevelWindows::CheckRMStartUIAction() = [] { Halloween2021StartUIController::Open(true); };
-  TaskManager::Instance().AddAction(Halloween2021LevelWindows::kTaskKey,
-                                    std::make_shared<TaskAutoOpenHalloweenScene>());
-  M().AddEnterGameTimes(activityLevelId);
-  M().IsGameToMap = true;
-  M().IsGameToMap_worldCheck = true;
-  seasonal::EnterEventLevel("Halloween2021StartUI", activityLevelId, _levelConfig->Halloween2020LevelConfig->LevelId(),
-                            boosts.active, static_cast<CorvaneKit::Storage::EActivityType>(kType),
-                            Define::PATH_LOADING, boosts.free);
+  const bool row = _levelConfig && _levelConfig->Halloween2020LevelConfig;
+  PlayLevel(
+      {.window = "Halloween2021StartUI",
+       .noLevel = "Halloween2021StartUI: the level has no map row; nothing to play",
+       .type = static_cast<CorvaneKit::Storage::EActivityType>(kType),
+       .loading = Define::PATH_LOADING},
+      row ? _levelConfig->ActivityLevelId() : 0,
+      row ? std::optional(_levelConfig->Halloween2020LevelConfig->LevelId()) : std::nullopt,
+      [this](int activityLevelId) {
+        if (_view.__PlayButtonButton) _view.__PlayButtonButton->interactable = false;
+        // Back in the decoration scene, the start window of the next level shows.
+        Halloween2021LevelWindows::CheckRMStartUIAction() = [] { Halloween2021StartUIController::Open(true); };
+        TaskManager::Instance().AddAction(Halloween2021LevelWindows::kTaskKey,
+                                          std::make_shared<TaskAutoOpenHalloweenScene>());
+        M().AddEnterGameTimes(activityLevelId);
+        M().IsGameToMap = true;
+        M().IsGameToMap_worldCheck = true;
+      },
+      [this] { return GetActivedBoosts(); });
 }
 
 // ---- retry window ------------------------------------------------------------------------------

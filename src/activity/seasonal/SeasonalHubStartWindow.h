@@ -6,11 +6,15 @@
 // the panels and the start model when it opens. The steps are defined in
 // SeasonalHubStartWindowSteps.h, which the edition's window source includes
 // with its panel types complete and instantiates once. A retry window adds
-// its close and play (LeaveRetry, PlayRetry).
+// its close and play (LeaveRetry, PlayRetry); a start window's play is
+// PlayLevel.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "app/scenes/EActivityType.h"
 #include "economy/LevelEnums.h"
 #include "ui/UIWindow.h"
 
@@ -70,6 +74,22 @@ class SeasonalHubStartWindow : public UIWindow {
   // any) heard the level's number.
   void PlayRetry(const LevelCollection* lc, const std::function<SeasonalPlayBoosts()>& boosts = {},
                  const std::function<void(int activityLevelId)>& entering = {});
+  // What a start window's play enters with: the window's name (in the entry's
+  // log line), the warning logged when there is no level to play, the event's
+  // type and its loading art.
+  struct StartPlay {
+    const char* window;
+    const char* noLevel;
+    CorvaneKit::Storage::EActivityType type;
+    std::string loading;
+  };
+  // A start window's play: nothing without energy (the buy-energy window
+  // opens instead); without a map level (`levelId` empty) `play.noLevel` is
+  // logged; else the boosts a play takes (or those `boosts` gives) are read,
+  // `entering` (if any) hears the level's number, and the level is entered.
+  void PlayLevel(const StartPlay& play, int activityLevelId, std::optional<int> levelId,
+                 const std::function<void(int activityLevelId)>& entering = {},
+                 const std::function<SeasonalPlayBoosts()>& boosts = {});
 
   std::unique_ptr<Targets> _xmasLevelTargets;
   std::unique_ptr<Boosts> _xmasLevelBoosts;

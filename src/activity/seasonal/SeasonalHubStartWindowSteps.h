@@ -4,11 +4,13 @@
 //   template class SeasonalHubStartWindow<EditionTargets, EditionBoosts>;
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/level/ActivityLevelModel.h"
+#include "activity/seasonal/SeasonalHubLevelEntry.h"
 #include "activity/seasonal/SeasonalHubStartWindow.h"
 #include "activity/seasonal/SeasonalLevelWindows.h"
 #include "engine/Log.h"
@@ -62,6 +64,23 @@ void SeasonalHubStartWindow<Targets, Boosts>::PlayRetry(const LevelCollection* l
   const int activityLevelId = lc ? lc->ActivityLevelId : 0;
   if (entering) entering(activityLevelId);
   seasonal::RetryInPlace(*this, activityLevelId, play.active, play.free);
+}
+
+template <class Targets, class Boosts>
+void SeasonalHubStartWindow<Targets, Boosts>::PlayLevel(const StartPlay& play, int activityLevelId,
+                                                        std::optional<int> levelId,
+                                                        const std::function<void(int activityLevelId)>& entering,
+                                                        const std::function<SeasonalPlayBoosts()>& boosts) {
+  if (!seasonal::EnergyOrOffer()) return;
+  if (!levelId) {
+    engine::Debug::LogWarning(play.noLevel);
+    return;
+  }
+  SeasonalPlayBoosts chosen = boosts ? boosts() : SeasonalPlayBoosts{PlayBoosts(), {}};
+  if (entering) entering(activityLevelId);
+  // The scene change removes the window.
+  seasonal::EnterEventLevel(play.window, activityLevelId, *levelId, std::move(chosen.active), play.type, play.loading,
+                            std::move(chosen.free));
 }
 
 template <class Targets, class Boosts>

@@ -10,6 +10,7 @@
 #include "activity/config/ActivityTableRecords.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/seasonal/SeasonalHubViews.h"
+#include "activity/seasonal/SeasonalHubWindowSupport.h"
 #include "activity/seasonal/SeasonalRewardRedeem.h"
 #include "activity/seasonal/SeasonalShortageWindow.h"
 #include "analytics/RMBI.h"
@@ -37,15 +38,11 @@ void SeasonalShortageWindow<Self, Model, View, Bi>::PrivateAwake() {
   if (!_view.FindChildren(transform(), true) && edition.logUnboundLayout)
     engine::Debug::LogError(std::string(edition.name) + ": the layout does not bind");
   const SeasonalShortageParts parts = _view.Parts();
-  engine::Ref<SeasonalShortageWindow> self = this;
-  auto on = [self](void (SeasonalShortageWindow::*step)()) {
-    return [self, step] {
-      if (self && !(Self::kShortage.tapsWaitForClose && self->closing_)) ((*self.Get()).*step)();
-    };
-  };
-  easter2020ui::WireButton(parts.close, on(&SeasonalShortageWindow::OnCloseClick));
-  easter2020ui::WireButton(parts.buy, on(&SeasonalShortageWindow::OnBuyClick));
-  easter2020ui::WireButton(parts.play, on(&SeasonalShortageWindow::OnPlayClick));
+  // With `tapsWaitForClose`, a tap while the window closes does nothing.
+  const auto closing = [](const SeasonalShortageWindow& w) { return Self::kShortage.tapsWaitForClose && w.closing_; };
+  easter2020ui::WireButton(parts.close, easter2020ui::Member(this, &SeasonalShortageWindow::OnCloseClick, closing));
+  easter2020ui::WireButton(parts.buy, easter2020ui::Member(this, &SeasonalShortageWindow::OnBuyClick, closing));
+  easter2020ui::WireButton(parts.play, easter2020ui::Member(this, &SeasonalShortageWindow::OnPlayClick, closing));
   // The counts and the title show what the window writes, never their layout terms.
   for (const SeasonalShortageLabel* label : {&parts.price, &parts.owned, &parts.diamonds, &parts.title})
     if (label->localize) label->localize->SetTerm("");
@@ -62,8 +59,7 @@ void SeasonalShortageWindow<Self, Model, View, Bi>::OnOpenWindow(const Args& arg
   const SeasonalShortageParts parts = _view.Parts();
   if (Self::kShortage.enableBuyOnOpen) easter2020ui::SetInteractable(parts.buy, true);
   easter2020ui::TweenIn(parts.root);
-  const int* id = args.empty() ? nullptr : std::any_cast<int>(&args.front());
-  Init(id ? *id : 0);
+  Init(seasonalhub::Arg<int>(args, 0, 0));
 }
 
 template <class Self, class Model, class View, class Bi>
