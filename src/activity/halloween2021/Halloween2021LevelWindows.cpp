@@ -279,8 +279,6 @@ Halloween2021PlayBoosts Halloween2021LevelStartWindow::GetActivedBoosts() const 
   return boosts;
 }
 
-bool Halloween2021LevelStartWindow::CheckEnergy() { return seasonal::EnergyOrOffer(); }
-
 // ---- start window ------------------------------------------------------------------------------
 
 Halloween2021StartUIController* Halloween2021StartUIController::Open(bool isAuto, std::function<void()> onClose) {

@@ -96,8 +96,6 @@ class Halloween2021LevelStartWindow
   // Binds the view, then builds the panels, the lucky-days badge and the tag.
   void BuildPanels(bool mainUiTimer);
   void ShowLevel(std::shared_ptr<ActivityLevelConfig> level, int activityLevelId);
-  // Buy energy when there is none; true when the level may be entered.
-  static bool CheckEnergy();
   Halloween2021StartUIView _view;
   std::shared_ptr<ActivityLevelConfig> _levelConfig;
   engine::Ref<Halloween2021LuckyDaysIconController> _luckyDaysIconController;

@@ -40,11 +40,10 @@ Cell* SeasonalHubPuzzleWindow<Self, Cell, Model, Bi, View>::CellOf(int cardId) c
 template <class Self, class Cell, class Model, class Bi, class View>
 void SeasonalHubPuzzleWindow<Self, Cell, Model, Bi, View>::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  engine::Ref<SeasonalHubPuzzleWindow> self = this;
-  auto on = [self](void (SeasonalHubPuzzleWindow::*step)()) {
-    return [self, step] {
-      if (self && !self->closing_) ((*self.Get()).*step)();
-    };
+  // No tap reaches a step once the close began.
+  auto on = [this](void (SeasonalHubPuzzleWindow::*step)()) {
+    return easter2020ui::Member<SeasonalHubPuzzleWindow>(this, step,
+                                                         [](const SeasonalHubPuzzleWindow& w) { return w.closing_; });
   };
   easter2020ui::WireButton(_view.ReturnButton.Get(), on(&SeasonalHubPuzzleWindow::OnCloseClick));
   easter2020ui::WireButton(_view.CostButton.Get(), on(&SeasonalHubPuzzleWindow::OnClickBuy));
