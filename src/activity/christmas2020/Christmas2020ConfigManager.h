@@ -7,6 +7,7 @@
 // thread only.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "activity/ActivityEntityBaseModel.h"
@@ -91,46 +92,20 @@ class Christmas2020ConfigManager
   // The level combo rows; no rule of this event reads them.
   Rows<Config::ComboConfig> ComboConfigs;
 
-  // The first row of the sheet of T that `match` accepts; none without one.
+  // The first row of the sheet of T (the shared ones or the win streak's)
+  // that `match` accepts; none without one.
   template <class T, class F>
   std::shared_ptr<T> Find(F&& match) const {
-    for (const auto& row : SheetOf<T>())
-      if (row && match(*row)) return row;
-    return nullptr;
+    return FirstMatch(OwnSheetOf<T>(), match);
   }
 
  private:
   template <class T>
-  const Rows<T>& SheetOf() const;
+  const Rows<T>* OwnSheetOf() const {
+    if constexpr (std::is_same_v<T, Christmas2020WinStreakConfig>) return &winStreakConfig;
+    else if constexpr (std::is_same_v<T, Christmas2020WinStreakLevelRewardConfig>) return &winStreakLevelRewardConfig;
+    else return SheetOf<T>();
+  }
 };
-
-template <>
-inline const Config::Rows<Christmas2020Config>& Christmas2020ConfigManager::SheetOf() const { return activities; }
-template <>
-inline const Config::Rows<Christmas2020TokenBundleConfig>& Christmas2020ConfigManager::SheetOf() const {
-  return tokenBundle;
-}
-template <>
-inline const Config::Rows<Christmas2020LevelUpCoinsConfig>& Christmas2020ConfigManager::SheetOf() const {
-  return levelUpCoins;
-}
-template <>
-inline const Config::Rows<Christmas2020WinStreakConfig>& Christmas2020ConfigManager::SheetOf() const {
-  return winStreakConfig;
-}
-template <>
-inline const Config::Rows<Christmas2020WinStreakLevelRewardConfig>& Christmas2020ConfigManager::SheetOf() const {
-  return winStreakLevelRewardConfig;
-}
-template <>
-inline const Config::Rows<Christmas2020RewardsConfig>& Christmas2020ConfigManager::SheetOf() const { return rewards; }
-template <>
-inline const Config::Rows<Christmas2020ChestsConfig>& Christmas2020ConfigManager::SheetOf() const { return chests; }
-template <>
-inline const Config::Rows<Christmas2020ChestRandomConfig>& Christmas2020ConfigManager::SheetOf() const {
-  return chestRandom;
-}
-template <>
-inline const Config::Rows<Christmas2020ConstsConfig>& Christmas2020ConfigManager::SheetOf() const { return consts; }
 
 }  // namespace Corvane

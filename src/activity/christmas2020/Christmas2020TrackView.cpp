@@ -93,26 +93,8 @@ bool Christmas2020MUIFixedRewardMiddleCellView::FindChildren(engine::Transform* 
   return BindAll(root, resetPosition);
 }
 
-void Christmas2020MainUIMiddleCellController::Awake() { Bind(); }
-
-void Christmas2020MainUIMiddleCellController::Bind() {
-  if (bound_) return;
-  bound_ = true;
+void Christmas2020MainUIMiddleCellController::BindExtra() {
   m_level0Icon = At<engine::Image>(transform(), "Root/LevelBG/LevelNormal/IconImage");
-  BindCommon();
-}
-
-void Christmas2020MainUIMiddleCellController::Update() { WatchLockLayout(); }
-
-void Christmas2020MainUIMiddleCellController::OnDestroy() {
-  DetachView();
-  UIActivityComponent::OnDestroy();
-}
-
-void Christmas2020MainUIMiddleCellController::OnData(Christmas2020MainUIScrollViewElement* element) {
-  Bind();
-  if (!ShowElement(element)) return;
-  ShowRewards(*element);
 }
 
 void Christmas2020MainUIMiddleCellController::ShowPropsGroup(bool gold) {

@@ -16,6 +16,7 @@
 #include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/ui/RewardClaimBadge.h"
 #include "activity/ui/RewardTrackLevelCell.h"
+#include "activity/ui/RewardTrackLevelCellComponent.h"
 #include "activity/ui/RewardTrackList.h"
 #include "activity/ui/RewardTrackTip.h"
 #include "activity/ui/UIActivityComponent.h"
@@ -119,36 +120,20 @@ class Christmas2020MUIFixedRewardMiddleCellView : public CodeGenView {
 // One level cell of the row: the shared level cell with the level-0 icon,
 // item, chest and card rewards, and box effects on chests and cards.
 class Christmas2020MainUIMiddleCellController final
-    : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager,
-                                 Christmas2020MainUIMiddleCellController>,
-      public RewardTrackLevelCell<Christmas2020TrackTypes, Christmas2020RewardStateController> {
+    : public RewardTrackLevelCellComponent<Christmas2020MainUIMiddleCellController, Christmas2020TrackTypes,
+                                           Christmas2020RewardStateController> {
  public:
   ACTIVITY_RES_NAME(Christmas2020MainUIMiddleCellController, "Christmas2020MainUIMiddleCell");
   static constexpr const char* kOpenState = "Christmas2020MainUILineLockCell_Open";
   static constexpr const char* kCloseState = "Christmas2020MainUILineLockCell_Close";
   static constexpr const char* kBoxEffect = "Effect_Christmas2020_Box";
-  // Create(parent, templateObject): a preloaded cell when one is left, else a copy of the template.
-  using UIActivityComponent::Create;
-  using RewardTrackLevelCell::Create;
 
-  // ---- the row's interface ----
-  engine::RectTransform* rectTransform() override { return UIActivityComponent::rectTransform(); }
-  engine::GameObject* cellObject() override { return gameObject(); }
-  void OnData(Christmas2020MainUIScrollViewElement* element) override;
-
-  const std::shared_ptr<Christmas2020RewardsConfig>& Reward() const { return m_reward; }
-  Christmas2020TipController* Tip() const { return m_tip.Get(); }
   // Before a side's reward is drawn: its props group shown, its head group hidden.
   void ShowPropsGroup(bool gold);
-
-  void Awake() override;
-  void Update() override;
-  void OnDestroy() override;
+  // The level-0 icon beside the level number.
+  void BindExtra();
 
  private:
-  void Bind();
-
-  bool bound_ = false;
   engine::Ref<engine::Transform> m_goldPropsGroup, m_freePropsGroup, m_goldHeadGroup, m_freeHeadGroup;
 };
 

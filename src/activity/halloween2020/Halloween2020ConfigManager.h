@@ -78,13 +78,7 @@ class Halloween2020ConfigManager
   template <class T>
   std::shared_ptr<T> Find(const std::function<bool(const T&)>& match) const {
     if (!match) return nullptr;
-    const auto it = m_configs.find(std::type_index(typeid(T)));
-    if (it == m_configs.end()) return nullptr;
-    const auto* rows = std::any_cast<Rows<T>>(&it->second);
-    if (!rows) return nullptr;
-    for (const auto& row : *rows)
-      if (row && match(*row)) return row;
-    return nullptr;
+    return SeasonalTrackHubSheets::Find<T>(match);
   }
 };
 

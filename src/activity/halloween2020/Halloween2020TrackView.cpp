@@ -19,31 +19,6 @@ Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance()
 void Halloween2020TrackTypes::ShowTipAnalytics() { Halloween2020ActivityBI::ShowMainUITip(false); }
 std::string Halloween2020TrackTypes::ChestAtlas() { return M().atlasPath(); }
 
-engine::RectTransform* Halloween2020MainUIMiddleCellController::rectTransform() {
-  return UIActivityComponent::rectTransform();
-}
-
-void Halloween2020MainUIMiddleCellController::Awake() { Bind(); }
-
-void Halloween2020MainUIMiddleCellController::Bind() {
-  if (bound_) return;
-  bound_ = true;
-  BindCommon();
-}
-
-void Halloween2020MainUIMiddleCellController::Update() { WatchLockLayout(); }
-
-void Halloween2020MainUIMiddleCellController::OnDestroy() {
-  DetachView();
-  UIActivityComponent::OnDestroy();
-}
-
-void Halloween2020MainUIMiddleCellController::OnData(Halloween2020MainUIScrollViewElement* element) {
-  Bind();
-  if (!ShowElement(element)) return;
-  ShowRewards(*element);
-}
-
 void Halloween2020MainUIMiddleCellController::SetRewardIconAndCount(int rewardId, engine::Image* icon, int count,
                                                                    engine::Text* countText) {
   DrawReward(icon, countText, Halloween2020ActivityModel::SideOf(rewardId, count));

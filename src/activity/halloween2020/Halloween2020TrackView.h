@@ -13,6 +13,7 @@
 #include "activity/level/TrackRewardSide.h"
 #include "activity/seasonal/SeasonalEditionTraits.h"
 #include "activity/ui/RewardTrackLevelCell.h"
+#include "activity/ui/RewardTrackLevelCellComponent.h"
 #include "activity/ui/RewardTrackList.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Fwd.h"
@@ -50,37 +51,16 @@ class Halloween2020MainUIScrollViewController final
 // One cell of the row: the shared level cell with item rewards and chests
 // (negative reward ids) and a box effect on a golden chest.
 class Halloween2020MainUIMiddleCellController
-    : public UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager,
-                                 Halloween2020MainUIMiddleCellController>,
-      public RewardTrackLevelCell<Halloween2020TrackTypes, Halloween2020RewardStateController> {
+    : public RewardTrackLevelCellComponent<Halloween2020MainUIMiddleCellController, Halloween2020TrackTypes,
+                                           Halloween2020RewardStateController> {
  public:
   ACTIVITY_RES_NAME(Halloween2020MainUIMiddleCellController, "Halloween2020MainUIMiddleCell");
   static constexpr const char* kOpenState = "Halloween2020MainUILineLockCell_Open";
   static constexpr const char* kCloseState = "Halloween2020MainUILineLockCell_Close";
   static constexpr const char* kBoxEffect = "Effect_Halloween2020_Box";
-  // Create(parent, templateObject): the model's ready-made cells first, then
-  // copies of the window's template; none while the event neither runs nor pays out.
-  using UIActivityComponent::Create;
-  using RewardTrackLevelCell::Create;
 
-  // ---- the row's interface ----
-  engine::RectTransform* rectTransform() override;
-  engine::GameObject* cellObject() override { return gameObject(); }
-  void OnData(Halloween2020MainUIScrollViewElement* element) override;
-
-  const std::shared_ptr<Halloween2020RewardsConfig>& Reward() const { return m_reward; }
-  Halloween2020TipController* Tip() const { return m_tip.Get(); }
   // A reward id (negative: a chest) and its count on an icon and a count text.
   void SetRewardIconAndCount(int rewardId, engine::Image* icon, int count, engine::Text* countText);
-
-  void Awake() override;
-  void Update() override;
-  void OnDestroy() override;
-
- private:
-  void Bind();
-
-  bool bound_ = false;
 };
 
 }  // namespace Corvane

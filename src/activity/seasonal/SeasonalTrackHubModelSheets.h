@@ -4,6 +4,7 @@
 // edition's sheet manager derives from it with its row types, calls
 // ReadTrackSheets from its Initialize and reads its own sheets besides.
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "activity/seasonal/SeasonalHubConfig.h"
@@ -30,7 +31,36 @@ class SeasonalTrackHubSheets {
   std::shared_ptr<Chests> Chest(int id) const { return FirstOf(chests, id); }
   std::shared_ptr<Random> RandomGroup(int id) const { return FirstOf(chestRandom, id); }
 
+  // The first row of the shared sheet of T that `match` accepts; none
+  // without one, or when T is no shared sheet's row.
+  template <class T, class F>
+  std::shared_ptr<T> Find(F&& match) const {
+    return FirstMatch(SheetOf<T>(), match);
+  }
+
  protected:
+  // The shared sheet of rows of T; null for any other T. An edition with
+  // sheets of its own picks those first and falls back on this.
+  template <class T>
+  const Rows<T>* SheetOf() const {
+    if constexpr (std::is_same_v<T, Activity>) return &activities;
+    else if constexpr (std::is_same_v<T, Bundle>) return &tokenBundle;
+    else if constexpr (std::is_same_v<T, Coins>) return &levelUpCoins;
+    else if constexpr (std::is_same_v<T, Rewards>) return &rewards;
+    else if constexpr (std::is_same_v<T, Chests>) return &chests;
+    else if constexpr (std::is_same_v<T, Random>) return &chestRandom;
+    else if constexpr (std::is_same_v<T, Consts>) return &consts;
+    else return nullptr;
+  }
+  // The first row of `rows` (none when null) that `match` accepts.
+  template <class T, class F>
+  static std::shared_ptr<T> FirstMatch(const Rows<T>* rows, F& match) {
+    if (!rows) return nullptr;
+    for (const auto& row : *rows)
+      if (row && match(*row)) return row;
+    return nullptr;
+  }
+
   // Reads the shared sheets from `root`, replacing the old ones together;
   // "levelupcoins" and "rewards" are sorted by level. `activity` becomes the
   // first settings row; without one it is kept as it was where

@@ -20,10 +20,10 @@
 //   the chest),
 //   ChestAtlas() (the atlas of a chest that names none),
 //   BoxEffectOn(gold, kind) (whether a side of that kind has a box effect).
-// T::Cell derives from UIActivityComponent and from this class, and gives
-//   kOpenState, kCloseState, kBoxEffect (the box effect's layout) and OnData
-//   (its lookups, then ShowElement and ShowRewards); it may hide
-//   ShowPropsGroup(gold) (called before a side's reward is drawn).
+// T::Cell derives from RewardTrackLevelCellComponent (which brings this
+//   class, the component and OnData), and gives kOpenState, kCloseState and
+//   kBoxEffect (the box effect's layout); it may hide ShowPropsGroup(gold)
+//   (called before a side's reward is drawn).
 // Main thread only.
 #include <array>
 #include <cstddef>
