@@ -130,11 +130,7 @@ std::shared_ptr<ActivityConfig> Christmas2020ActivityModel::EventConfig() const 
 }
 
 void Christmas2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool isActivityOpened) {
-  if (isActivityOpened) {
-    for (const auto& name : AvatarNames) AvatarConfig::InitActivity(kTypeName, name);
-  } else {
-    AvatarConfig::ClearCollectionAvatarNames(kTypeName);
-  }
+  SeasonalHub::PrepareAvatars(AvatarNames, kTypeName, isActivityOpened);
 }
 
 // ---- levels ----------------------------------------------------------------------------------
@@ -592,7 +588,7 @@ bool Christmas2020ActivityModel::TryOpenWinStreakWindow() {
   return Window(windows.openWinStreak, "openWinStreak", from, to, true);
 }
 
-// ---- lucky days, notices, entry --------------------------------------------------------------
+// ---- replayed level up ----------------------------------------------------------------------
 
 bool Christmas2020ActivityModel::TryPlayLevelUp() { return ReplayLevelUp(false); }
 

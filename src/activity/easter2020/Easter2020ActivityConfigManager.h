@@ -4,14 +4,13 @@
 // the bell multiplier) and the event's own egg table ("levelpassbonus",
 // sorted by Id). The currency is the event token (FreeToken, BellExpectation).
 // Main thread only.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "activity/ActivityModelInterface.h"
 #include "activity/config/ActivityConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
+#include "activity/level/LevelEventSheets.h"
 #include "activity/seasonal/SeasonalHubConfig.h"
 #include "config/ConfigRecord.h"
 
@@ -20,26 +19,11 @@ namespace Corvane {
 // One egg: reached at UnlockActivityLevelId won event levels, claimed in Id order.
 class Easter2020LevelPassBonusConfig : public SeasonalLevelPassBonusRow<Easter2020LevelPassBonusConfig> {};
 
-class Easter2020ActivityConfigManager : public ActivityConfigManagerInterface {
+// An empty text is read like any other (the egg table then empties).
+class Easter2020ActivityConfigManager : public EventSheets {
  public:
   static Easter2020ActivityConfigManager& instance();
-
-  // Reads the text; an unreadable text is logged and keeps the shared tables
-  // (the egg table then empties). Filters the shared tables by the first
-  // event row's Id; the egg table is never filtered.
-  void InitConfigs(const std::string& configJson) override;
-  const std::vector<std::shared_ptr<ActivityNPCList>>& NPCNames() const override { return _manager.NPCNames(); }
-  ActivityCurrencyType CurrencyType() const override { return ActivityCurrencyType::FreeToken; }
-  // The row whose range holds the event level number.
-  std::shared_ptr<ActivityLevelProbability> GetActivityLevelProbabilityConfig(const LevelCollection& lc) override;
-
-  std::shared_ptr<ActivityConfig> GetActivityConfig() const;
-  const ActivityConfigManager::Rows<ActivityCardConfig>& Cards() const { return _manager.Cards(); }
-  const ActivityConfigManager::Rows<ActivityStage>& Stages() const { return _manager.Stages(); }
-  std::shared_ptr<ActivityCardConfig> GetCardConfig(int cardId) const;
-  // The first multiplier row's OpenTime (seconds; 65535 without a row) and factor (1 without one).
-  uint64_t GetMultiSnowStartSecond() const;
-  int GetMultiSnow() const;
+  Easter2020ActivityConfigManager() : EventSheets(EmptyText::Read) {}
 
   const std::vector<std::shared_ptr<Easter2020LevelPassBonusConfig>>& LevelPassBonusConfigs() const {
     return _eggs;
@@ -47,7 +31,8 @@ class Easter2020ActivityConfigManager : public ActivityConfigManagerInterface {
   ActivityConfigManager& Tables() { return _manager; }
 
  private:
-  ActivityConfigManager _manager;
+  // The egg table is never filtered by the event row.
+  void ReadSections(const Config::Json& root) override;
   std::vector<std::shared_ptr<Easter2020LevelPassBonusConfig>> _eggs;
 };
 

@@ -210,11 +210,7 @@ int Easter2020ActivityModel::GetMaxLevelCount() {
 }
 
 void Easter2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool isActivityOpened) {
-  if (isActivityOpened) {
-    for (const std::string& name : AvatarNames) AvatarConfig::InitActivity(kTypeName, name);
-  } else {
-    AvatarConfig::ClearCollectionAvatarNames(kTypeName);
-  }
+  SeasonalHub::PrepareAvatars(AvatarNames, kTypeName, isActivityOpened);
 }
 
 void Easter2020ActivityModel::SaveResult(LevelCollection& lc) {

@@ -12,6 +12,7 @@
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/level/LuckyDaysState.h"
+#include "activity/seasonal/SeasonalHubModel.h"
 #include "activity/seasonal/SeasonalTrackHubModelReplay.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -107,10 +108,7 @@ void Halloween2021Model::OnActivityStateUpdate(int /*oldState*/) {
 }
 
 bool Halloween2021Model::IsActivityAvailable() {
-  auto row = ConfigManager().actConfig();
-  if (!row) return false;
-  return ActivityModel::Instance()->CheckOpenType(row->OpenType(), row->OpenTypeParam(), "Halloween2021" + ActivityId,
-                                                  true);
+  return SeasonalHub::OpenTypeMet(ConfigManager().actConfig(), "Halloween2021" + ActivityId);
 }
 
 bool Halloween2021Model::IsActivityOpened() { return ActivityEntity::IsActivityOpened(false) && IsActivityAvailable(); }

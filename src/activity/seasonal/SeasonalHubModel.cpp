@@ -1,6 +1,5 @@
 #include "activity/seasonal/SeasonalHubModel.h"
 
-#include "activity/config/ActivityTableRecords.h"
 #include "config/GameConfig.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
@@ -15,9 +14,12 @@ std::shared_ptr<const Config::GalleryActivityConfig> AlbumRowOf(const std::strin
 
 std::shared_ptr<Config::ShopConfig> ShopItem(int id) { return GameConfigManager::Instance()->GetShopConfig(id); }
 
-bool OpenTypeMet(const std::shared_ptr<ActivityConfig>& row, const std::string& key) {
-  if (!row) return false;
-  return ActivityModel::Instance()->CheckOpenType(row->OpenType(), row->OpenTypeParam(), key, true);
+void PrepareAvatars(const std::vector<std::string>& names, const std::string& typeName, bool open) {
+  if (!open) {
+    AvatarConfig::ClearCollectionAvatarNames(typeName);
+    return;
+  }
+  for (const std::string& name : names) AvatarConfig::InitActivity(typeName, name);
 }
 
 }  // namespace Corvane::SeasonalHub

@@ -26,7 +26,6 @@
 #include "level/customers/AvatarConfig.h"
 
 namespace Corvane {
-class ActivityConfig;
 class ActivityCardConfig;
 }  // namespace Corvane
 namespace Corvane::Config {
@@ -90,6 +89,10 @@ void TakeAvatarNames(const Rows& rows, const std::string& typeName, std::vector<
   }
 }
 
+// Before an event level: an open event tells its customer `names` to the
+// avatars of `typeName`; a closed one clears that type's avatar names.
+void PrepareAvatars(const std::vector<std::string>& names, const std::string& typeName, bool open);
+
 // Runs `initPool` (an edition's cell pool making); a failure is logged
 // through `logError` and the entry goes on without the pool.
 template <class InitPool, class LogError>
@@ -147,9 +150,14 @@ bool CheckTrackCondition(Model& model, const char* edition, uint64_t nowMs, bool
   return true;
 }
 
-// Whether the shared event row's opening rule lets the player in (`key`: the
-// edition and the entry id, for the log); false without a row.
-bool OpenTypeMet(const std::shared_ptr<ActivityConfig>& row, const std::string& key);
+// Whether the event row's opening rule lets the player in (`key`: the
+// edition and the entry id, for the log); false without a row. `Row` is any
+// event row with OpenType and OpenTypeParam.
+template <class Row>
+bool OpenTypeMet(const std::shared_ptr<Row>& row, const std::string& key) {
+  if (!row) return false;
+  return ActivityModel::Instance()->CheckOpenType(row->OpenType(), row->OpenTypeParam(), key, true);
+}
 
 // A state change of a reward-track hub: the lucky days follow, `stateEvent`
 // is sent with the old state, waiting purchases are granted while it runs or

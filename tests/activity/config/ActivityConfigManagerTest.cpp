@@ -275,6 +275,25 @@ TEST_F(ActivityConfigManagerTest, EachEventManagerHandsAFailedReadToItsCallerWit
   }
 }
 
+TEST_F(ActivityConfigManagerTest, AnEmptyTextKeepsTheLevelSheetsButEmptiesTheEasterEggs) {
+  const Json good{{"activityconfig", Json::array({{{"Id", 7}}})},
+                  {"randomconfig", Json::array({{{"Id", 1}, {"Difficulty", 2}}})},
+                  {"levelpassbonus", Json::array({{{"Id", 2}}, {{"Id", 1}}})}};
+  LevelEventSheets sheets("LevelEventSheetsTest");
+  sheets.InitConfigs(good.dump());
+  auto& easter = Easter2020ActivityConfigManager::instance();
+  easter.InitConfigs(good.dump());
+  ASSERT_EQ(sheets.RandomConfigList.size(), 1u);
+  ASSERT_EQ(easter.LevelPassBonusConfigs().size(), 2u);
+  EXPECT_EQ(easter.LevelPassBonusConfigs().front()->Id(), 1);
+
+  sheets.InitConfigs("");
+  easter.InitConfigs("");
+  EXPECT_EQ(sheets.RandomConfigList.size(), 1u);
+  EXPECT_NE(sheets.GetActivityConfig(), nullptr);
+  EXPECT_TRUE(easter.LevelPassBonusConfigs().empty());
+}
+
 TEST_F(ActivityConfigManagerTest, AddedTextsReachTheLocalizationStore) {
   manager.InitConfigs(Json{{"i18n", {{{"Key", "&key.UI_spring_test_title"}, {"En", "Spring"}}}}}.dump());
   const auto& store = ReplaceLocalConfigManager::Instance().GetLocaleConfigs();
